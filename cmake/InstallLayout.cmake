@@ -1,0 +1,12 @@
+# What goes beside the program: the install prefix is the program's folder.
+#   quillmoor(.exe)        the editor
+#   zlib/zlibtool(.exe)    the compression tool
+#   zlib/temp/             the empty work folder
+#   cfg/Teams.cfg          the team list
+#   resources/*.wav        the buttons' sounds
+install(FILES ${PROJECT_SOURCE_DIR}/install/cfg/Teams.cfg DESTINATION cfg)
+install(FILES
+    ${PROJECT_SOURCE_DIR}/install/resources/click.wav
+    ${PROJECT_SOURCE_DIR}/install/resources/over.wav
+    DESTINATION resources)
+install(DIRECTORY DESTINATION zlib/temp)

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace quillmoor {
+
+// What the table's team operations need of the main window: its team list,
+// its ID list and its new-ID box. The window implements it; tests use a fake.
+// Texts are UTF-16, as the window's controls hold them.
+class TeamListHost
+{
+public:
+    virtual ~TeamListHost() = default;
+
+    // The program's own folder (the one that holds cfg/Teams.cfg).
+    virtual std::filesystem::path appDir() const = 0;
+
+    // Team list.
+    virtual void clearTeamList() = 0;
+    virtual void appendTeam(const std::u16string &name) = 0;
+    // Text of the selected team; empty when none is selected.
+    virtual std::u16string selectedTeamText() const = 0;
+
+    // ID list: selects the first entry whose text equals `idText`, which runs
+    // the list's click handling as a user's click would. No such entry: the
+    // selection stays as it is.
+    virtual void selectIdText(const std::u16string &idText) = 0;
+
+    // The new-ID box's text at the moment of the call.
+    virtual std::u16string newIdText() const = 0;
+};
+
+} // namespace quillmoor
