@@ -1,1 +1,214 @@
-// placeholder
+#include "Baza.h"
+
+#include "NumberText.h"
+#include "TeamListHost.h"
+
+#include <fstream>
+#include <limits>
+
+namespace quillmoor {
+
+namespace {
+
+// The header tests in the order they are made; the first that fails names
+// the error.
+struct HeaderTest
+{
+    bool (*passes)(const RelinkHeader &);
+    LoadError error;
+};
+
+constexpr HeaderTest HeaderTests[] = {
+    {[](const RelinkHeader &h) { return h.SignatureA == relink::SignatureA; }, LoadError::BadSignatureA},
+    {[](const RelinkHeader &h) { return h.SignatureB == relink::SignatureB; }, LoadError::BadSignatureB},
+    {[](const RelinkHeader &h) { return h.DataOffset == relink::DataOffset; }, LoadError::BadDataOffset},
+    {[](const RelinkHeader &h) { return h.SignatureC == relink::SignatureC; }, LoadError::BadSignatureC},
+    {[](const RelinkHeader &h) { return h.ReservedA == 0; }, LoadError::BadReservedA},
+    {[](const RelinkHeader &h) { return h.ReservedB == 0; }, LoadError::BadReservedB},
+    {[](const RelinkHeader &h) { return h.ReservedC == 0; }, LoadError::BadReservedC},
+    {[](const RelinkHeader &h) { return h.RecordCount > 0; }, LoadError::BadRecordCount},
+    {[](const RelinkHeader &h) { return h.DataSize > 0; }, LoadError::BadDataSize},
+};
+
+// DataSize / 48, a half going to the even neighbour (24 gives 0, 72 gives 2).
+std::int64_t recordCountFor(std::int32_t dataSize)
+{
+    return static_cast<std::int64_t>(roundHalfEven(double(dataSize) / double(relink::RecordSize)));
+}
+
+} // namespace
+
+Baza::Baza(TeamListHost *host) : m_host(host) {}
+
+std::int32_t Baza::Count() const
+{
+    return static_cast<std::int32_t>(m_records.size());
+}
+
+std::int32_t Baza::ClampIndex(std::int32_t Index) const
+{
+    if (!m_loaded || Count() == 0)
+        return -1;
+    if (Index < 0)
+        return 0;
+    return Index > Count() - 1 ? Count() - 1 : Index;
+}
+
+template <class Field>
+Field Baza::field(std::int32_t Index, Field RelinkRecord::*member) const
+{
+    const std::int32_t i = ClampIndex(Index);
+    return i < 0 ? Field(0) : m_records[static_cast<std::size_t>(i)].*member;
+}
+
+std::int16_t Baza::Get_ID(std::int32_t Index) const { return field(Index, &RelinkRecord::ID); }
+std::int16_t Baza::Get_Pole(std::int32_t Index) const { return field(Index, &RelinkRecord::Pole); }
+std::int16_t Baza::Get_FirstValue(std::int32_t Index) const { return field(Index, &RelinkRecord::FirstValue); }
+std::int16_t Baza::Get_Pole2(std::int32_t Index) const { return field(Index, &RelinkRecord::Pole2); }
+std::int16_t Baza::Get_TwoValue(std::int32_t Index) const { return field(Index, &RelinkRecord::TwoValue); }
+std::int16_t Baza::Get_Pole3(std::int32_t Index) const { return field(Index, &RelinkRecord::Pole3); }
+std::int16_t Baza::Get_ThreeValue(std::int32_t Index) const { return field(Index, &RelinkRecord::ThreeValue); }
+std::int16_t Baza::Get_Pole4(std::int32_t Index) const { return field(Index, &RelinkRecord::Pole4); }
+std::int32_t Baza::Get_Pole5(std::int32_t Index) const { return field(Index, &RelinkRecord::Pole5); }
+std::int32_t Baza::Get_Pole6(std::int32_t Index) const { return field(Index, &RelinkRecord::Pole6); }
+std::int32_t Baza::Get_Pole7(std::int32_t Index) const { return field(Index, &RelinkRecord::Pole7); }
+std::int32_t Baza::Get_Pole8(std::int32_t Index) const { return field(Index, &RelinkRecord::Pole8); }
+std::int32_t Baza::Get_Pole9(std::int32_t Index) const { return field(Index, &RelinkRecord::Pole9); }
+std::int32_t Baza::Get_Pole10(std::int32_t Index) const { return field(Index, &RelinkRecord::Pole10); }
+std::int32_t Baza::Get_Pole11(std::int32_t Index) const { return field(Index, &RelinkRecord::Pole11); }
+std::int32_t Baza::Get_Pole12(std::int32_t Index) const { return field(Index, &RelinkRecord::Pole12); }
+
+bool Baza::Zmien_Dane(std::int32_t Index, std::int16_t Pole, std::int16_t FirstValue,
+                      std::int16_t TwoValue)
+{
+    const std::int32_t i = ClampIndex(Index);
+    if (i < 0)
+        return false;
+    RelinkRecord &record = m_records[static_cast<std::size_t>(i)];
+    record.Pole = Pole;
+    record.FirstValue = FirstValue;
+    record.TwoValue = TwoValue;
+    record.ThreeValue = FirstValue;
+    return true;
+}
+
+std::int16_t Baza::Dodaj_Nowy()
+{
+    if (!m_loaded || Count() == 0 || !m_host)
+        return 0;
+    const auto typed = parseNumber(m_host->newIdText());
+    if (!typed)
+        return 0;
+    // The typed number less one, rounded: so 2.5 gives 3 and 1.5 gives 1.
+    const auto a = roundToInt16(*typed - 1.0);
+    if (!a || *a < 0 || *a == std::numeric_limits<std::int16_t>::max())
+        return 0;
+    RelinkRecord record;
+    record.ID = static_cast<std::int16_t>(*a + 1);
+    m_records.push_back(record);
+    return record.ID;
+}
+
+bool Baza::File_Exists(const std::filesystem::path &Str_Path) const
+{
+    if (Str_Path.empty())
+        return false;
+    std::error_code error;
+    const auto status = std::filesystem::symlink_status(Str_Path, error);
+    return !error && std::filesystem::exists(status);
+}
+
+bool Baza::fail(LoadError error)
+{
+    m_lastLoadError = error;
+    // Whatever was read before the failure goes: a later save must never
+    // write a partly read table.
+    if (error != LoadError::NotFound)
+        m_records.clear();
+    return false;
+}
+
+bool Baza::Wczytaj(const std::filesystem::path &Str_Path)
+{
+    if (!Str_Path.empty())
+        m_path = Str_Path;
+    if (!File_Exists(m_path))
+        return fail(LoadError::NotFound);
+
+    m_records.clear();
+    m_loaded = true;
+
+    std::error_code error;
+    if (std::filesystem::is_directory(m_path, error))
+        return fail(LoadError::CannotOpen);
+    std::ifstream file(m_path, std::ios::binary);
+    if (!file)
+        return fail(LoadError::CannotOpen);
+    file.seekg(0, std::ios::end);
+    const std::streamoff fileSize = file.tellg();
+    file.seekg(0, std::ios::beg);
+    if (fileSize < 0 || !file)
+        return fail(LoadError::ReadFailed);
+
+    // A file shorter than a header is tested as if zero-filled: some test
+    // then fails, as it would for any other non-table.
+    std::uint8_t headerBytes[relink::HeaderSize] = {};
+    file.read(reinterpret_cast<char *>(headerBytes), relink::HeaderSize);
+    file.clear();
+    const RelinkHeader header = relink::decodeHeader(headerBytes);
+    for (const HeaderTest &test : HeaderTests) {
+        if (!test.passes(header))
+            return fail(test.error);
+    }
+
+    const std::int64_t count = recordCountFor(header.DataSize);
+    if (count <= 0)
+        return fail(LoadError::NoRecords);
+    const std::int64_t recordBytes = count * std::int64_t(relink::RecordSize);
+    if (fileSize - std::int64_t(relink::HeaderSize) < recordBytes)
+        return fail(LoadError::Truncated);
+
+    // One read for all records, then decode; bytes after them are ignored.
+    std::vector<std::uint8_t> buffer(static_cast<std::size_t>(recordBytes));
+    file.seekg(std::streamoff(relink::HeaderSize), std::ios::beg);
+    file.read(reinterpret_cast<char *>(buffer.data()), std::streamsize(recordBytes));
+    if (file.gcount() != std::streamsize(recordBytes))
+        return fail(LoadError::ReadFailed);
+
+    m_records.resize(static_cast<std::size_t>(count));
+    const std::uint8_t *bytes = buffer.data();
+    for (RelinkRecord &record : m_records) {
+        record = relink::decodeRecord(bytes);
+        bytes += relink::RecordSize;
+    }
+    m_lastLoadError = LoadError::None;
+    return true;
+}
+
+bool Baza::Zapisz(const std::filesystem::path &Str_Path)
+{
+    if (!m_loaded || m_records.empty())
+        return false;
+    const std::filesystem::path &target = Str_Path.empty() ? m_path : Str_Path;
+
+    std::vector<std::uint8_t> buffer(relink::HeaderSize + m_records.size() * relink::RecordSize);
+    relink::encodeHeader(relink::headerFor(Count()), buffer.data());
+    std::uint8_t *bytes = buffer.data() + relink::HeaderSize;
+    for (const RelinkRecord &record : m_records) {
+        relink::encodeRecord(record, bytes);
+        bytes += relink::RecordSize;
+    }
+
+    std::error_code error;
+    if (target.empty() || std::filesystem::is_directory(target, error))
+        return false;
+    // Truncating on open drops the tail of a longer old file.
+    std::ofstream file(target, std::ios::binary | std::ios::trunc);
+    if (!file)
+        return false;
+    file.write(reinterpret_cast<const char *>(buffer.data()), std::streamsize(buffer.size()));
+    file.close();
+    return !file.fail();
+}
+
+} // namespace quillmoor

@@ -86,8 +86,9 @@ private:
     // -1 when the table is empty, otherwise Index clamped to 0..Count()-1.
     std::int32_t ClampIndex(std::int32_t Index) const;
 
-    // The record at the clamped index; null when the table is empty.
-    const RelinkRecord *recordAt(std::int32_t Index) const;
+    // The field of the record at the clamped index; 0 when the table is empty.
+    template <class Field>
+    Field field(std::int32_t Index, Field RelinkRecord::*member) const;
 
     bool fail(LoadError error);
 

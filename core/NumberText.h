@@ -17,6 +17,11 @@ namespace quillmoor {
 std::optional<double> parseNumber(std::u16string_view text);
 
 // `value` rounded to the nearest whole number, a half going to the even
+// neighbour (2.5 gives 2, 3.5 gives 4, -0.5 gives 0); NaN and infinities
+// are returned as they are.
+double roundHalfEven(double value);
+
+// `value` rounded to the nearest whole number, a half going to the even
 // neighbour; nullopt when the result lies outside the 16-bit signed range.
 std::optional<std::int16_t> roundToInt16(double value);
 
