@@ -1,0 +1,28 @@
+#pragma once
+
+#include "TeamListHost.h"
+
+#include <string>
+#include <vector>
+
+namespace quillmoor::test {
+
+// The window's lists as plain vectors; records every selection made.
+class FakeTeamListHost : public TeamListHost
+{
+public:
+    std::filesystem::path appDir() const override { return folder; }
+    void clearTeamList() override { teams.clear(); }
+    void appendTeam(const std::u16string &name) override { teams.push_back(name); }
+    std::u16string selectedTeamText() const override { return selectedTeam; }
+    void selectIdText(const std::u16string &idText) override { idSelections.push_back(idText); }
+    std::u16string newIdText() const override { return newId; }
+
+    std::filesystem::path folder;
+    std::vector<std::u16string> teams;
+    std::u16string selectedTeam;
+    std::vector<std::u16string> idSelections;
+    std::u16string newId;
+};
+
+} // namespace quillmoor::test

@@ -1,0 +1,129 @@
+// The built-in team table, the name-to-ID matching and the installed list.
+#include "Baza.h"
+#include "FakeTeamListHost.h"
+#include "TeamListFile.h"
+#include "TeamTable.h"
+#include "TempDir.h"
+#include "Windows1250.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+namespace quillmoor {
+namespace {
+
+TEST(TeamTableData, HoldsItsRowsInProgramOrder)
+{
+    ASSERT_EQ(TeamTable.size(), 332u);
+    const struct { std::size_t row; std::u16string_view name; std::int16_t id; } rows[] = {
+        {1, u"AUSTRIA", 21}, {3, u"BOSNIA AND HERZEGOVINA", 1170}, {37, u"C\u00D4TE D'IVOIRE", 1051},
+        {171, u"R.C. DEPORTIVO LA CORU\u0143A", 111}, {179, u"M\u00E1laga CF", 260},
+        {217, u"BE\u015EIKTA\u015E JK", 273}, {288, u"C010", 3509}, {310, u"S\u0102O PAULO F.C.", 1255},
+        {320, u"CERRO PORTE\u0143O", 1260}, {331, u"DEPORTIVO T\u00C1CHIRA", 2218},
+        {332, u"FC LEGENDS", 1816}};
+    for (const auto &r : rows) {
+        EXPECT_EQ(TeamTable[r.row - 1].name, r.name) << "row " << r.row;
+        EXPECT_EQ(TeamTable[r.row - 1].id, r.id) << "row " << r.row;
+    }
+}
+
+TEST(TeamTableData, ThreeNamesStandTwiceWithTheSameId)
+{
+    std::map<std::u16string_view, std::vector<std::int16_t>> idsByName;
+    for (const TeamRow &row : TeamTable)
+        idsByName[row.name].push_back(row.id);
+    std::map<std::u16string_view, std::vector<std::int16_t>> twice;
+    for (const auto &[name, ids] : idsByName) {
+        if (ids.size() > 1)
+            twice[name] = ids;
+    }
+    const std::map<std::u16string_view, std::vector<std::int16_t>> expected = {
+        {u"SCOTLAND", {3, 3}}, {u"SENEGAL", {38, 38}},
+        {u"FC SOCHAUX-MONTB\u00C9LIARD", {219, 219}}};
+    EXPECT_EQ(twice, expected);
+}
+
+TEST(TeamTableData, EveryNameIsWindows1250AndOnlyThreeLettersLieOutsideLatin1)
+{
+    std::u16string outside;
+    for (const TeamRow &row : TeamTable) {
+        EXPECT_TRUE(encodeWindows1250(row.name).has_value()) << row.id;
+        EXPECT_GE(row.id, 1);
+        EXPECT_LE(row.id, 3511);
+        for (char16_t ch : row.name) {
+            if (ch > 0xFF)
+                outside.push_back(ch);
+        }
+    }
+    EXPECT_EQ(outside, u"\u0143\u015E\u015E\u0102\u0143"); // rows 171, 217 (twice), 310, 320
+}
+
+class NameToId : public ::testing::Test
+{
+protected:
+    std::vector<std::u16string> pick(std::u16string name)
+    {
+        host.selectedTeam = std::move(name);
+        host.idSelections.clear();
+        table.IDtoTEAM();
+        return host.idSelections;
+    }
+
+    test::FakeTeamListHost host;
+    Baza table{&host};
+};
+
+TEST_F(NameToId, MatchesNamesExactly)
+{
+    using Ids = std::vector<std::u16string>;
+    const struct { std::u16string picked; Ids selected; } cases[] = {
+        {u"AUSTRIA", {u"21"}},
+        {u"BOSNIA AND HERZEGOVINA", {u"1170"}},
+        {u"M\u00E1laga CF", {u"260"}},
+        {u"C010", {u"3509"}},
+        {u"R.C. DEPORTIVO LA CORU\u0143A", {u"111"}},
+        {u"SCOTLAND", {u"3", u"3"}},
+        {u"SENEGAL", {u"38", u"38"}},
+        {u"FC SOCHAUX-MONTB\u00C9LIARD", {u"219", u"219"}},
+        {u"AJ AUXERRE", {u"118"}},
+        {u"PSV", {u"118"}},
+        {u"MONTPELLIER HSC", {u"215"}},
+        {u"OGC NICE", {u"215"}},
+        {u"CANTLESIR SPOR", {u"2348"}},
+        // Case, accents, spaces and look-alike letters all count.
+        {u"austria", {}},
+        {u"Austria", {}},
+        {u"M\u00C1LAGA CF", {}},
+        {u"R.C. DEPORTIVO LA CORU\u00D1A", {}},
+        {u"CERRO PORTE\u00D1O", {}},
+        {u"S\u00C3O PAULO F.C.", {}},
+        {u"BE\u015EIKTAS JK", {}},
+        {u"C10", {}},
+        {u"AUSTRIA ", {}},
+        {u" AUSTRIA", {}},
+        {u"", {}},
+        {u"21", {}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(pick(c.picked), c.selected) << std::string(c.picked.begin(), c.picked.end());
+}
+
+TEST(InstalledTeamList, HoldsEveryTableNameOnceInTableOrderAsWindows1250WithCrLf)
+{
+    std::vector<std::u16string> expected;
+    std::string expectedBytes;
+    for (const TeamRow &row : TeamTable) {
+        if (std::find(expected.begin(), expected.end(), row.name) != expected.end())
+            continue;
+        expected.emplace_back(row.name);
+        expectedBytes += *encodeWindows1250(row.name) + "\r\n";
+    }
+    ASSERT_EQ(expected.size(), 329u);
+    EXPECT_EQ(test::readFile(QUILLMOOR_INSTALLED_TEAMS_CFG), expectedBytes);
+    EXPECT_EQ(readTeamListFile(QUILLMOOR_INSTALLED_TEAMS_CFG), expected);
+}
+
+} // namespace
+} // namespace quillmoor
