@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace quillmoor::zlibtool::test {
+
+// How a run of the built tool ended.
+struct ToolProcess
+{
+    int exitCode = -1;      // -1 when the tool did not exit normally
+    std::string errorText;  // everything it wrote to stderr
+
+    // Runs the built tool with exactly `arguments` (no shell involved), in
+    // the working folder `workFolder`, and waits for it. Returns exitCode
+    // -1 when the tool could not be started or was killed.
+    static ToolProcess run(const std::vector<std::string> &arguments,
+                           const std::filesystem::path &workFolder);
+};
+
+} // namespace quillmoor::zlibtool::test

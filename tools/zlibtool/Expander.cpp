@@ -1,0 +1,147 @@
+#include "Expander.h"
+
+#include "ContainerHeader.h"
+#include "ToolLimits.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <limits>
+
+namespace quillmoor::zlibtool {
+
+namespace {
+
+// RFC 1950 stream header: CMF then FLG.
+constexpr std::uint8_t CompressionMethodMask = 0x0F;
+constexpr std::uint8_t DeflateMethod = 8;
+constexpr unsigned MaxWindowInfo = 7;
+constexpr unsigned HeaderCheckDivisor = 31;
+constexpr std::uint8_t PresetDictionaryFlag = 0x20;
+
+// Owns a zlib inflate state for one stream.
+class Inflater
+{
+public:
+    Inflater() { ready = inflateInit(&stream) == Z_OK; }
+    ~Inflater()
+    {
+        if (ready)
+            inflateEnd(&stream);
+    }
+    Inflater(const Inflater &) = delete;
+    Inflater &operator=(const Inflater &) = delete;
+
+    z_stream stream{};
+    bool ready = false;
+};
+
+// What the stream must satisfy beyond being a valid zlib stream.
+struct StreamLimits
+{
+    std::size_t maxExpanded = MaxExpandedSize;
+    ToolError overLimit = ToolError::ExpandedAboveLimit;
+    std::size_t maxStreamLength = std::numeric_limits<std::size_t>::max();
+};
+
+ToolError inflateInto(std::span<const std::uint8_t> input, const StreamLimits &limits,
+                      std::vector<std::uint8_t> &expanded)
+{
+    Inflater inflater;
+    if (!inflater.ready)
+        return ToolError::InflaterFailed;
+    z_stream &stream = inflater.stream;
+
+    std::vector<std::uint8_t> chunk(ChunkSize);
+    std::size_t fed = 0;
+    for (;;) {
+        if (stream.avail_in == 0 && fed < input.size()) {
+            const std::size_t piece = std::min<std::size_t>(input.size() - fed,
+                                                            std::numeric_limits<uInt>::max());
+            stream.next_in = input.data() + fed;
+            stream.avail_in = static_cast<uInt>(piece);
+            fed += piece;
+        }
+        stream.next_out = chunk.data();
+        stream.avail_out = static_cast<uInt>(chunk.size());
+
+        const int result = inflate(&stream, Z_NO_FLUSH);
+        const std::size_t produced = chunk.size() - stream.avail_out;
+        // Checked before the output grows, so memory stays under the limit.
+        if (produced > limits.maxExpanded - expanded.size())
+            return limits.overLimit;
+        expanded.insert(expanded.end(), chunk.begin(), chunk.begin() + produced);
+
+        switch (result) {
+        case Z_STREAM_END: {
+            const std::size_t consumed = fed - stream.avail_in;
+            return consumed > limits.maxStreamLength ? ToolError::StreamLongerThanHeader
+                                                     : ToolError::None;
+        }
+        case Z_OK:
+            break;
+        case Z_BUF_ERROR:
+            // No progress is possible: every input byte is used up.
+            return ToolError::StreamEndsEarly;
+        case Z_NEED_DICT:
+        case Z_DATA_ERROR:
+            return ToolError::StreamDamaged;
+        default:
+            return ToolError::InflaterFailed;
+        }
+    }
+}
+
+ToolError expandInto(std::span<const std::uint8_t> input, std::vector<std::uint8_t> &expanded)
+{
+    if (input.empty())
+        return ToolError::EmptyInput;
+
+    if (ContainerHeader::hasMagic(input)) {
+        const auto header = ContainerHeader::decode(input);
+        if (!header)
+            return ToolError::HeaderTruncated;
+        if (header->expandedLength > MaxExpandedSize)
+            return ToolError::ClaimAboveLimit;
+        expanded.reserve(header->expandedLength);
+        const StreamLimits limits{header->expandedLength, ToolError::ExpandedLengthDiffers,
+                                  header->streamLength};
+        const ToolError error = inflateInto(input.subspan(ContainerHeader::Size), limits, expanded);
+        if (error != ToolError::None)
+            return error;
+        return expanded.size() == header->expandedLength ? ToolError::None
+                                                         : ToolError::ExpandedLengthDiffers;
+    }
+
+    if (hasZlibStreamHeader(input))
+        return inflateInto(input, StreamLimits{}, expanded);
+
+    return ToolError::UnrecognisedInput;
+}
+
+} // namespace
+
+bool hasZlibStreamHeader(std::span<const std::uint8_t> bytes)
+{
+    if (bytes.size() < 2)
+        return false;
+    const std::uint8_t cmf = bytes[0];
+    const std::uint8_t flg = bytes[1];
+    return (cmf & CompressionMethodMask) == DeflateMethod
+        && unsigned(cmf >> 4) <= MaxWindowInfo
+        && ((unsigned(cmf) << 8) | flg) % HeaderCheckDivisor == 0
+        && (flg & PresetDictionaryFlag) == 0;
+}
+
+ToolError expandCompressed(std::span<const std::uint8_t> input, std::vector<std::uint8_t> &expanded)
+{
+    expanded.clear();
+    const ToolError error = expandInto(input, expanded);
+    if (error != ToolError::None) {
+        expanded.clear();
+        expanded.shrink_to_fit();
+    }
+    return error;
+}
+
+} // namespace quillmoor::zlibtool

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ToolCommand.h"
+
+#include <ostream>
+#include <string_view>
+
+namespace quillmoor::zlibtool {
+
+inline constexpr int ExitSuccess = 0;
+inline constexpr int ExitFailure = 1;
+inline constexpr int ExitUsage = 2;
+
+inline constexpr std::string_view UsageText =
+    "usage: zlibtool FILE (compress into FILE.zlib) | zlibtool FILE -d (expand into FILE.unzlib)";
+
+// Carries out one command. Any output of an earlier run is removed first;
+// the new output appears only when complete. On failure writes exactly one
+// line naming the problem to `errors`.
+// Returns ExitSuccess, or ExitFailure when anything went wrong.
+int runTool(const ToolCommand &command, std::ostream &errors);
+
+// Writes the usage line to `errors`. Returns ExitUsage.
+int reportUsage(std::ostream &errors);
+
+} // namespace quillmoor::zlibtool
