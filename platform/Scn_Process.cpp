@@ -1,1 +1,131 @@
-// placeholder
+#include "Scn_Process.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QProcess>
+#include <QTimer>
+
+#include <algorithm>
+#include <limits>
+
+namespace quillmoor {
+
+namespace {
+
+// A killed child dies at once; this bound only matters for one stuck in the kernel.
+constexpr int KilledChildWaitMs = 5'000;
+
+#ifdef Q_OS_WIN
+// Process-creation flag that keeps a console tool from opening a console window.
+constexpr unsigned long CreateNoWindowFlag = 0x08000000;
+#endif
+
+void applyWindowStyle(QProcess &process, int WindowStyle)
+{
+#ifdef Q_OS_WIN
+    if (WindowStyle == Scn_Process::HiddenWindowStyle) {
+        process.setCreateProcessArgumentsModifier(
+            [](QProcess::CreateProcessArguments *args) { args->flags |= CreateNoWindowFlag; });
+    }
+#else
+    // Elsewhere a command-line tool opens no window of its own.
+    Q_UNUSED(process);
+    Q_UNUSED(WindowStyle);
+#endif
+}
+
+// QProcess::waitForFinished's "wait for ever"; the limit timer is then not started.
+constexpr int NoLimitMs = -1;
+
+int timeLimitMs(std::chrono::milliseconds limit)
+{
+    if (limit <= std::chrono::milliseconds::zero())
+        return NoLimitMs;
+    return static_cast<int>(std::min<std::chrono::milliseconds::rep>(
+        limit.count(), std::numeric_limits<int>::max()));
+}
+
+// Reading everything keeps the pipe from filling up and blocking the child;
+// keeping only the first part keeps a chatty child from exhausting memory.
+void drainStderr(QProcess &process, QByteArray &kept)
+{
+    const QByteArray chunk = process.readAllStandardError();
+    kept.append(chunk.left(std::max<qsizetype>(0, Scn_Process::StderrKeepLimit - kept.size())));
+}
+
+} // namespace
+
+ProcessOutcome Scn_Process::Run_Process(const QString &program, const QStringList &arguments,
+                                        int WindowStyle)
+{
+    ProcessOutcome outcome;
+    try {
+        QProcess process;
+        process.setProgram(program);
+        process.setArguments(arguments);
+        process.setStandardInputFile(QProcess::nullDevice());
+        process.setStandardOutputFile(QProcess::nullDevice());
+        applyWindowStyle(process, WindowStyle);
+
+        QByteArray stderrKept;
+        bool limitReached = false;
+        QEventLoop loop;
+        QTimer limit;
+        limit.setSingleShot(true);
+        limit.setTimerType(Qt::PreciseTimer);
+
+        QObject::connect(&process, &QProcess::started, &loop, [&] { outcome.started = true; });
+        QObject::connect(&process, &QProcess::readyReadStandardError, &loop,
+                         [&] { drainStderr(process, stderrKept); });
+        QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+        QObject::connect(&process, &QProcess::errorOccurred, &loop,
+                         [&](QProcess::ProcessError error) {
+                             if (error == QProcess::FailedToStart)
+                                 loop.quit();
+                         });
+        QObject::connect(&limit, &QTimer::timeout, &loop, [&] {
+            limitReached = true;
+            loop.quit();
+        });
+
+        process.start();
+        // A start can fail before the loop runs; a quit() issued then would be lost.
+        if (process.state() != QProcess::NotRunning) {
+            const int limitMs = timeLimitMs(m_timeLimit);
+            if (QCoreApplication::instance() == nullptr) {
+                // No event loop runs without an application object: wait blocking.
+                limitReached = !process.waitForFinished(limitMs);
+            } else {
+                if (limitMs != NoLimitMs)
+                    limit.start(limitMs);
+                loop.exec();
+            }
+        }
+
+        // Still running: the limit was reached or the application is quitting.
+        if (process.state() != QProcess::NotRunning) {
+            outcome.timedOut = limitReached;
+            process.kill();
+            process.waitForFinished(KilledChildWaitMs);
+        }
+
+        if (!outcome.started) {
+            outcome.errorText = process.errorString();
+            return outcome;
+        }
+        drainStderr(process, stderrKept);
+        outcome.errorText = QString::fromLocal8Bit(stderrKept).trimmed();
+        outcome.exitedNormally = !outcome.timedOut && process.state() == QProcess::NotRunning
+                                 && process.exitStatus() == QProcess::NormalExit;
+        if (outcome.exitedNormally)
+            outcome.exitCode = process.exitCode();
+    } catch (...) {
+        // An allocation failure, or an exception escaping a handler that ran
+        // during the wait; leaving the scope has already ended the child.
+        outcome.exitedNormally = false;
+    }
+    return outcome;
+}
+
+} // namespace quillmoor

@@ -1,0 +1,64 @@
+// Without an application object no event loop can run; the runner must then
+// still wait for its child and honour the time limit instead of spinning.
+#include "Scn_Process.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+
+using namespace std::chrono_literals;
+using quillmoor::ProcessOutcome;
+using quillmoor::Scn_Process;
+
+namespace {
+
+const QString Shell = QStringLiteral("/bin/sh");
+
+// Far below the child's 30 s sleep: tells "returned" from "hung", not speed.
+constexpr qint64 SanityBoundMs = 5'000;
+
+TEST(Scn_ProcessWithoutApplication, WaitsForTheChild)
+{
+    ASSERT_EQ(QCoreApplication::instance(), nullptr);
+    const ProcessOutcome outcome = Scn_Process().Run_Process(
+        Shell, {QStringLiteral("-c"), QStringLiteral("sleep 0.2; echo oops >&2; exit 3")});
+    EXPECT_TRUE(outcome.started);
+    EXPECT_TRUE(outcome.exitedNormally);
+    EXPECT_FALSE(outcome.timedOut);
+    EXPECT_EQ(outcome.exitCode, 3);
+    EXPECT_EQ(outcome.errorText, QStringLiteral("oops"));
+}
+
+TEST(Scn_ProcessWithoutApplication, TimeLimitEndsHangingChild)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pidFile = dir.filePath(QStringLiteral("pid"));
+    Scn_Process runner;
+    runner.setTimeLimit(300ms);
+    QElapsedTimer clock;
+    clock.start();
+    const ProcessOutcome outcome = runner.Run_Process(
+        Shell, {QStringLiteral("-c"), QStringLiteral("echo $$ > \"$1\"; exec sleep 30"),
+                QStringLiteral("sh"), pidFile});
+    EXPECT_LT(clock.elapsed(), SanityBoundMs);
+    EXPECT_TRUE(outcome.started);
+    EXPECT_TRUE(outcome.timedOut);
+    EXPECT_FALSE(outcome.exitedNormally);
+
+    QFile file(pidFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const auto pid = static_cast<pid_t>(file.readAll().trimmed().toLongLong());
+    ASSERT_GT(pid, 0);
+    EXPECT_EQ(::kill(pid, 0), -1);
+    EXPECT_EQ(errno, ESRCH);
+}
+
+} // namespace
