@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+namespace quillmoor {
+
+// The external compression tool as the file commands use it: each run
+// first deletes a stale output of the same name, so an old file is never
+// taken for the tool's work, and afterwards checks that the output is there.
+class CompressionTool
+{
+public:
+    // What became of a run: ok, or a message for the user.
+    struct Result
+    {
+        bool ok = false;
+        QString message;
+        QString outputPath;
+    };
+
+    explicit CompressionTool(const QString &toolPath);
+
+    // Expands `input` into input + ".unzlib". Returns ok with outputPath
+    // set, or a message saying what went wrong.
+    Result expand(const QString &input) const;
+
+    // Compresses `input` into input + ".zlib". Same result as expand.
+    Result compress(const QString &input) const;
+
+    static inline const QString ExpandedSuffix = QStringLiteral(".unzlib");
+    static inline const QString CompressedSuffix = QStringLiteral(".zlib");
+    static inline const QString ExpandOption = QStringLiteral("-d");
+
+private:
+    Result run(const QString &input, bool expanding) const;
+
+    QString m_toolPath;
+};
+
+} // namespace quillmoor

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QListWidget>
+
+namespace quillmoor {
+
+// A single-selection, unsorted list whose Click follows the rule the window's
+// handlers rely on: it is raised exactly once for every user's click on an
+// entry (also on the entry already selected), for every selection change by
+// the keyboard, and for every selection made by code (setListIndex, or Qt's
+// own setCurrentRow), also when the code selects what was selected already.
+//
+// The matching rule for text boxes needs no class: QLineEdit::textChanged is
+// raised only when the text really changes, by typing or by setText.
+//
+// Handlers connected to Click run at once, before the selecting call returns,
+// so they nest as the window's handlers expect.
+class ListBox : public QListWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ListBox(QWidget *parent = nullptr);
+
+    // The selected entry's row; -1 when none is selected.
+    int ListIndex() const;
+
+    // Selects the entry at `row` (-1 or any row out of range: none) and
+    // raises Click once.
+    void setListIndex(int row);
+
+    // The selected entry's text; empty when none is selected.
+    QString Text() const;
+
+    // Removes every entry. Emptying a list is not a click: no Click.
+    void Clear();
+
+signals:
+    void Click();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    void selectionChangedByQt();
+
+    // While setListIndex runs, Qt's own selection signals are not counted.
+    bool m_settingByCode = false;
+    // Set by a selection change inside a mouse press.
+    bool m_pressChangedSelection = false;
+};
+
+} // namespace quillmoor

@@ -1,0 +1,20 @@
+#include "ProgramLook.h"
+
+#include "ProgramArt.h"
+#include "WindowFonts.h"
+
+#include <QApplication>
+#include <QStyle>
+#include <QStyleFactory>
+
+namespace quillmoor::ProgramLook {
+
+void apply()
+{
+    WindowFonts::installFontSubstitutes();
+    if (QStyle *classic = QStyleFactory::create(QStringLiteral("Windows")))
+        QApplication::setStyle(classic);
+    QApplication::setWindowIcon(ProgramArt::windowIcon());
+}
+
+} // namespace quillmoor::ProgramLook

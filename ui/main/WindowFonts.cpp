@@ -1,0 +1,39 @@
+#include "WindowFonts.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace quillmoor::WindowFonts {
+
+namespace {
+
+const QString Arial = QStringLiteral("Arial");
+const QString MsSansSerif = QStringLiteral("MS Sans Serif");
+
+QFont font(const QString &family, bool bold, bool italic)
+{
+    QFont result(family);
+    result.setPointSizeF(PointSize);
+    result.setBold(bold);
+    result.setItalic(italic);
+    return result;
+}
+
+} // namespace
+
+void installFontSubstitutes()
+{
+    // Without these, fontconfig answers an unknown family with its general
+    // sans font, which is wider and cuts captions off. Liberation Sans has
+    // Arial's metrics; MS Sans Serif is close enough to them.
+    QFont::insertSubstitutions(Arial, {QStringLiteral("Liberation Sans")});
+    QFont::insertSubstitutions(MsSansSerif, {QStringLiteral("Microsoft Sans Serif"),
+                                             QStringLiteral("Liberation Sans"), Arial});
+}
+
+QFont defaultFont() { return font(MsSansSerif, false, false); }
+QFont arialBold() { return font(Arial, true, false); }
+QFont arialItalic() { return font(Arial, false, true); }
+QFont arialBoldItalic() { return font(Arial, true, true); }
+
+} // namespace quillmoor::WindowFonts

@@ -1,0 +1,698 @@
+#include "frmMain.h"
+
+#include "AboutSettings.h"
+#include "CompressionTool.h"
+#include "MainTexts.h"
+#include "MdlSearch.h"
+#include "MessageBoxes.h"
+#include "NumberText.h"
+#include "ProgramArt.h"
+#include "Scn_Common_Dialog.h"
+#include "ShellOpen.h"
+#include "TempFolder.h"
+#include "Twips.h"
+#include "WindowFonts.h"
+#include "frmMainWork.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScreen>
+#include <QUrl>
+
+namespace quillmoor {
+
+namespace {
+
+constexpr int ClientWidthTwips = 13890;
+constexpr int ClientHeightTwips = 4740;
+
+constexpr QRgb White = 0xFFFFFF;
+constexpr QRgb Yellow = 0xFFFF00;
+constexpr QRgb Red = 0xFF0000;
+constexpr QRgb Blue = 0x0000FF;
+
+// Value boxes txt(1) to txt(3): left and top in their frames (all alike).
+constexpr QRect ValueBoxPlace = twipsRect(1560, 360, 735, 285);
+
+std::filesystem::path toPath(const QString &path)
+{
+    return std::filesystem::path(path.toStdU16String());
+}
+
+QString fromPath(const std::filesystem::path &path)
+{
+    return QString::fromStdU16String(path.u16string());
+}
+
+QGroupBox *frame(QWidget *parent, const char *name, std::string_view caption, QRect place,
+                 const QFont &font)
+{
+    auto *box = new QGroupBox(toQString(caption), parent);
+    box->setObjectName(QLatin1String(name));
+    box->setGeometry(place);
+    box->setFont(font);
+    return box;
+}
+
+// A label that sizes itself to its text; labels draw no background.
+QLabel *label(QWidget *parent, const char *name, const QString &text, QRect place,
+              const QFont &font)
+{
+    auto *result = new QLabel(text, parent);
+    result->setObjectName(QLatin1String(name));
+    result->setFont(font);
+    result->move(place.topLeft());
+    result->adjustSize();
+    return result;
+}
+
+QLineEdit *textBox(QWidget *parent, const QString &name, QRect place, const QFont &font)
+{
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setGeometry(place);
+    box->setFont(font);
+    return box;
+}
+
+void colour(QLineEdit *box, QRgb background, QRgb text)
+{
+    QPalette palette = box->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::Base, QColor(background));
+    palette.setColor(QPalette::Active, QPalette::Text, QColor(text));
+    palette.setColor(QPalette::Inactive, QPalette::Text, QColor(text));
+    box->setPalette(palette);
+    box->setAlignment(Qt::AlignCenter);
+}
+
+// The window's two push buttons. Kept in this one function so that the
+// program's styled button can take their place.
+QPushButton *pushButton(QWidget *parent, const char *name, const QString &caption, QRect place,
+                        const QFont &font)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(place);
+    button->setFont(font);
+    return button;
+}
+
+} // namespace
+
+// Marks a file command as running; a second one is refused meanwhile, and a
+// close asked for meanwhile happens when the command ends.
+class frmMain::BusyScope
+{
+public:
+    explicit BusyScope(frmMain &window) : m_window(window) { m_window.m_busy = true; }
+    ~BusyScope()
+    {
+        m_window.m_busy = false;
+        m_window.endOfCommand();
+    }
+    BusyScope(const BusyScope &) = delete;
+    BusyScope &operator=(const BusyScope &) = delete;
+
+private:
+    frmMain &m_window;
+};
+
+frmMain::frmMain(const QString &appDir, QWidget *parent)
+    : QMainWindow(parent), m_folder(appDir), AppDir(m_folder.AppDir())
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(toQString(MainTexts::WindowCaption));
+    setWindowIcon(ProgramArt::windowIcon());
+    // A fixed single border: no resizing and no maximise button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFont(WindowFonts::defaultFont());
+    QPalette white = palette();
+    white.setColor(QPalette::Window, QColor(White));
+    setPalette(white);
+
+    buildControls();
+    buildMenus();
+    setFocusOrder();
+
+    const int clientWidth = twipsToPixels(ClientWidthTwips);
+    const int clientHeight = twipsToPixels(ClientHeightTwips);
+    centralWidget()->setFixedSize(clientWidth, clientHeight);
+    const int menuHeight = menuBar()->heightForWidth(clientWidth);
+    setFixedSize(clientWidth,
+                 clientHeight + (menuHeight > 0 ? menuHeight : menuBar()->sizeHint().height()));
+    if (const QScreen *screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    Form_Load();
+}
+
+frmMain::~frmMain()
+{
+    // The children go after this object's members: no handler of theirs may
+    // run on a half-destroyed window.
+    const QList<QObject *> children = findChildren<QObject *>();
+    for (QObject *child : children)
+        QObject::disconnect(child, nullptr, this, nullptr);
+    delete m_guide;
+}
+
+void frmMain::buildControls()
+{
+    using namespace WindowFonts;
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setAutoFillBackground(true);
+    setCentralWidget(client);
+
+    Frame9 = frame(client, "Frame9", "Name", twipsRect(120, 0, 4695, 4695), arialBold());
+    Frame1 = frame(Frame9, "Frame1", "ID", twipsRect(3120, 120, 1455, 4455), arialBold());
+    List1 = new ListBox(Frame1);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setGeometry(twipsRect(120, 240, 1215, 4155));
+    List1->setFont(defaultFont());
+    List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    List2 = new ListBox(Frame9);
+    List2->setObjectName(QStringLiteral("List2"));
+    List2->setGeometry(twipsRect(120, 240, 2895, 4050));
+    List2->setFont(arialBold());
+    List2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtSearch = textBox(Frame9, QStringLiteral("txtSearch"), twipsRect(120, 4320, 2895, 285),
+                        arialItalic());
+    txtSearch->setText(toQString(MainTexts::SearchPrompt));
+
+    Frame3 = frame(client, "Frame3", "Relink Value", twipsRect(4920, 0, 4455, 4695), arialBold());
+    Frame4 = frame(Frame3, "Frame4", "Status Relink", twipsRect(120, 240, 4215, 735), arialBold());
+    Combo1 = new QComboBox(Frame4);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->setGeometry(twipsRect(1080, 240, 2055, 330));
+    Combo1->setFont(arialBold());
+    Combo1->setEditable(true);
+    // The typed text is the status word as it stands: no completion that
+    // would turn "nat" into "Nationals", no new items from typing.
+    Combo1->setCompleter(nullptr);
+    Combo1->setInsertPolicy(QComboBox::NoInsert);
+    Combo1->setEnabled(false);
+    txt[0] = textBox(Frame4, QStringLiteral("txt(0)"), twipsRect(120, 240, 375, 285), defaultFont());
+    txt[0]->setAlignment(Qt::AlignCenter);
+    txt[0]->setVisible(false);
+
+    Frame5 = frame(Frame3, "Frame5", "Relink Value For The first Sound Of Team:",
+                   twipsRect(120, 960, 4215, 735), arialBold());
+    Frame6 = frame(Frame3, "Frame6", "Relink Value For Second Team Name :",
+                   twipsRect(120, 1680, 4215, 735), arialBold());
+    Frame7 = frame(Frame3, "Frame7", "Relink Value For ID of Other Sounds Of The Team:",
+                   twipsRect(120, 2400, 4215, 735), arialBold());
+    const QString unnamed = QStringLiteral("unnamed_");
+    const QString adx = QStringLiteral(".adx");
+    label(Frame5, "Label1", unnamed, twipsRect(720, 480, 870, 210), arialBold());
+    label(Frame5, "Label4", adx, twipsRect(2400, 480, 330, 210), arialBold());
+    label(Frame6, "Label2", unnamed, twipsRect(720, 480, 870, 210), arialBold());
+    label(Frame6, "Label5", adx, twipsRect(2400, 480, 330, 210), arialBold());
+    const std::array<QGroupBox *, 3> valueFrames{Frame5, Frame6, Frame7};
+    for (std::size_t i = 1; i < txt.size(); ++i) {
+        txt[i] = textBox(valueFrames[i - 1], QStringLiteral("txt(%1)").arg(i), ValueBoxPlace,
+                         arialBold());
+        colour(txt[i], Yellow, Red);
+        txt[i]->setEnabled(false);
+    }
+
+    Frame2 = frame(Frame3, "Frame2", "Add New ID", twipsRect(360, 3240, 3615, 615), defaultFont());
+    ID_txt = textBox(Frame2, QStringLiteral("ID_txt"), twipsRect(120, 240, 1095, 285), arialBold());
+    colour(ID_txt, Yellow, Blue);
+    cmd_Add = pushButton(Frame2, "cmd_Add", QStringLiteral("ADD NEW ID"),
+                         twipsRect(1800, 240, 1695, 255), defaultFont());
+    cmd_Add->setEnabled(false);
+    cmd_QSave = pushButton(Frame3, "cmd_QSave", QStringLiteral("Save"),
+                           twipsRect(1320, 4200, 1575, 375), arialBold());
+
+    Frame8 = frame(client, "Frame8", "Other", twipsRect(9360, 3360, 4455, 1335), defaultFont());
+    label(Frame8, "Label7", toQString(AboutSettings::AuthorCredit), twipsRect(120, 240, 2040, 195),
+          arialBoldItalic());
+    label(Frame8, "Label8", toQString(AboutSettings::Thanks1), twipsRect(120, 480, 3150, 210),
+          arialBold());
+    label(Frame8, "Label9", toQString(AboutSettings::Thanks2), twipsRect(120, 720, 4245, 210),
+          arialBold());
+    label(Frame8, "Label10", toQString(AboutSettings::Thanks3), twipsRect(120, 960, 3135, 210),
+          arialBold());
+
+    Image1 = new QLabel(client);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(twipsRect(9720, 240, 3975, 2760));
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image1->setPixmap(ProgramArt::decorativePicture());
+
+    connect(List1, &ListBox::Click, this, &frmMain::List1_Click);
+    connect(List2, &ListBox::Click, this, &frmMain::List2_Click);
+    connect(txtSearch, &QLineEdit::textChanged, this, &frmMain::txtSearch_Change);
+    txtSearch->installEventFilter(this);
+    connect(Combo1, &QComboBox::editTextChanged, this, &frmMain::Combo1_Change);
+    connect(Combo1, &QComboBox::activated, this, &frmMain::Combo1_Change);
+    for (std::size_t i = 0; i < txt.size(); ++i)
+        connect(txt[i], &QLineEdit::textChanged, this, [this, i] { txt_Change(int(i)); });
+    connect(ID_txt, &QLineEdit::textChanged, this, &frmMain::ID_txt_Change);
+    connect(cmd_Add, &QPushButton::clicked, this, &frmMain::cmd_Add_Click);
+    connect(cmd_QSave, &QPushButton::clicked, this, &frmMain::MnuSaveFile_Click);
+}
+
+void frmMain::buildMenus()
+{
+    const auto action = [this](QMenu *menu, const char *name, const QString &caption,
+                               QKeySequence shortcut, void (frmMain::*handler)()) {
+        QAction *entry = menu->addAction(caption);
+        entry->setObjectName(QLatin1String(name));
+        entry->setShortcut(shortcut);
+        connect(entry, &QAction::triggered, this, handler);
+        return entry;
+    };
+
+    QMenu *menu = menuBar()->addMenu(QStringLiteral("Menu"));
+    menu->setObjectName(QStringLiteral("Menu"));
+    action(menu, "MnuFileOpen", QStringLiteral("Open"), QKeySequence(Qt::CTRL | Qt::Key_O),
+           &frmMain::MnuFileOpen_Click);
+    menu->addSeparator();
+    action(menu, "MnuSaveFile", QStringLiteral("Save"), QKeySequence(Qt::CTRL | Qt::Key_S),
+           &frmMain::MnuSaveFile_Click);
+    menu->addSeparator();
+    action(menu, "mnuQuit", QStringLiteral("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q),
+           &frmMain::mnuQuit_Click);
+
+    QAction *work = menuBar()->addAction(QStringLiteral("Work File"));
+    work->setObjectName(QStringLiteral("work"));
+    connect(work, &QAction::triggered, this, &frmMain::work_Click);
+
+    QMenu *about = menuBar()->addMenu(QStringLiteral("About"));
+    about->setObjectName(QStringLiteral("About"));
+    QMenu *visitMenu = about->addMenu(QStringLiteral("Visit"));
+    visitMenu->setObjectName(QStringLiteral("Visit"));
+    for (std::size_t i = 0; i < AboutSettings::VisitEntries.size(); ++i) {
+        const AboutSettings::VisitEntry &entry = AboutSettings::VisitEntries[i];
+        if (i > 0)
+            visitMenu->addSeparator();
+        QAction *link = visitMenu->addAction(toQString(entry.caption));
+        link->setObjectName(toQString(entry.objectName));
+        link->setShortcut(QKeySequence(entry.shortcut));
+        connect(link, &QAction::triggered, this, [this, i] { visit(i); });
+    }
+    about->addSeparator();
+    action(about, "Copyright", QStringLiteral("Copyright"), QKeySequence(Qt::CTRL | Qt::Key_C),
+           &frmMain::Copyright_Click);
+}
+
+void frmMain::setFocusOrder()
+{
+    const QWidget *order[] = {txt[0], Combo1, txt[1], txt[2], txt[3], List2,
+                              txtSearch, List1, cmd_QSave, cmd_Add, ID_txt};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
+        setTabOrder(const_cast<QWidget *>(order[i]), const_cast<QWidget *>(order[i + 1]));
+    // The first control of the order that can take the focus.
+    List2->setFocus();
+}
+
+void frmMain::Form_Load()
+{
+    // Relative paths (the buttons' click sound) resolve against the
+    // program's folder.
+    QDir::setCurrent(AppDir);
+    Combo1->addItem(toQString(MainTexts::Nationals));
+    Combo1->addItem(toQString(MainTexts::Club));
+    Combo1->setCurrentIndex(-1);
+}
+
+std::filesystem::path frmMain::appDir() const
+{
+    return toPath(AppDir);
+}
+
+void frmMain::clearTeamList()
+{
+    List2->Clear();
+}
+
+void frmMain::appendTeam(const std::u16string &name)
+{
+    List2->addItem(QString::fromStdU16String(name));
+}
+
+std::u16string frmMain::selectedTeamText() const
+{
+    return List2->Text().toStdU16String();
+}
+
+void frmMain::selectIdText(const std::u16string &idText)
+{
+    const QString wanted = QString::fromStdU16String(idText);
+    for (int row = 0; row < List1->count(); ++row) {
+        if (List1->item(row)->text() == wanted) {
+            List1->setListIndex(row);
+            return;
+        }
+    }
+}
+
+std::u16string frmMain::newIdText() const
+{
+    return ID_txt->text().toStdU16String();
+}
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    // The tool may be writing into the work folder: empty it once the
+    // command has ended.
+    if (m_busy) {
+        m_closePending = true;
+        event->ignore();
+        return;
+    }
+    ClearTempFolder();
+    event->accept();
+}
+
+bool frmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == txtSearch) {
+        if (event->type() == QEvent::FocusIn) {
+            MdlSearch::Select_All(*txtSearch);
+        } else if (event->type() == QEvent::KeyRelease) {
+            // On release, and once however long the key is held.
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if (!key->isAutoRepeat()) {
+                if (key->key() == Qt::Key_Up)
+                    MdlSearch::Step_Selection(*List2, *txtSearch, MdlSearch::DirectionUp);
+                else if (key->key() == Qt::Key_Down)
+                    MdlSearch::Step_Selection(*List2, *txtSearch, MdlSearch::DirectionDown);
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMain::ClearTempFolder()
+{
+    clearPlainFiles(m_folder.workFolder());
+}
+
+void frmMain::mnuQuit_Click()
+{
+    m_quitPending = true;
+    if (close())
+        QApplication::quit();
+}
+
+void frmMain::endOfCommand()
+{
+    if (!m_closePending)
+        return;
+    m_closePending = false;
+    if (close() && m_quitPending)
+        QApplication::quit();
+}
+
+void frmMain::tell(const QString &text)
+{
+    showMessage(this, Message{text, {}, MessageIcon::None});
+}
+
+void frmMain::MnuFileOpen_Click()
+{
+    if (m_busy)
+        return;
+    BusyScope busy(*this);
+
+    Scn_Common_Dialog dialog;
+    const QString P = dialog.OpenFileName(this, toQString(MainTexts::OpenDialogTitle),
+                                          toQString(MainTexts::OpenDialogFilter));
+    const QString T = dialog.TitleName();
+    if (parseNumber(P.toStdU16String())) {
+        showMessage(this, Message{toQString(MainTexts::NoFileChosen),
+                                  toQString(MainTexts::NoFileChosenTitle),
+                                  MessageIcon::Information});
+        return;
+    }
+    if (!Baza.File_Exists(toPath(P))) {
+        tell(toQString(MainTexts::NoSuchFile));
+        return;
+    }
+    // The work folder is emptied after each save: the user's own file must
+    // never live there.
+    const QFileInfo chosen(P);
+    const QFileInfo work(m_folder.workFolder());
+    if (work.isDir() && chosen.absoluteDir().canonicalPath() == work.canonicalFilePath()) {
+        tell(toQString(MainTexts::FileInWorkFolder));
+        return;
+    }
+
+    SourcePath = P;
+    // From here the file on show is gone, whatever becomes of this one.
+    m_fileState = FileState::Failed;
+    forgetShownRecord();
+    if (loadChosenFile(P, T))
+        m_fileState = FileState::Loaded;
+}
+
+bool frmMain::loadChosenFile(const QString &P, const QString &T)
+{
+    const QString W = m_folder.workFolder();
+    if (!QFileInfo(W).isDir()) {
+        tell(toQString(MainTexts::WorkFolderMissing) + QLatin1Char('\n')
+             + QDir::toNativeSeparators(W));
+        return false;
+    }
+
+    const QString WC = W + T;
+    QFile source(P);
+    if (!QFileInfo(P).isFile() || (QFileInfo::exists(WC) && !QFile::remove(WC))
+        || !source.copy(WC)) {
+        tell(toQString(MainTexts::CopyFailed) + QLatin1Char('\n') + QDir::toNativeSeparators(P)
+             + (source.errorString().isEmpty() ? QString() : QLatin1Char('\n') + source.errorString()));
+        return false;
+    }
+    // A copy of a read-only file is read-only too, and would stay in the work
+    // folder when it is emptied.
+    QFile::setPermissions(WC, QFile::permissions(WC) | QFileDevice::ReadOwner
+                                  | QFileDevice::WriteOwner);
+
+    const CompressionTool::Result expanded = CompressionTool(m_folder.tool()).expand(WC);
+    if (!expanded.ok) {
+        tell(expanded.message);
+        return false;
+    }
+
+    if (!Baza.Wczytaj(toPath(expanded.outputPath))) {
+        const std::string_view reason = describe(Baza.LastLoadError());
+        tell(toQString(MainTexts::NotLoaded) + QLatin1Char('\n') + toQString(reason));
+        return false;
+    }
+    if (Baza.Count() <= 0) {
+        tell(toQString(MainTexts::NoRecords));
+        return false;
+    }
+    for (std::int32_t i = 0; i < Baza.Count(); ++i)
+        List1->addItem(QString::fromStdU16String(int16ToText(Baza.Get_ID(i))));
+    Baza.Addteam();
+    return true;
+}
+
+void frmMain::MnuSaveFile_Click()
+{
+    if (m_busy)
+        return;
+    BusyScope busy(*this);
+
+    if (m_fileState == FileState::Failed) {
+        tell(toQString(MainTexts::SaveAfterFailedOpen));
+        return;
+    }
+    if (m_fileState == FileState::Loaded && !QFileInfo(m_folder.workFolder()).isDir()) {
+        tell(toQString(MainTexts::WorkFolderMissing) + QLatin1Char('\n')
+             + QDir::toNativeSeparators(m_folder.workFolder()));
+        return;
+    }
+    if (!Baza.Zapisz({})) {
+        tell(toQString(MainTexts::SaveError));
+        return;
+    }
+    const QString L = fromPath(Baza.Path());
+    const CompressionTool::Result compressed = CompressionTool(m_folder.tool()).compress(L);
+    if (!compressed.ok) {
+        tell(compressed.message);
+        return;
+    }
+    QString error;
+    if (!replaceFile(compressed.outputPath, SourcePath, error)) {
+        tell(toQString(MainTexts::ReplaceFailed) + QLatin1Char('\n')
+             + QDir::toNativeSeparators(SourcePath) + QLatin1Char('\n') + error);
+        return;
+    }
+    ClearTempFolder();
+    tell(toQString(MainTexts::Saved));
+}
+
+bool frmMain::replaceFile(const QString &source, const QString &target, QString &error)
+{
+    QFile input(source);
+    if (!input.open(QIODevice::ReadOnly)) {
+        error = input.errorString();
+        return false;
+    }
+    // Written beside the target and renamed over it only when complete.
+    QSaveFile output(target);
+    if (!output.open(QIODevice::WriteOnly)) {
+        error = output.errorString();
+        return false;
+    }
+    constexpr qint64 ChunkSize = 64 * 1024;
+    while (!input.atEnd()) {
+        const QByteArray chunk = input.read(ChunkSize);
+        if (chunk.isEmpty() && input.error() != QFileDevice::NoError) {
+            error = input.errorString();
+            output.cancelWriting();
+            return false;
+        }
+        if (output.write(chunk) != chunk.size()) {
+            error = output.errorString();
+            output.cancelWriting();
+            return false;
+        }
+    }
+    if (!output.commit()) {
+        error = output.errorString();
+        return false;
+    }
+    return true;
+}
+
+void frmMain::forgetShownRecord()
+{
+    List1->Clear();
+    m_recordShown = false;
+    SuppressEdit = true;
+    Combo1->setCurrentIndex(-1);
+    Combo1->setEditText(QString());
+    for (QLineEdit *box : txt)
+        box->clear();
+    SuppressEdit = false;
+    updateValueBoxes();
+}
+
+void frmMain::updateValueBoxes()
+{
+    const bool editable = m_teamSelected && m_recordShown;
+    Combo1->setEnabled(editable);
+    for (std::size_t i = 1; i < txt.size(); ++i)
+        txt[i]->setEnabled(editable);
+}
+
+void frmMain::List2_Click()
+{
+    Baza.IDtoTEAM();
+    m_teamSelected = true;
+    updateValueBoxes();
+}
+
+void frmMain::List1_Click()
+{
+    if (List1->ListIndex() < 0)
+        return;
+    SuppressEdit = true;
+    CurrentIndex = List1->ListIndex();
+    const auto show = [](QLineEdit *box, std::int16_t value) {
+        box->setText(QString::fromStdU16String(int16ToText(value)));
+    };
+    show(txt[0], Baza.Get_Pole(CurrentIndex));
+    show(txt[1], Baza.Get_FirstValue(CurrentIndex));
+    show(txt[2], Baza.Get_TwoValue(CurrentIndex));
+    show(txt[3], Baza.Get_ThreeValue(CurrentIndex));
+    const bool national = textToInt16(txt[0]->text().toStdU16String()) == std::int16_t(0);
+    Combo1->setEditText(toQString(national ? MainTexts::Nationals : MainTexts::Club));
+    // The word may have been there already, raising no change: the hidden
+    // status box must follow the word all the same.
+    Combo1_Change();
+    SuppressEdit = false;
+    m_recordShown = true;
+    updateValueBoxes();
+}
+
+void frmMain::Combo1_Change()
+{
+    const bool national = Combo1->currentText() == toQString(MainTexts::Nationals);
+    txt[0]->setText(national ? QStringLiteral("0") : QStringLiteral("1"));
+}
+
+void frmMain::txt_Change(int Index)
+{
+    Q_UNUSED(Index);
+    if (SuppressEdit || !m_recordShown)
+        return;
+    const auto value = [this](std::size_t box) {
+        return textToInt16(txt[box]->text().toStdU16String());
+    };
+    const std::optional<std::int16_t> Pole = value(0);
+    const std::optional<std::int16_t> FirstValue = value(1);
+    const std::optional<std::int16_t> TwoValue = value(2);
+    txt[3]->setText(txt[1]->text());
+    // A box that does not hold a 16-bit number (empty while retyping,
+    // letters, out of range) writes nothing: the record keeps its values.
+    if (Pole && FirstValue && TwoValue)
+        Baza.Zmien_Dane(CurrentIndex, *Pole, *FirstValue, *TwoValue);
+}
+
+void frmMain::cmd_Add_Click()
+{
+    // After a failed Open the ID list no longer matches the table's records.
+    const std::int16_t id = m_fileState == FileState::Loaded ? Baza.Dodaj_Nowy() : 0;
+    if (id <= 0) {
+        showMessage(this, Message{toQString(MainTexts::AddError), toQString(MainTexts::AddErrorTitle),
+                                  MessageIcon::Critical});
+        return;
+    }
+    List1->addItem(QString::fromStdU16String(int16ToText(id)) + toQString(MainTexts::NewIdSuffix));
+    List1->setListIndex(List1->count() - 1);
+}
+
+void frmMain::ID_txt_Change()
+{
+    cmd_Add->setEnabled(!ID_txt->text().isEmpty());
+}
+
+void frmMain::txtSearch_Change()
+{
+    List2->setListIndex(MdlSearch::Find_String(*List2, txtSearch->text()));
+}
+
+void frmMain::work_Click()
+{
+    auto *guide = new frmMainWork(this);
+    guide->setAttribute(Qt::WA_DeleteOnClose);
+    m_guide = guide;
+    guide->show();
+    setEnabled(false);
+}
+
+void frmMain::Copyright_Click()
+{
+    showMessage(this, Message{toQString(AboutSettings::CopyrightNotice), {},
+                              MessageIcon::Information});
+}
+
+void frmMain::visit(std::size_t entry)
+{
+    // No browser is not the program's concern: nothing is said.
+    openUrl(QUrl(toQString(AboutSettings::VisitEntries.at(entry).url)));
+}
+
+} // namespace quillmoor

@@ -1,0 +1,147 @@
+#pragma once
+
+#include "Baza.h"
+#include "ListBox.h"
+#include "ProgramFolder.h"
+#include "TeamListHost.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+#include <cstdint>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace quillmoor {
+
+class frmMainWork;
+
+// The program's one editing window. It owns the relink table for the whole
+// run and holds the lists, value boxes and commands through which the user
+// opens a compressed relink file, picks teams, edits their values, adds
+// records and saves the file back.
+class frmMain : public QMainWindow, public TeamListHost
+{
+    Q_OBJECT
+
+public:
+    // `appDir`: the program's folder (it holds zlib/, cfg/ and resources/);
+    // empty means the folder of the running executable.
+    explicit frmMain(const QString &appDir = {}, QWidget *parent = nullptr);
+    ~frmMain() override;
+
+    // The relink table, for reading.
+    const quillmoor::Baza &table() const { return Baza; }
+
+    // The program's folder, ending in one separator.
+    const QString &appDirPath() const { return AppDir; }
+
+    // True while Open or Save runs (the tool may be running).
+    bool isBusy() const { return m_busy; }
+
+    // TeamListHost: the team list, the ID list and the new-ID box.
+    std::filesystem::path appDir() const override;
+    void clearTeamList() override;
+    void appendTeam(const std::u16string &name) override;
+    std::u16string selectedTeamText() const override;
+    void selectIdText(const std::u16string &idText) override;
+    std::u16string newIdText() const override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Whether the table holds the file the user opened last.
+    enum class FileState {
+        None,   // nothing opened yet
+        Loaded, // the last Open loaded its file
+        Failed, // the last Open got past the file's existence and then failed
+    };
+
+    class BusyScope;
+
+    void buildControls();
+    void buildMenus();
+    void setFocusOrder();
+    void Form_Load();
+
+    // Window commands.
+    void ClearTempFolder();
+    void mnuQuit_Click();
+
+    // File commands.
+    void MnuFileOpen_Click();
+    void MnuSaveFile_Click();
+    // The steps of Open after the chosen file was found; false (after
+    // telling the user why) when the table did not get the file's records.
+    bool loadChosenFile(const QString &P, const QString &T);
+    // Replaces `target` with the bytes of `source` all at once; false, with
+    // `error` set and `target` as it was, when that fails.
+    static bool replaceFile(const QString &source, const QString &target, QString &error);
+    void tell(const QString &text);
+
+    // Selection and editing.
+    void List2_Click();
+    void List1_Click();
+    void Combo1_Change();
+    void txt_Change(int Index);
+    void cmd_Add_Click();
+    void ID_txt_Change();
+    void txtSearch_Change();
+    // Empties the ID list and the value boxes after the file on show has
+    // gone; no edit reaches the table until a record is shown again.
+    void forgetShownRecord();
+    void updateValueBoxes();
+
+    // Guide and About.
+    void work_Click();
+    void Copyright_Click();
+    void visit(std::size_t entry);
+
+    void endOfCommand();
+
+    quillmoor::Baza Baza{this};
+    ProgramFolder m_folder;
+    QString AppDir;
+    QString SourcePath;
+    std::int32_t CurrentIndex = 0;
+    bool SuppressEdit = false;
+
+    FileState m_fileState = FileState::None;
+    // A record of the loaded file is on show in the value boxes.
+    bool m_recordShown = false;
+    // A team was selected once; from then on the value boxes are enabled
+    // whenever a record is on show.
+    bool m_teamSelected = false;
+    bool m_busy = false;
+    bool m_closePending = false;
+    bool m_quitPending = false;
+    QPointer<frmMainWork> m_guide;
+
+    QGroupBox *Frame1 = nullptr;
+    QGroupBox *Frame2 = nullptr;
+    QGroupBox *Frame3 = nullptr;
+    QGroupBox *Frame4 = nullptr;
+    QGroupBox *Frame5 = nullptr;
+    QGroupBox *Frame6 = nullptr;
+    QGroupBox *Frame7 = nullptr;
+    QGroupBox *Frame8 = nullptr;
+    QGroupBox *Frame9 = nullptr;
+    ListBox *List1 = nullptr;
+    ListBox *List2 = nullptr;
+    QLineEdit *txtSearch = nullptr;
+    QComboBox *Combo1 = nullptr;
+    std::array<QLineEdit *, 4> txt{};
+    QLineEdit *ID_txt = nullptr;
+    QPushButton *cmd_Add = nullptr;
+    QPushButton *cmd_QSave = nullptr;
+    QLabel *Image1 = nullptr;
+};
+
+} // namespace quillmoor

@@ -1,0 +1,83 @@
+#include "frmMainWork.h"
+
+#include "MainTexts.h"
+#include "ProgramArt.h"
+#include "Twips.h"
+#include "WindowFonts.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QScreen>
+
+namespace quillmoor {
+
+namespace {
+
+constexpr int ClientWidthTwips = 6465;
+constexpr int ClientHeightTwips = 4275;
+
+struct FramePlace
+{
+    const char *frameName;
+    std::string_view caption;
+    QRect frame;
+    const char *labelName;
+    QRect label;
+    std::string_view frmMainWork::Entry::*column;
+};
+
+const FramePlace Frames[] = {
+    {"Frame1", frmMainWork::WorkingFilesCaption, twipsRect(120, 120, 3735, 4095), "Label1",
+     twipsRect(120, 240, 3480, 3705), &frmMainWork::Entry::workingFile},
+    {"Frame2", frmMainWork::CommentaryFilesCaption, twipsRect(3840, 120, 2535, 4095), "Label2",
+     twipsRect(120, 240, 2235, 3705), &frmMainWork::Entry::commentaryFiles},
+};
+
+} // namespace
+
+QString frmMainWork::labelText(std::string_view Entry::*column)
+{
+    QStringList entries;
+    for (const Entry &entry : Entries)
+        entries.append(toQString(entry.*column));
+    return entries.join(toQString(EntrySeparator));
+}
+
+frmMainWork::frmMainWork(QWidget *mainWindow) : QWidget(nullptr), m_mainWindow(mainWindow)
+{
+    setObjectName(QStringLiteral("frmMainWork"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                   | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowTitle(toQString(Caption));
+    setWindowIcon(ProgramArt::windowIcon());
+    setFont(WindowFonts::defaultFont());
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setAutoFillBackground(true);
+    setFixedSize(twipsToPixels(ClientWidthTwips), twipsToPixels(ClientHeightTwips));
+
+    for (const FramePlace &place : Frames) {
+        auto *frame = new QGroupBox(toQString(place.caption), this);
+        frame->setObjectName(QLatin1String(place.frameName));
+        frame->setGeometry(place.frame);
+        auto *label = new QLabel(labelText(place.column), frame);
+        label->setObjectName(QLatin1String(place.labelName));
+        label->move(place.label.topLeft());
+        label->adjustSize();
+    }
+
+    if (const QScreen *screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void frmMainWork::closeEvent(QCloseEvent *event)
+{
+    if (m_mainWindow)
+        m_mainWindow->setEnabled(true);
+    event->accept();
+}
+
+} // namespace quillmoor
