@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QColor>
+#include <QPalette>
+
+#include <array>
+#include <cstdint>
+
+namespace quillmoor {
+
+// A stored colour: 0..0xFFFFFF is red + 256 * green + 65536 * blue; a value
+// with bit 31 set names a system colour by its low 24 bits.
+using ColorValue = std::int32_t;
+// A colour ready for drawing, always in 0..0xFFFFFF.
+using RgbColor = std::int32_t;
+
+constexpr std::uint32_t SystemColorFlag = 0x8000'0000u;
+constexpr RgbColor MaxRgb = 0xFF'FFFF;
+
+constexpr ColorValue SystemColor(int index)
+{
+    return static_cast<ColorValue>(SystemColorFlag | static_cast<std::uint32_t>(index));
+}
+
+// The system colour indexes the button uses.
+namespace SysColor {
+constexpr int Highlight = 13;
+constexpr int ButtonFace = 15;
+constexpr int ButtonShadow = 16;
+constexpr int ButtonText = 18;
+constexpr int Highlight3D = 20;
+constexpr int DarkShadow3D = 21;
+constexpr int Light3D = 22;
+} // namespace SysColor
+
+struct SystemColorRole
+{
+    int index = 0;
+    QPalette::ColorRole role = QPalette::NoRole;
+};
+
+// System colours follow the application's palette, and so the desktop theme.
+constexpr std::array<SystemColorRole, 7> SystemColorTable{{
+    {SysColor::Highlight, QPalette::Highlight},
+    {SysColor::ButtonFace, QPalette::Button},
+    {SysColor::ButtonShadow, QPalette::Dark},
+    {SysColor::ButtonText, QPalette::ButtonText},
+    {SysColor::Highlight3D, QPalette::Light},
+    {SysColor::DarkShadow3D, QPalette::Shadow},
+    {SysColor::Light3D, QPalette::Midlight},
+}};
+
+// Exact: every channel must already lie in 0..255.
+constexpr RgbColor Rgb(int red, int green, int blue)
+{
+    return red + 256 * green + 65536 * blue;
+}
+
+// Rounds each channel to the nearest integer (halves to even) and caps it
+// to 0..255.
+RgbColor RgbCapped(double red, double green, double blue);
+
+struct ColorChannels
+{
+    double red = 0;
+    double green = 0;
+    double blue = 0;
+};
+
+// Returns an RGB value unchanged; any other value gives the palette colour of
+// system colour (value AND 0xFFFFFF), or black for an index the table lacks.
+RgbColor TranslateColor(ColorValue value, const QPalette &palette);
+
+// The three channels of an RGB colour.
+ColorChannels SplitColor(RgbColor col);
+
+// Moves red and green by d and blue by d scaled by blue / 192, each capped to
+// 0..255.
+RgbColor ShiftColor(RgbColor col, std::int32_t d);
+
+QColor ToQColor(RgbColor col);
+RgbColor FromQColor(const QColor &color);
+
+} // namespace quillmoor

@@ -1,0 +1,101 @@
+#include "PixelDrawing.h"
+
+#include <QImage>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace quillmoor {
+
+namespace {
+
+constexpr QRgb InvertMask = 0x00FF'FFFF;
+
+void Plot(QImage &image, int x, int y, QRgb pixel)
+{
+    if (image.rect().contains(x, y))
+        image.setPixel(x, y, pixel);
+}
+
+void Invert(QImage &image, int x, int y)
+{
+    if (image.rect().contains(x, y))
+        image.setPixel(x, y, image.pixel(x, y) ^ InvertMask);
+}
+
+void FillClipped(QImage &image, const EdgeRect &rect, QRgb pixel)
+{
+    const int left = std::max(rect.left, 0);
+    const int top = std::max(rect.top, 0);
+    const int right = std::min(rect.right, image.width());
+    const int bottom = std::min(rect.bottom, image.height());
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            image.setPixel(x, y, pixel);
+}
+
+} // namespace
+
+void DrawLine(QImage &image, int x1, int y1, int x2, int y2, RgbColor col)
+{
+    const QRgb pixel = ToQColor(col).rgb();
+    // Bresenham; the loop ends before plotting the end point.
+    const int dx = std::abs(x2 - x1);
+    const int dy = -std::abs(y2 - y1);
+    const int sx = x1 < x2 ? 1 : -1;
+    const int sy = y1 < y2 ? 1 : -1;
+    int error = dx + dy;
+    int x = x1;
+    int y = y1;
+    while (x != x2 || y != y2) {
+        Plot(image, x, y, pixel);
+        const int doubled = 2 * error;
+        if (doubled >= dy) {
+            error += dy;
+            x += sx;
+        }
+        if (doubled <= dx) {
+            error += dx;
+            y += sy;
+        }
+    }
+}
+
+void DrawRect(QImage &image, const EdgeRect &rect, ColorValue value, bool fill,
+              const QPalette &palette)
+{
+    if (rect.Width() <= 0 || rect.Height() <= 0)
+        return;
+    const QRgb pixel = ToQColor(TranslateColor(value, palette)).rgb();
+    if (fill) {
+        FillClipped(image, rect, pixel);
+        return;
+    }
+    FillClipped(image, {rect.left, rect.top, rect.right, rect.top + 1}, pixel);
+    FillClipped(image, {rect.left, rect.bottom - 1, rect.right, rect.bottom}, pixel);
+    FillClipped(image, {rect.left, rect.top, rect.left + 1, rect.bottom}, pixel);
+    FillClipped(image, {rect.right - 1, rect.top, rect.right, rect.bottom}, pixel);
+}
+
+void DrawFocusRect(QImage &image, const EdgeRect &rect)
+{
+    if (rect.Width() <= 0 || rect.Height() <= 0)
+        return;
+    // Walk the outline once, so that no corner is inverted twice.
+    auto dotted = [&image](int x, int y) {
+        if ((x + y) % 2 == 0)
+            Invert(image, x, y);
+    };
+    for (int x = rect.left; x < rect.right; ++x) {
+        dotted(x, rect.top);
+        if (rect.bottom - 1 != rect.top)
+            dotted(x, rect.bottom - 1);
+    }
+    for (int y = rect.top + 1; y < rect.bottom - 1; ++y) {
+        dotted(rect.left, y);
+        if (rect.right - 1 != rect.left)
+            dotted(rect.right - 1, y);
+    }
+}
+
+} // namespace quillmoor
