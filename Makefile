@@ -4,7 +4,7 @@
 STAGE := build/quillmoor
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build test run windows-check clean
+.PHONY: all deps build test test-asan fuzz run windows-check clean
 
 all: build
 
@@ -19,6 +19,22 @@ build: deps
 
 test: build
 	ctest --preset default
+	$(MAKE) test-asan
+
+# The whole suite again, built with AddressSanitizer and
+# UndefinedBehaviorSanitizer; any report fails it.
+test-asan: deps
+	cmake --preset asan
+	cmake --build --preset asan
+	ctest --preset asan
+
+# Each libFuzzer target for FUZZ_SECONDS, all at once (clang build in
+# build/fuzz); FUZZ_JOBS workers per target.
+FUZZ_JOBS ?= 1
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+	FUZZ_JOBS=$(FUZZ_JOBS) sh tests/fuzz/run_fuzzers.sh build/fuzz $(FUZZ_SECONDS)
 
 run: build
 	@if [ -x $(STAGE)/quillmoor ]; then $(STAGE)/quillmoor; \
