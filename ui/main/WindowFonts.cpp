@@ -1,5 +1,6 @@
 #include "WindowFonts.h"
 
+#include <QFontInfo>
 #include <QString>
 #include <QStringList>
 
@@ -9,6 +10,9 @@ namespace {
 
 const QString Arial = QStringLiteral("Arial");
 const QString MsSansSerif = QStringLiteral("MS Sans Serif");
+
+// Width of MS Sans Serif's letters against its stand-in's, in percent.
+constexpr int StandInStretch = 94;
 
 QFont font(const QString &family, bool bold, bool italic)
 {
@@ -31,7 +35,16 @@ void installFontSubstitutes()
                                              QStringLiteral("Liberation Sans"), Arial});
 }
 
-QFont defaultFont() { return font(MsSansSerif, false, false); }
+QFont defaultFont()
+{
+    QFont result = font(MsSansSerif, false, false);
+    // The stand-in is wider than MS Sans Serif; narrowed to its width, the
+    // guide window's long lines stay inside their frames.
+    const QString resolved = QFontInfo(result).family();
+    if (resolved != MsSansSerif && resolved != QStringLiteral("Microsoft Sans Serif"))
+        result.setStretch(StandInStretch);
+    return result;
+}
 QFont arialBold() { return font(Arial, true, false); }
 QFont arialItalic() { return font(Arial, false, true); }
 QFont arialBoldItalic() { return font(Arial, true, true); }

@@ -618,7 +618,10 @@ void frmMain::List1_Click()
     show(txt[2], Baza.Get_TwoValue(CurrentIndex));
     show(txt[3], Baza.Get_ThreeValue(CurrentIndex));
     const bool national = textToInt16(txt[0]->text().toStdU16String()) == std::int16_t(0);
-    Combo1->setEditText(toQString(national ? MainTexts::Nationals : MainTexts::Club));
+    const QString word = toQString(national ? MainTexts::Nationals : MainTexts::Club);
+    // The word's item becomes the current one, so the drop-down opens on it.
+    Combo1->setCurrentIndex(Combo1->findText(word));
+    Combo1->setEditText(word);
     // The word may have been there already, raising no change: the hidden
     // status box must follow the word all the same.
     Combo1_Change();

@@ -1,0 +1,218 @@
+#pragma once
+
+// Fakes for the platform services and a throw-away program folder, for the
+// main window's tests. The compression tool in the folder is the real one.
+
+#include "FileChooser.h"
+#include "MessageBoxes.h"
+#include "RelinkFormat.h"
+#include "ShellOpen.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+namespace quillmoor::test {
+
+class RecordingMessages final : public MessageBoxes
+{
+public:
+    void show(QWidget *, const Message &message) override { shown.push_back(message); }
+    QString lastText() const { return shown.empty() ? QString() : shown.back().text; }
+    std::vector<Message> shown;
+};
+
+// Answers the file dialog from a script: a null QString is a cancel, and so
+// is every call once the script is used up.
+class ScriptedChooser final : public FileChooser
+{
+public:
+    std::optional<QString> chooseFileToOpen(QWidget *, const FileChooserRequest &request) override
+    {
+        requests.push_back(request);
+        if (answers.empty())
+            return std::nullopt;
+        const QString answer = answers.front();
+        answers.pop_front();
+        if (answer.isNull())
+            return std::nullopt;
+        return answer;
+    }
+    std::deque<QString> answers;
+    std::vector<FileChooserRequest> requests;
+};
+
+class RecordingShell final : public ShellOpen
+{
+public:
+    bool open(const QUrl &url) override
+    {
+        opened.append(url);
+        return false; // as on a system with no browser
+    }
+    QList<QUrl> opened;
+};
+
+// All three fakes in place for one test.
+struct FakeServices
+{
+    RecordingMessages messages;
+    ScriptedChooser chooser;
+    RecordingShell shell;
+    MessageBoxSeam::Guard messageGuard{&messages};
+    FileChooserSeam::Guard chooserGuard{&chooser};
+    ShellOpenSeam::Guard shellGuard{&shell};
+};
+
+inline QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline bool writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        && file.write(bytes) == bytes.size();
+}
+
+// An expanded relink file holding `records`, built with the core's coders.
+inline QByteArray relinkTable(const std::vector<RelinkRecord> &records)
+{
+    QByteArray bytes(qsizetype(relink::HeaderSize + records.size() * relink::RecordSize), '\0');
+    auto *data = reinterpret_cast<std::uint8_t *>(bytes.data());
+    relink::encodeHeader(relink::headerFor(std::int32_t(records.size())), data);
+    for (std::size_t i = 0; i < records.size(); ++i)
+        relink::encodeRecord(records[i], data + relink::HeaderSize + i * relink::RecordSize);
+    return bytes;
+}
+
+inline std::vector<RelinkRecord> decodeTable(const QByteArray &bytes)
+{
+    std::vector<RelinkRecord> records;
+    const auto *data = reinterpret_cast<const std::uint8_t *>(bytes.constData());
+    for (qsizetype at = qsizetype(relink::HeaderSize); at + qsizetype(relink::RecordSize) <= bytes.size();
+         at += qsizetype(relink::RecordSize))
+        records.push_back(relink::decodeRecord(data + at));
+    return records;
+}
+
+// A record whose fields all differ, so that a field written to the wrong
+// place shows.
+inline RelinkRecord record(std::int16_t id, std::int16_t pole, std::int16_t first,
+                           std::int16_t two, std::int16_t three)
+{
+    RelinkRecord r;
+    r.ID = id;
+    r.Pole = pole;
+    r.FirstValue = first;
+    r.Pole2 = std::int16_t(-id);
+    r.TwoValue = two;
+    r.Pole3 = std::int16_t(id + 7);
+    r.ThreeValue = three;
+    r.Pole4 = std::int16_t(-32768 + id);
+    r.Pole5 = 0x01020304 + id;
+    r.Pole6 = -1 - id;
+    r.Pole7 = 0x7FFFFFFF - id;
+    r.Pole8 = -0x7FFFFFFF - 1 + id;
+    r.Pole9 = id * 9;
+    r.Pole10 = id * -13;
+    r.Pole11 = 0x00FF00FF;
+    r.Pole12 = id;
+    return r;
+}
+
+// The real tool, run directly: true when it ended well.
+inline bool runTool(const QStringList &arguments)
+{
+    QProcess tool;
+    tool.start(QStringLiteral(QUILLMOOR_ZLIBTOOL), arguments);
+    return tool.waitForFinished(30'000) && tool.exitStatus() == QProcess::NormalExit
+        && tool.exitCode() == 0;
+}
+
+// A program folder: the real tool in zlib/, the work folder zlib/temp/, a
+// team list in cfg/Teams.cfg (Windows-1250, CR LF), and a folder with
+// spaces in its name for the user's files.
+class TestProgramFolder
+{
+public:
+    explicit TestProgramFolder(const QByteArray &teamsCfg = defaultTeams())
+    {
+        QDir root(m_root.path());
+        root.mkpath(QStringLiteral("zlib/temp"));
+        root.mkpath(QStringLiteral("cfg"));
+        root.mkpath(QStringLiteral("user files"));
+        root.mkpath(QStringLiteral("scratch"));
+        QFile::copy(QStringLiteral(QUILLMOOR_ZLIBTOOL), tool());
+        writeAll(root.filePath(QStringLiteral("cfg/Teams.cfg")), teamsCfg);
+    }
+
+    static QByteArray defaultTeams()
+    {
+        return "AUSTRIA\r\nENGLAND\r\nARGENTINA\r\nARSENAL FC\r\nSPORTING GIJON\r\nSPORTING\r\n"
+               "UNLISTED TEAM\r\n";
+    }
+
+    bool isValid() const { return m_root.isValid() && QFile::exists(tool()); }
+    QString appDir() const { return m_root.path() + QLatin1Char('/'); }
+    QString workFolder() const { return appDir() + QStringLiteral("zlib/temp/"); }
+    QString tool() const { return appDir() + QStringLiteral("zlib/zlibtool"); }
+    QString userFile(const QString &name) const { return appDir() + QStringLiteral("user files/") + name; }
+
+    // Writes the compressed form of `records` as the user's file `name`;
+    // returns its path, or empty when the tool failed.
+    QString makeUserFile(const QString &name, const std::vector<RelinkRecord> &records) const
+    {
+        return makeCompressed(name, relinkTable(records));
+    }
+
+    QString makeCompressed(const QString &name, const QByteArray &expanded) const
+    {
+        const QString plain = appDir() + QStringLiteral("scratch/") + name;
+        if (!writeAll(plain, expanded) || !runTool({plain}))
+            return {};
+        const QString target = userFile(name);
+        QFile::remove(target);
+        return QFile::rename(plain + QStringLiteral(".zlib"), target) ? target : QString();
+    }
+
+    // The expanded bytes of a compressed file, by the real tool.
+    QByteArray expand(const QString &compressed) const
+    {
+        const QString copy = appDir() + QStringLiteral("scratch/expanded-copy");
+        QFile::remove(copy);
+        QFile::remove(copy + QStringLiteral(".unzlib"));
+        if (!QFile::copy(compressed, copy) || !runTool({copy, QStringLiteral("-d")}))
+            return {};
+        return readAll(copy + QStringLiteral(".unzlib"));
+    }
+
+    // Puts a shell script in place of the tool.
+    bool replaceTool(const QByteArray &script) const
+    {
+        QFile::remove(tool());
+        return writeAll(tool(), "#!/bin/sh\n" + script)
+            && QFile::setPermissions(tool(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                 | QFileDevice::ExeOwner);
+    }
+
+    QStringList workFiles() const
+    {
+        return QDir(workFolder()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+
+private:
+    QTemporaryDir m_root;
+};
+
+} // namespace quillmoor::test

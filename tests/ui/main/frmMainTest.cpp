@@ -1,0 +1,926 @@
+// The main window: start-up and layout, Open and Save with the real
+// compression tool, every failure path, editing and adding, the work folder,
+// and the guide and About menus.
+#include "MainWindowTestSupport.h"
+
+#include "AboutSettings.h"
+#include "LoadError.h"
+#include "MainTexts.h"
+#include "ProgramLook.h"
+#include "Twips.h"
+#include "frmMain.h"
+#include "frmMainWork.h"
+
+#include <QAction>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace quillmoor;
+using namespace quillmoor::test;
+
+namespace {
+
+QString text(std::string_view s)
+{
+    return toQString(s);
+}
+
+QStringList entries(const QListWidget *list)
+{
+    QStringList result;
+    for (int row = 0; row < list->count(); ++row)
+        result.append(list->item(row)->text());
+    return result;
+}
+
+QString selectedText(const QListWidget *list)
+{
+    const QList<QListWidgetItem *> selected = list->selectedItems();
+    return selected.isEmpty() ? QString() : selected.constFirst()->text();
+}
+
+// The records of the file most tests open: IDs in no order, two of the
+// team list's names without a record (UNLISTED TEAM, and ARSENAL FC's 101).
+std::vector<RelinkRecord> standardRecords()
+{
+    return {record(7, 0, 1100, 1200, 1100), record(1, 1, 1101, 1201, 1101),
+            record(300, 1, 1102, 1202, 1102), record(21, 0, 1500, 1600, 1500),
+            record(5, 2, 1400, 1450, 1999), record(50, 0, 1700, 1750, 1700),
+            record(193, 1, 1800, 1850, 1800), record(363, 1, 1900, 1950, 1900)};
+}
+
+frmMainWork *shownGuide()
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (auto *guide = qobject_cast<frmMainWork *>(top); guide && guide->isVisible())
+            return guide;
+    }
+    return nullptr;
+}
+
+const QStringList StandardIds{"7", "1", "300", "21", "5", "50", "193", "363"};
+
+// The window and the controls the tests use, found by their names.
+struct Window
+{
+    explicit Window(const TestProgramFolder &folder) : window(folder.appDir())
+    {
+        List1 = window.findChild<QListWidget *>("List1");
+        List2 = window.findChild<QListWidget *>("List2");
+        txtSearch = window.findChild<QLineEdit *>("txtSearch");
+        Combo1 = window.findChild<QComboBox *>("Combo1");
+        for (int i = 0; i < 4; ++i)
+            txt[i] = window.findChild<QLineEdit *>(QStringLiteral("txt(%1)").arg(i));
+        ID_txt = window.findChild<QLineEdit *>("ID_txt");
+        cmd_Add = window.findChild<QPushButton *>("cmd_Add");
+        cmd_QSave = window.findChild<QPushButton *>("cmd_QSave");
+    }
+
+    void trigger(const char *action) { window.findChild<QAction *>(action)->trigger(); }
+
+    void open(FakeServices &services, const QString &path)
+    {
+        services.chooser.answers.push_back(path);
+        trigger("MnuFileOpen");
+    }
+
+    // A user's click on an entry.
+    static void click(QListWidget *list, const QString &entry)
+    {
+        const QList<QListWidgetItem *> found = list->findItems(entry, Qt::MatchExactly);
+        QVERIFY2(!found.isEmpty(), qPrintable(entry));
+        list->scrollToItem(found.constFirst());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(found.constFirst()).center());
+    }
+
+    // The user selects the box's text and types over it.
+    static void type(QLineEdit *box, const QString &typed)
+    {
+        box->setFocus();
+        box->selectAll();
+        if (typed.isEmpty())
+            QTest::keyClick(box, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(box, typed);
+    }
+
+    const RelinkRecord &recordAt(int row) const
+    {
+        return window.table().Records().at(std::size_t(row));
+    }
+
+    frmMain window;
+    QListWidget *List1 = nullptr;
+    QListWidget *List2 = nullptr;
+    QLineEdit *txtSearch = nullptr;
+    QComboBox *Combo1 = nullptr;
+    std::array<QLineEdit *, 4> txt{};
+    QLineEdit *ID_txt = nullptr;
+    QPushButton *cmd_Add = nullptr;
+    QPushButton *cmd_QSave = nullptr;
+};
+
+// Controls whose place is checked, in twips as the layout gives them.
+struct Place
+{
+    const char *name;
+    const char *container;
+    int left, top, width, height;
+};
+
+constexpr Place Places[] = {
+    {"Frame9", "client", 120, 0, 4695, 4695},
+    {"Frame1", "Frame9", 3120, 120, 1455, 4455},
+    {"List1", "Frame1", 120, 240, 1215, 4155},
+    {"List2", "Frame9", 120, 240, 2895, 4050},
+    {"txtSearch", "Frame9", 120, 4320, 2895, 285},
+    {"Frame3", "client", 4920, 0, 4455, 4695},
+    {"Frame4", "Frame3", 120, 240, 4215, 735},
+    {"Combo1", "Frame4", 1080, 240, 2055, 330},
+    {"txt(0)", "Frame4", 120, 240, 375, 285},
+    {"Frame5", "Frame3", 120, 960, 4215, 735},
+    {"txt(1)", "Frame5", 1560, 360, 735, 285},
+    {"Frame6", "Frame3", 120, 1680, 4215, 735},
+    {"txt(2)", "Frame6", 1560, 360, 735, 285},
+    {"Frame7", "Frame3", 120, 2400, 4215, 735},
+    {"txt(3)", "Frame7", 1560, 360, 735, 285},
+    {"Frame2", "Frame3", 360, 3240, 3615, 615},
+    {"ID_txt", "Frame2", 120, 240, 1095, 285},
+    {"cmd_Add", "Frame2", 1800, 240, 1695, 255},
+    {"cmd_QSave", "Frame3", 1320, 4200, 1575, 375},
+    {"Frame8", "client", 9360, 3360, 4455, 1335},
+    {"Image1", "client", 9720, 240, 3975, 2760},
+};
+
+// Labels size themselves to their text: only their corner is fixed.
+constexpr Place LabelPlaces[] = {
+    {"Label1", "Frame5", 720, 480, 0, 0},  {"Label4", "Frame5", 2400, 480, 0, 0},
+    {"Label2", "Frame6", 720, 480, 0, 0},  {"Label5", "Frame6", 2400, 480, 0, 0},
+    {"Label7", "Frame8", 120, 240, 0, 0},  {"Label8", "Frame8", 120, 480, 0, 0},
+    {"Label9", "Frame8", 120, 720, 0, 0},  {"Label10", "Frame8", 120, 960, 0, 0},
+};
+
+struct MenuEntry
+{
+    const char *name;
+    const char *caption;
+    const char *shortcut;
+};
+
+constexpr MenuEntry MenuEntries[] = {
+    {"MnuFileOpen", "Open", "Ctrl+O"}, {"MnuSaveFile", "Save", "Ctrl+S"},
+    {"mnuQuit", "&Quit", "Ctrl+Q"},    {"work", "Work File", ""},
+    {"Copyright", "Copyright", "Ctrl+C"},
+};
+
+} // namespace
+
+class frmMainTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QApplication::setApplicationName(QStringLiteral("Quillmoor"));
+        ProgramLook::apply();
+    }
+
+    void startUpState()
+    {
+        FakeServices services;
+        TestProgramFolder folder;
+        QVERIFY(folder.isValid());
+        Window w(folder);
+        w.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+
+        QCOMPARE(w.window.windowTitle(), QStringLiteral("Quillmoor"));
+        QCOMPARE(w.window.centralWidget()->size(), QSize(926, 316));
+        QCOMPARE(w.window.minimumSize(), w.window.maximumSize());
+        QVERIFY(!(w.window.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(w.window.windowFlags() & Qt::WindowMinimizeButtonHint);
+        QCOMPARE(w.window.appDirPath(), folder.appDir());
+        QCOMPARE(QDir::current().canonicalPath(), QDir(folder.appDir()).canonicalPath());
+
+        QCOMPARE(w.Combo1->count(), 2);
+        QCOMPARE(w.Combo1->itemText(0), QStringLiteral("Nationals"));
+        QCOMPARE(w.Combo1->itemText(1), QStringLiteral("Club"));
+        QCOMPARE(w.Combo1->currentIndex(), -1);
+        QVERIFY(w.Combo1->currentText().isEmpty());
+        QVERIFY(!w.Combo1->isEnabled());
+        QCOMPARE(w.List1->count(), 0);
+        QCOMPARE(w.List2->count(), 0);
+        QVERIFY(w.txt[0]->isHidden() && w.txt[0]->isEnabled());
+        for (int i = 1; i < 4; ++i)
+            QVERIFY(!w.txt[i]->isEnabled());
+        QVERIFY(!w.cmd_Add->isEnabled());
+        QVERIFY(w.cmd_QSave->isEnabled());
+        QCOMPARE(w.txtSearch->text(), QStringLiteral("Search.."));
+        QCOMPARE(QApplication::focusWidget(), w.List2);
+    }
+
+    void layoutAsDesigned()
+    {
+        FakeServices services;
+        TestProgramFolder folder;
+        Window w(folder);
+        for (const Place &place : Places) {
+            auto *control = w.window.findChild<QWidget *>(place.name);
+            QVERIFY2(control, place.name);
+            QCOMPARE(control->parentWidget()->objectName(), QString::fromLatin1(place.container));
+            QCOMPARE(control->geometry(),
+                     twipsRect(place.left, place.top, place.width, place.height));
+        }
+        for (const Place &place : LabelPlaces) {
+            auto *label = w.window.findChild<QLabel *>(place.name);
+            QVERIFY2(label, place.name);
+            QCOMPARE(label->parentWidget()->objectName(), QString::fromLatin1(place.container));
+            QCOMPARE(label->pos(), twipsRect(place.left, place.top, 0, 0).topLeft());
+            // Sized to its text: nothing of it is cut off.
+            QVERIFY(label->width() >= label->sizeHint().width());
+        }
+        // Every caption fits inside its frame.
+        for (QGroupBox *frame : w.window.findChildren<QGroupBox *>()) {
+            const int captionWidth = QFontMetrics(frame->font()).horizontalAdvance(frame->title());
+            QVERIFY2(captionWidth + 16 <= frame->width(), qPrintable(frame->title()));
+        }
+        for (QLabel *label : w.window.findChildren<QLabel *>()) {
+            if (label->objectName() != QStringLiteral("Image1"))
+                QVERIFY2(label->geometry().right() < label->parentWidget()->width(),
+                         qPrintable(label->text()));
+        }
+        QCOMPARE(w.window.findChild<QLabel *>("Image1")->pixmap().size(), QSize(265, 184));
+        QCOMPARE(w.cmd_Add->text(), QStringLiteral("ADD NEW ID"));
+        QCOMPARE(w.cmd_QSave->text(), QStringLiteral("Save"));
+
+        // Focus order.
+        const QStringList order{"txt(0)", "Combo1",    "txt(1)", "txt(2)",    "txt(3)", "List2",
+                                "txtSearch", "List1", "cmd_QSave", "cmd_Add", "ID_txt"};
+        QStringList seen;
+        QWidget *next = w.txt[0];
+        do {
+            if (order.contains(next->objectName()) && !seen.contains(next->objectName()))
+                seen.append(next->objectName());
+            next = next->nextInFocusChain();
+        } while (next != w.txt[0]);
+        QCOMPARE(seen, order);
+
+        // Menus: captions, shortcuts, and their order in the bar.
+        for (const MenuEntry &entry : MenuEntries) {
+            auto *action = w.window.findChild<QAction *>(entry.name);
+            QVERIFY2(action, entry.name);
+            QCOMPARE(action->text(), QString::fromLatin1(entry.caption));
+            QCOMPARE(action->shortcut(), QKeySequence(QString::fromLatin1(entry.shortcut)));
+        }
+        for (const AboutSettings::VisitEntry &entry : AboutSettings::VisitEntries) {
+            auto *action = w.window.findChild<QAction *>(text(entry.objectName));
+            QVERIFY(action);
+            QCOMPARE(action->shortcut(), QKeySequence(entry.shortcut));
+            QVERIFY(QUrl(text(entry.url)).host() == QStringLiteral("example.org"));
+        }
+        QStringList bar;
+        for (QAction *top : w.window.menuBar()->actions())
+            bar.append(top->text());
+        QCOMPARE(bar, (QStringList{"Menu", "Work File", "About"}));
+    }
+
+    // Open, pick a team by name, edit, save: the user's file then expands to
+    // the edited table.
+    void typicalUseEndToEnd()
+    {
+        FakeServices services;
+        TestProgramFolder folder;
+        QVERIFY(folder.isValid());
+        const std::vector<RelinkRecord> records = standardRecords();
+        const QString userFile = folder.makeUserFile(QStringLiteral("Unnamed_1856"), records);
+        QVERIFY(!userFile.isEmpty());
+        Window w(folder);
+        w.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+
+        w.open(services, userFile);
+        QVERIFY2(services.messages.shown.empty(), qPrintable(services.messages.lastText()));
+        QCOMPARE(services.chooser.requests.size(), std::size_t(1));
+        QCOMPARE(services.chooser.requests[0].title, QStringLiteral("Otwórz plik buttów"));
+        QCOMPARE(entries(w.List1), StandardIds);
+        QCOMPARE(entries(w.List2), (QStringList{"AUSTRIA", "ENGLAND", "ARGENTINA", "ARSENAL FC",
+                                                "SPORTING GIJON", "SPORTING", "UNLISTED TEAM"}));
+        QVERIFY(w.List1->selectedItems().isEmpty());
+
+        Window::click(w.List2, QStringLiteral("AUSTRIA"));
+        QCOMPARE(selectedText(w.List1), QStringLiteral("21"));
+        QCOMPARE(w.txt[1]->text(), QStringLiteral("1500"));
+        QCOMPARE(w.txt[2]->text(), QStringLiteral("1600"));
+        QCOMPARE(w.txt[3]->text(), QStringLiteral("1500"));
+        QCOMPARE(w.Combo1->currentText(), QStringLiteral("Nationals"));
+        QVERIFY(w.txt[1]->isEnabled() && w.Combo1->isEnabled());
+        QCOMPARE(w.window.table().Records(), records); // showing wrote nothing
+
+        Window::type(w.txt[1], QStringLiteral("1510"));
+        Window::type(w.txt[2], QStringLiteral("1620"));
+        Window::type(w.Combo1->lineEdit(), QStringLiteral("Club"));
+        QCOMPARE(w.txt[3]->text(), QStringLiteral("1510"));
+
+        Window::click(w.List2, QStringLiteral("ENGLAND"));
+        QCOMPARE(selectedText(w.List1), QStringLiteral("5"));
+        QCOMPARE(w.txt[1]->text(), QStringLiteral("1400"));
+
+        QTest::mouseClick(w.cmd_QSave, Qt::LeftButton);
+        QCOMPARE(services.messages.shown.size(), std::size_t(1));
+        QCOMPARE(services.messages.lastText(), QStringLiteral("Save..."));
+        QVERIFY(services.messages.shown.back().title.isEmpty());
+        QCOMPARE(folder.workFiles(), QStringList());
+
+        std::vector<RelinkRecord> expected = records;
+        expected[3].Pole = 1;
+        expected[3].FirstValue = 1510;
+        expected[3].TwoValue = 1620;
+        expected[3].ThreeValue = 1510;
+        QCOMPARE(folder.expand(userFile), relinkTable(expected));
+
+        // The table and lists stay: a second save after another edit works too.
+        Window::type(w.txt[2], QStringLiteral("1451"));
+        w.trigger("MnuSaveFile");
+        QCOMPARE(services.messages.lastText(), QStringLiteral("Save..."));
+        expected[4].Pole = 1; // shown as "Club", so the edit stores status 1
+        expected[4].TwoValue = 1451;
+        expected[4].ThreeValue = 1400;
+        QCOMPARE(folder.expand(userFile), relinkTable(expected));
+    }
+
+    void openingAgainReplacesTheLists()
+    {
+        FakeServices services;
+        TestProgramFolder folder;
+        const QString first = folder.makeUserFile("first.bin", standardRecords());
+        const QString second = folder.makeUserFile("second.bin", {record(9, 0, 1, 2, 1)});
+        Window w(folder);
+        w.open(services, first);
+        w.open(services, second);
+        w.open(services, second);
+        QVERIFY(services.messages.shown.empty());
+        QCOMPARE(entries(w.List1), QStringList{"9"});
+        QCOMPARE(w.List2->count(), 7);
+    }
+
+    void cancelledOrMissingFileChangesNothing()
+    {
+        FakeServices services;
+        TestProgramFolder folder;
+        const QString userFile = folder.makeUserFile("table.bin", standardRecords());
+        Window w(folder);
+        w.open(services, userFile);
+
+        services.chooser.answers.push_back(QString());
+        w.trigger("MnuFileOpen");
+        QCOMPARE(services.messages.shown.size(), std::size_t(1));
+        QCOMPARE(services.messages.shown[0].text, QStringLiteral("A file wasn't chosen  !!"));
+        QCOMPARE(services.messages.shown[0].title, QStringLiteral("Mistake of loading the file "));
+        QCOMPARE(services.messages.shown[0].icon, MessageIcon::Information);
+        QCOMPARE(entries(w.List1), StandardIds);
+
+        w.open(services, folder.userFile("no such file"));
+        QCOMPARE(services.messages.shown.back().text, QStringLiteral("A Mistake Appeared "));
+        QVERIFY(services.messages.shown.back().title.isEmpty());
+        QCOMPARE(services.messages.shown.back().icon, MessageIcon::None);
+        QCOMPARE(entries(w.List1), StandardIds);
+
+        // The earlier file is still open and can be saved.
+        w.trigger("MnuSaveFile");
+        QCOMPARE(services.messages.lastText(), QStringLiteral("Save..."));
+    }
+
+public:
+    enum class OpenFault {
+        WorkFolderMissing,
+        ToolMissing,
+        ToolFails,
+        ToolWritesNothing,
+        StaleOutputOnly,
+        NotARelinkTable,
+        FileInWorkFolder,
+    };
+    Q_ENUM(OpenFault)
+    enum class SaveFault { ToolMissing, ToolFails, ToolWritesNothing, StaleOutputOnly, TargetIsFolder };
+    Q_ENUM(SaveFault)
+
+private slots:
+
+    void failedOpenTellsWhyAndSaveRefuses_data()
+    {
+        QTest::addColumn<OpenFault>("fault");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("work folder missing")
+            << OpenFault::WorkFolderMissing << text(MainTexts::WorkFolderMissing);
+        QTest::newRow("tool missing") << OpenFault::ToolMissing << text(MainTexts::ToolMissing);
+        QTest::newRow("tool fails") << OpenFault::ToolFails << text(MainTexts::ExpandFailed);
+        QTest::newRow("tool writes nothing")
+            << OpenFault::ToolWritesNothing << text(MainTexts::ToolWroteNothing);
+        QTest::newRow("stale output is not taken")
+            << OpenFault::StaleOutputOnly << text(MainTexts::ToolWroteNothing);
+        QTest::newRow("not a relink table")
+            << OpenFault::NotARelinkTable
+            << text(MainTexts::NotLoaded) + "\n" + text(describe(LoadError::BadSignatureA));
+        QTest::newRow("file in the work folder")
+            << OpenFault::FileInWorkFolder << text(MainTexts::FileInWorkFolder);
+    }
+    void failedOpenTellsWhyAndSaveRefuses()
+    {
+        QFETCH(OpenFault, fault);
+        QFETCH(QString, message);
+        FakeServices services;
+        TestProgramFolder folder;
+        const QString earlier = folder.makeUserFile("earlier.bin", standardRecords());
+        QString second = folder.makeUserFile("second.bin", {record(9, 0, 1, 2, 1)});
+        const QByteArray earlierBytes = readAll(earlier);
+        Window w(folder);
+        w.open(services, earlier);
+        Window::click(w.List2, QStringLiteral("AUSTRIA"));
+        QVERIFY(services.messages.shown.empty());
+
+        switch (fault) {
+        case OpenFault::WorkFolderMissing:
+            QVERIFY(QDir(folder.workFolder()).removeRecursively());
+            break;
+        case OpenFault::ToolMissing:
+            QVERIFY(QFile::remove(folder.tool()));
+            break;
+        case OpenFault::ToolFails:
+            QVERIFY(folder.replaceTool("echo 'broken input' >&2\nexit 3\n"));
+            message += "\nbroken input";
+            break;
+        case OpenFault::ToolWritesNothing:
+            QVERIFY(folder.replaceTool("exit 0\n"));
+            break;
+        case OpenFault::StaleOutputOnly:
+            // A good table of another file lies where the tool's output goes.
+            QVERIFY(writeAll(folder.workFolder() + "second.bin.unzlib",
+                             relinkTable({record(44, 0, 1, 1, 1)})));
+            QVERIFY(folder.replaceTool("exit 0\n"));
+            break;
+        case OpenFault::NotARelinkTable:
+            second = folder.makeCompressed("second.bin", QByteArray(100, 'x'));
+            break;
+        case OpenFault::FileInWorkFolder:
+            second = folder.workFolder() + "second.bin";
+            QVERIFY(QFile::copy(folder.userFile("second.bin"), second));
+            break;
+        }
+        const QByteArray secondBytes = readAll(second);
+        w.open(services, second);
+        QCOMPARE(services.messages.shown.size(), std::size_t(1));
+        QVERIFY2(services.messages.lastText().startsWith(message),
+                 qPrintable(services.messages.lastText()));
+        QVERIFY(services.messages.shown.back().title.isEmpty());
+
+        if (fault == OpenFault::FileInWorkFolder) {
+            // Refused before anything changed: the earlier file stays open.
+            QCOMPARE(entries(w.List1), StandardIds);
+            return;
+        }
+        QCOMPARE(w.List1->count(), 0);
+        QVERIFY(w.txt[1]->text().isEmpty() && !w.txt[1]->isEnabled());
+
+        w.trigger("MnuSaveFile");
+        QCOMPARE(services.messages.lastText(), text(MainTexts::SaveAfterFailedOpen));
+        QCOMPARE(readAll(earlier), earlierBytes);
+        QCOMPARE(readAll(second), secondBytes);
+
+        // Adding refuses too: the ID list no longer matches the table.
+        const std::int32_t count = w.window.table().Count();
+        Window::type(w.ID_txt, QStringLiteral("30"));
+        QTest::mouseClick(w.cmd_Add, Qt::LeftButton);
+        QCOMPARE(services.messages.lastText(), QStringLiteral("Add Function Error"));
+        QCOMPARE(w.window.table().Count(), count);
+    }
+
+    void failedSaveLeavesTheUsersFileWhole_data()
+    {
+        QTest::addColumn<SaveFault>("fault");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("tool missing") << SaveFault::ToolMissing << text(MainTexts::ToolMissing);
+        QTest::newRow("tool fails") << SaveFault::ToolFails << text(MainTexts::CompressFailed);
+        QTest::newRow("tool writes nothing")
+            << SaveFault::ToolWritesNothing << text(MainTexts::ToolWroteNothing);
+        QTest::newRow("stale output is not taken")
+            << SaveFault::StaleOutputOnly << text(MainTexts::ToolWroteNothing);
+        QTest::newRow("target cannot be replaced")
+            << SaveFault::TargetIsFolder << text(MainTexts::ReplaceFailed);
+    }
+    void failedSaveLeavesTheUsersFileWhole()
+    {
+        QFETCH(SaveFault, fault);
+        QFETCH(QString, message);
+        FakeServices services;
+        TestProgramFolder folder;
+        const QString userFile = folder.makeUserFile("table.bin", standardRecords());
+        Window w(folder);
+        w.open(services, userFile);
+        Window::click(w.List2, QStringLiteral("AUSTRIA"));
+        Window::type(w.txt[1], QStringLiteral("1234"));
+
+        switch (fault) {
+        case SaveFault::ToolMissing:
+            QVERIFY(QFile::remove(folder.tool()));
+            break;
+        case SaveFault::ToolFails:
+            QVERIFY(folder.replaceTool("exit 1\n"));
+            break;
+        case SaveFault::ToolWritesNothing:
+            QVERIFY(folder.replaceTool("exit 0\n"));
+            break;
+        case SaveFault::StaleOutputOnly:
+            QVERIFY(writeAll(folder.workFolder() + "table.bin.unzlib.zlib", "stale"));
+            QVERIFY(folder.replaceTool("exit 0\n"));
+            break;
+        case SaveFault::TargetIsFolder:
+            QVERIFY(QFile::remove(userFile));
+            QVERIFY(QDir().mkpath(userFile + "/inside"));
+            break;
+        }
+        const QByteArray before = readAll(userFile);
+        w.trigger("MnuSaveFile");
+        QCOMPARE(services.messages.shown.size(), std::size_t(1));
+        QVERIFY2(services.messages.lastText().startsWith(message),
+                 qPrintable(services.messages.lastText()));
+        QVERIFY(services.messages.lastText() != QStringLiteral("Save..."));
+        if (fault == SaveFault::TargetIsFolder)
+            QVERIFY(QDir(userFile + "/inside").exists());
+        else
+            QCOMPARE(readAll(userFile), before);
+        // The work folder is kept for another try.
+        QVERIFY(folder.workFiles().contains("table.bin.unzlib"));
+    }
+
+    void saveWithNothingOpenSaysErrorSave()
+    {
+        FakeServices services;
+        TestProgramFolder folder;
+        QVERIFY(writeAll(folder.workFolder() + "kept", "x"));
+        Window w(folder);
+        QTest::mouseClick(w.cmd_QSave, Qt::LeftButton);
+        QCOMPARE(services.messages.shown.size(), std::size_t(1));
+        QCOMPARE(services.messages.shown[0].text, QStringLiteral("Error Save"));
+        QVERIFY(services.messages.shown[0].title.isEmpty());
+        QCOMPARE(folder.workFiles(), QStringList{"kept"});
+    }
+
+    void showingARecordWritesNothing()
+    {
+        FakeServices services;
+        TestProgramFolder folder;
+        const std::vector<RelinkRecord> records = standardRecords();
+        Window w(folder);
+        w.open(services, folder.makeUserFile("table.bin", records));
+
+        // Status 2 reads as a club, and the hidden box follows the word,
+        // whatever the combo box read before.
+        for (const QString &before : {QStringLiteral("300"), QStringLiteral("7")}) {
+            Window::click(w.List1, before);
+            Window::click(w.List1, QStringLiteral("5"));
+            QCOMPARE(w.Combo1->currentText(), QStringLiteral("Club"));
+            QCOMPARE(w.txt[0]->text(), QStringLiteral("1"));
+            QCOMPARE(w.txt[3]->text(), QStringLiteral("1999")); // the stored ThreeValue
+        }
+        // Boxes stay disabled until a team was picked by name.
+        QVERIFY(!w.txt[1]->isEnabled());
+        Window::click(w.List2, QStringLiteral("UNLISTED TEAM"));
+        QCOMPARE(selectedText(w.List1), QStringLiteral("5"));
+        QVERIFY(w.txt[1]->isEnabled());
+        QCOMPARE(w.window.table().Records(), records);
+
+        // The first edit stores what is shown: status 1, ThreeValue mirrored.
+        Window::type(w.txt[2], QStringLiteral("1451"));
+        const RelinkRecord &edited = w.recordAt(4);
+        QCOMPARE(edited.Pole, std::int16_t(1));
+        QCOMPARE(edited.TwoValue, std::int16_t(1451));
+        QCOMPARE(edited.ThreeValue, std::int16_t(1400));
+        QCOMPARE(w.txt[3]->text(), QStringLiteral("1400"));
+        RelinkRecord untouched = records[4];
+        untouched.Pole = edited.Pole;
+        untouched.TwoValue = edited.TwoValue;
+        untouched.ThreeValue = edited.ThreeValue;
+        QCOMPARE(edited, untouched);
+
+        // Typing into the mirror box gives way to the first sound's number.
+        Window::type(w.txt[3], QStringLiteral("777"));
+        QCOMPARE(w.txt[3]->text(), QStringLiteral("1400"));
+        QCOMPARE(w.recordAt(4).ThreeValue, std::int16_t(1400));
+    }
+
+    void statusWords_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("status");
+        QTest::newRow("Nationals") << "Nationals" << 0;
+        QTest::newRow("Club") << "Club" << 1;
+        QTest::newRow("nationals") << "nationals" << 1;
+        QTest::newRow("NATIONALS") << "NATIONALS" << 1;
+        QTest::newRow("club") << "club" << 1;
+        QTest::newRow("other word") << "Reserve" << 1;
+        QTest::newRow("prefix") << "Nat" << 1;
+        QTest::newRow("empty") << "" << 1;
+    }
+    void statusWords()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, status);
+        FakeServices services;
+        TestProgramFolder folder;
+        Window w(folder);
+        w.open(services, folder.makeUserFile("table.bin", standardRecords()));
+        Window::click(w.List2, QStringLiteral("SPORTING")); // a club: status 1
+        Window::type(w.Combo1->lineEdit(), QStringLiteral("Nationals"));
+        QCOMPARE(w.recordAt(6).Pole, std::int16_t(0));
+        Window::type(w.Combo1->lineEdit(), typed);
+        QCOMPARE(w.txt[0]->text(), QString::number(status));
+        QCOMPARE(w.recordAt(6).Pole, std::int16_t(status));
+    }
+
+    void statusPickedFromTheList()
+    {
+        FakeServices services;
+        TestProgramFolder folder;
+        Window w(folder);
+        w.open(services, folder.makeUserFile("table.bin", standardRecords()));
+        Window::click(w.List2, QStringLiteral("AUSTRIA"));
+        w.Combo1->showPopup();
+        QAbstractItemView *items = w.Combo1->view();
+        QTest::mouseClick(items->viewport(), Qt::LeftButton, {},
+                          items->visualRect(items->model()->index(1, 0)).center());
+        QCOMPARE(w.Combo1->currentText(), QStringLiteral("Club"));
+        QCOMPARE(w.recordAt(3).Pole, std::int16_t(1));
+    }
+
+    void textThatIsNoNumberWritesNothing_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("writes");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("empty") << "" << false << 0;
+        QTest::newRow("letters") << "abc" << false << 0;
+        QTest::newRow("digits then letters") << "12a" << false << 0;
+        QTest::newRow("above 32767") << "40000" << false << 0;
+        QTest::newRow("below -32768") << "-32769" << false << 0;
+        QTest::newRow("largest") << "32767" << true << 32767;
+        QTest::newRow("negative") << "-5" << true << -5;
+        QTest::newRow("half goes to even") << "2.5" << true << 2;
+    }
+    void textThatIsNoNumberWritesNothing()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, writes);
+        QFETCH(int, stored);
+        FakeServices services;
+        TestProgramFolder folder;
+        Window w(folder);
+        w.open(services, folder.makeUserFile("table.bin", standardRecords()));
+        Window::click(w.List2, QStringLiteral("AUSTRIA"));
+        Window::type(w.txt[2], QStringLiteral("1601"));
+        const RelinkRecord before = w.recordAt(3);
+
+        // Typed in one go, so that no prefix of it is written on the way.
+        w.txt[1]->setText(typed);
+        if (writes) {
+            QCOMPARE(w.recordAt(3).FirstValue, std::int16_t(stored));
+            QCOMPARE(w.recordAt(3).ThreeValue, std::int16_t(stored));
+        } else {
+            QCOMPARE(w.recordAt(3), before);
+        }
+        QCOMPARE(w.txt[3]->text(), typed);
+    }
+
+    void openEmptiesAndLocksTheValueBoxes()
+    {
+        FakeServices services;
+        TestProgramFolder folder;
+        const std::vector<RelinkRecord> second = {record(21, 0, 5, 6, 5), record(8, 0, 7, 8, 7)};
+        Window w(folder);
+        w.open(services, folder.makeUserFile("first.bin", standardRecords()));
+        Window::click(w.List2, QStringLiteral("SPORTING")); // row 6 of the first file
+        w.open(services, folder.makeUserFile("second.bin", second));
+
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(w.txt[i]->text().isEmpty());
+        QVERIFY(w.Combo1->currentText().isEmpty());
+        QVERIFY(!w.txt[1]->isEnabled() && !w.Combo1->isEnabled());
+        // Whatever reaches the boxes now goes nowhere.
+        w.txt[1]->setText(QStringLiteral("999"));
+        w.txt[0]->setText(QStringLiteral("1"));
+        QCOMPARE(w.window.table().Records(), second);
+
+        Window::click(w.List2, QStringLiteral("AUSTRIA"));
+        QCOMPARE(w.txt[1]->text(), QStringLiteral("5"));
+        QVERIFY(w.txt[1]->isEnabled());
+    }
+
+    void addingARecord()
+    {
+        FakeServices services;
+        TestProgramFolder folder;
+        Window w(folder);
+        Window::type(w.ID_txt, QStringLiteral("21"));
+        QVERIFY(w.cmd_Add->isEnabled());
+        QTest::mouseClick(w.cmd_Add, Qt::LeftButton);
+        QCOMPARE(services.messages.shown.size(), std::size_t(1)); // nothing open yet
+        QCOMPARE(services.messages.shown[0].text, QStringLiteral("Add Function Error"));
+        QCOMPARE(services.messages.shown[0].title, QStringLiteral("ID"));
+        QCOMPARE(services.messages.shown[0].icon, MessageIcon::Critical);
+
+        const QString userFile = folder.makeUserFile("table.bin", standardRecords());
+        w.open(services, userFile);
+        Window::click(w.List2, QStringLiteral("AUSTRIA"));
+        QTest::mouseClick(w.cmd_Add, Qt::LeftButton);
+        QCOMPARE(services.messages.shown.size(), std::size_t(1));
+        QCOMPARE(w.List1->count(), 9);
+        QCOMPARE(w.List1->item(8)->text(), QStringLiteral("21New ID"));
+        QCOMPARE(selectedText(w.List1), QStringLiteral("21New ID"));
+        QCOMPARE(w.Combo1->currentText(), QStringLiteral("Nationals"));
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(w.txt[i]->text(), QStringLiteral("0"));
+        QCOMPARE(w.ID_txt->text(), QStringLiteral("21")); // kept for another add
+
+        Window::type(w.txt[1], QStringLiteral("2222"));
+        QCOMPARE(w.recordAt(8).ID, std::int16_t(21));
+        QCOMPARE(w.recordAt(8).FirstValue, std::int16_t(2222));
+        // The team's name still leads to the first record with its ID.
+        Window::click(w.List2, QStringLiteral("ENGLAND"));
+        Window::click(w.List2, QStringLiteral("AUSTRIA"));
+        QCOMPARE(w.List1->currentRow(), 3);
+        QCOMPARE(w.txt[1]->text(), QStringLiteral("1500"));
+
+        Window::type(w.ID_txt, QStringLiteral("0"));
+        QTest::mouseClick(w.cmd_Add, Qt::LeftButton);
+        QCOMPARE(services.messages.lastText(), QStringLiteral("Add Function Error"));
+        QCOMPARE(w.List1->count(), 9);
+        Window::type(w.ID_txt, QString());
+        QVERIFY(!w.cmd_Add->isEnabled());
+
+        w.trigger("MnuSaveFile");
+        QCOMPARE(services.messages.lastText(), QStringLiteral("Save..."));
+        const std::vector<RelinkRecord> saved = decodeTable(folder.expand(userFile));
+        QCOMPARE(saved.size(), std::size_t(9));
+        QCOMPARE(saved[8].ID, std::int16_t(21));
+        QCOMPARE(saved[8].FirstValue, std::int16_t(2222));
+    }
+
+    void closingEmptiesTheWorkFolderOfPlainFilesOnly()
+    {
+        FakeServices services;
+        TestProgramFolder folder;
+        const QString work = folder.workFolder();
+        QVERIFY(writeAll(work + "plain", "x"));
+        QVERIFY(writeAll(work + "read-only", "x"));
+        QVERIFY(QFile::setPermissions(work + "read-only", QFileDevice::ReadOwner));
+        QVERIFY(writeAll(work + ".hidden", "x"));
+        QVERIFY(QDir().mkpath(work + "folder"));
+        QVERIFY(writeAll(work + "folder/inside", "x"));
+        {
+            Window w(folder);
+            w.window.show();
+            QVERIFY(w.window.close());
+        }
+        QCOMPARE(folder.workFiles(), (QStringList{".hidden", "read-only"}));
+        QVERIFY(QFile::exists(work + "folder/inside"));
+
+        // A missing work folder is passed over in silence.
+        QVERIFY(QDir(work).removeRecursively());
+        Window w(folder);
+        w.window.show();
+        QVERIFY(w.window.close());
+        QVERIFY(services.messages.shown.empty());
+    }
+
+    // A command waiting for the tool refuses a second one, keeps the window
+    // working, and puts off a close until the tool is done.
+    void commandsWhileTheToolRuns()
+    {
+        FakeServices services;
+        TestProgramFolder folder;
+        const QString userFile = folder.makeUserFile("table.bin", standardRecords());
+        QVERIFY(folder.replaceTool("sleep 1\nexec '" QUILLMOOR_ZLIBTOOL "' \"$@\"\n"));
+        Window w(folder);
+        w.window.show();
+
+        bool ranDuringWait = false;
+        bool closedDuringWait = true;
+        QStringList workFilesDuringWait;
+        QTimer::singleShot(300, &w.window, [&] {
+            ranDuringWait = w.window.isBusy();
+            w.open(services, userFile);
+            w.trigger("MnuSaveFile");
+            closedDuringWait = w.window.close();
+            workFilesDuringWait = folder.workFiles();
+        });
+        w.open(services, userFile);
+
+        QVERIFY(ranDuringWait);
+        QCOMPARE(services.chooser.requests.size(), std::size_t(1));
+        QVERIFY(!closedDuringWait);
+        QCOMPARE(workFilesDuringWait, QStringList{"table.bin"});
+        QVERIFY(services.messages.shown.empty());
+        // The close happened once the command was over.
+        QVERIFY(!w.window.isVisible());
+        QCOMPARE(folder.workFiles(), QStringList());
+    }
+
+    void guideWindowDisablesTheMainWindow()
+    {
+        FakeServices services;
+        TestProgramFolder folder;
+        Window w(folder);
+        w.window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+
+        w.trigger("work");
+        frmMainWork *guide = shownGuide();
+        QVERIFY(guide);
+        QVERIFY(guide->parentWidget() == nullptr);
+        QVERIFY(!w.window.isEnabled());
+        QCOMPARE(guide->windowTitle(), QStringLiteral("Map:"));
+        QCOMPARE(guide->size(), QSize(431, 285));
+
+        // Neither shortcuts nor clicks reach the main window now.
+        QTest::keyClick(&w.window, Qt::Key_O, Qt::ControlModifier);
+        QTest::keyClick(w.List2, Qt::Key_O, Qt::ControlModifier);
+        QTest::mouseClick(w.cmd_QSave, Qt::LeftButton);
+        QVERIFY(services.chooser.requests.empty());
+        QVERIFY(services.messages.shown.empty());
+
+        QPointer<QWidget> closed = guide;
+        QVERIFY(guide->close());
+        QVERIFY(w.window.isEnabled());
+        QTRY_VERIFY(closed.isNull());
+
+        // And the main window's shortcuts work again.
+        w.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        QTest::keyClick(&w.window, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(services.chooser.requests.size(), std::size_t(1));
+    }
+
+    void guideTexts()
+    {
+        frmMainWork guide(nullptr);
+        const QString separator = QStringLiteral("\r\n\r\n");
+        const QStringList left{"Unnamed_1855 dt0f.img Portugal Brazilian Virson",
+                               "Unnamed_1856 dt0f.img English Virson",
+                               "Unnamed_1857 dt0f.img French Virson",
+                               "Unnamed_1858 dt0f.img Germany Virson",
+                               "Unnamed_1859 dt0f.img Greec Virson",
+                               "Unnamed_1860 dt0f.img Italian Virson",
+                               "Unnamed_1861 dt0f.img Japanese Virson",
+                               "Unnamed_1862 dt0f.img Spainsh Latin Virson",
+                               "Unnamed_1863 dt0f.img Portugal Virson",
+                               "Unnamed_1864 dt0f.img Spainsh Virson "};
+        const QStringList right{"dt00_b Portugal Brazilian Virson", "dt00_e English Virson",
+                                "dt00_f French Virson", "dt00_g Germany Virson",
+                                "dt00_h Greec Virson", "dt00_i Italian Virson",
+                                "dt00_j Japanese Virson", "dt00_m Spainsh Latin Virson",
+                                "dt00_q Portugal Virson", "dt00_s Spainsh Virson"};
+        QCOMPARE(guide.findChild<QLabel *>("Label1")->text(), left.join(separator));
+        QCOMPARE(guide.findChild<QLabel *>("Label2")->text(), right.join(separator));
+        QCOMPARE(guide.findChild<QGroupBox *>("Frame1")->title(), QStringLiteral("Working Files "));
+        QCOMPARE(guide.findChild<QGroupBox *>("Frame2")->title(),
+                 QStringLiteral("Files of the Commentary "));
+        for (const char *name : {"Label1", "Label2"}) {
+            auto *label = guide.findChild<QLabel *>(name);
+            QVERIFY2(label->geometry().right() < label->parentWidget()->width(), name);
+            QVERIFY2(label->geometry().bottom() < label->parentWidget()->height(), name);
+        }
+    }
+
+    void aboutMenu()
+    {
+        FakeServices services;
+        TestProgramFolder folder;
+        Window w(folder);
+        for (const AboutSettings::VisitEntry &entry : AboutSettings::VisitEntries)
+            w.trigger(entry.objectName.data());
+        QCOMPARE(services.shell.opened.size(), qsizetype(AboutSettings::VisitEntries.size()));
+        for (std::size_t i = 0; i < AboutSettings::VisitEntries.size(); ++i)
+            QCOMPARE(services.shell.opened[qsizetype(i)],
+                     QUrl(text(AboutSettings::VisitEntries[i].url)));
+        QVERIFY(services.messages.shown.empty()); // no browser: no word about it
+
+        w.trigger("Copyright");
+        QCOMPARE(services.messages.shown.size(), std::size_t(1));
+        QCOMPARE(services.messages.shown[0].text, text(AboutSettings::CopyrightNotice));
+        QVERIFY(services.messages.shown[0].title.isEmpty());
+        QCOMPARE(services.messages.shown[0].icon, MessageIcon::Information);
+    }
+};
+
+QTEST_MAIN(frmMainTest)
+#include "frmMainTest.moc"
