@@ -4,7 +4,7 @@
 STAGE := build/quillmoor
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build test test-asan fuzz run windows-check clean
+.PHONY: all deps build test test-asan fuzz bench run windows-check clean
 
 all: build
 
@@ -35,6 +35,13 @@ fuzz: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz
 	FUZZ_JOBS=$(FUZZ_JOBS) sh tests/fuzz/run_fuzzers.sh build/fuzz $(FUZZ_SECONDS)
+
+# Release build of the benchmarks; ends with a table of each figure beside
+# its floor, measured in the same run.
+bench: deps
+	cmake --preset release
+	cmake --build --preset release
+	sh bench/run.sh build/release
 
 run: build
 	@if [ -x $(STAGE)/quillmoor ]; then $(STAGE)/quillmoor; \

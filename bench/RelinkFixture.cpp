@@ -1,0 +1,63 @@
+#include "RelinkFixture.h"
+
+#include "RelinkFormat.h"
+
+#include <fstream>
+#include <random>
+
+namespace quillmoor::bench {
+
+namespace {
+
+constexpr std::int32_t MaxTeamId = 32'767;
+constexpr std::uint32_t Seed = 1855;
+constexpr std::uint32_t SoundCount = 5'000;
+constexpr std::uint32_t SpareFieldEvery = 16;
+
+} // namespace
+
+std::vector<std::uint8_t> relinkFileBytes(std::int32_t records)
+{
+    std::vector<std::uint8_t> bytes(relink::HeaderSize + std::size_t(records) * relink::RecordSize);
+    relink::encodeHeader(relink::headerFor(records), bytes.data());
+
+    // A fixed engine and plain modulo keep the bytes the same on every
+    // standard library, unlike the distributions.
+    std::mt19937 random(Seed);
+    std::uint8_t *out = bytes.data() + relink::HeaderSize;
+    for (std::int32_t i = 0; i < records; ++i) {
+        RelinkRecord record;
+        record.ID = static_cast<std::int16_t>(i % MaxTeamId + 1);
+        record.Pole = static_cast<std::int16_t>(random() % 2);
+        record.FirstValue = static_cast<std::int16_t>(random() % SoundCount);
+        record.TwoValue = static_cast<std::int16_t>(random() % SoundCount);
+        record.ThreeValue = record.FirstValue;
+        if (random() % SpareFieldEvery == 0)
+            record.Pole5 = static_cast<std::int32_t>(random() % SoundCount);
+        relink::encodeRecord(record, out);
+        out += relink::RecordSize;
+    }
+    return bytes;
+}
+
+bool writeBytes(const std::filesystem::path &path, std::span<const std::uint8_t> bytes)
+{
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char *>(bytes.data()), std::streamsize(bytes.size()));
+    file.close();
+    return !file.fail();
+}
+
+std::string countLabel(std::int32_t records)
+{
+    const std::string digits = std::to_string(records);
+    std::string label;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            label += ',';
+        label += digits[i];
+    }
+    return label;
+}
+
+} // namespace quillmoor::bench
