@@ -27,6 +27,7 @@ constexpr QRgb White = 0xFFFF'FFFF;
 constexpr QRgb Black = 0xFF00'0000;
 // An icon pixel at least this opaque belongs to the icon's shape.
 constexpr int OpaqueAlpha = 128;
+constexpr int EtchedGreyLimit = 192;
 // Larger pictures are not drawn, so that stored settings cannot make the
 // button allocate without bound.
 constexpr int MaxPictureSide = 4096;
@@ -97,6 +98,18 @@ bool NotWhite(QRgb pixel)
 bool Opaque(QRgb pixel)
 {
     return qAlpha(pixel) >= OpaqueAlpha;
+}
+
+// The etched look keeps a picture's darker parts only, so that its light
+// details stay visible as gaps instead of one grey block.
+bool DarkPart(QRgb pixel)
+{
+    return qGray(pixel) < EtchedGreyLimit;
+}
+
+bool OpaqueDarkPart(QRgb pixel)
+{
+    return Opaque(pixel) && DarkPart(pixel);
 }
 
 } // namespace
@@ -171,7 +184,7 @@ void ContentPainter::DrawBitmapPicture(PictureMode mode, const EdgeRect &rect)
     if (mode == PictureMode::Shadow)
         DrawInk(m_image, scaled, at, ToQColor(SilhouetteColor).rgb(), NotWhite);
     else
-        DrawEtched(m_image, scaled, at, m_palette, NotWhite);
+        DrawEtched(m_image, scaled, at, m_palette, DarkPart);
 }
 
 void ContentPainter::DrawIconPicture(PictureMode mode, const EdgeRect &rect)
@@ -192,7 +205,7 @@ void ContentPainter::DrawIconPicture(PictureMode mode, const EdgeRect &rect)
     if (mode == PictureMode::Shadow)
         DrawInk(natural, icon, {0, 0}, ToQColor(SilhouetteColor).rgb(), Opaque);
     else
-        DrawEtched(natural, icon, {0, 0}, m_palette, Opaque);
+        DrawEtched(natural, icon, {0, 0}, m_palette, OpaqueDarkPart);
     const QImage scaled = Stretched(natural, rect.Width(), rect.Height());
     TransparentBlit(m_image, m_image, scaled, 0, 0, m_look.pictureWidth, m_look.pictureHeight,
                     rect.left, rect.top, 0);
@@ -203,27 +216,20 @@ void ContentPainter::TransparentBlit(QImage &dest, const QImage &ref, const QIma
 {
     const int width = static_cast<std::int16_t>(sr - sx);
     const int height = static_cast<std::int16_t>(sb - sy);
-    // Read every pixel before writing any, as dest and ref may be one image.
-    QImage result(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
-    if (result.isNull())
-        return;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const QPoint from(sx + x, sy + y);
-            const QPoint to(dx + x, dy + y);
-            QRgb pixel = Black;
-            if (src.rect().contains(from)) {
-                pixel = src.pixel(from);
-                if (RgbOf(pixel) == mask)
-                    pixel = ref.rect().contains(to) ? ref.pixel(to) : Black;
-            }
-            result.setPixel(x, y, pixel);
+    // Only the part that lands inside dest and comes from inside src.
+    const QRect block = QRect(dx, dy, width, height)
+                            .intersected(dest.rect())
+                            .intersected(src.rect().translated(dx - sx, dy - sy));
+    // Each pixel reads ref only where it writes dest, so the two may be one
+    // image.
+    for (int y = block.top(); y <= block.bottom(); ++y) {
+        for (int x = block.left(); x <= block.right(); ++x) {
+            QRgb pixel = src.pixel(x - dx + sx, y - dy + sy);
+            if (RgbOf(pixel) == mask)
+                pixel = ref.rect().contains(x, y) ? ref.pixel(x, y) : Black;
+            dest.setPixel(x, y, pixel | Black);
         }
     }
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            if (dest.rect().contains(dx + x, dy + y) && src.rect().contains(sx + x, sy + y))
-                dest.setPixel(dx + x, dy + y, result.pixel(x, y) | Black);
 }
 
 void ContentPainter::DrawText(const EdgeRect &rect, RgbColor col)

@@ -39,6 +39,20 @@ void FillClipped(QImage &image, const EdgeRect &rect, QRgb pixel)
 void DrawLine(QImage &image, int x1, int y1, int x2, int y2, RgbColor col)
 {
     const QRgb pixel = ToQColor(col).rgb();
+    // Level and upright lines, the only ones the button draws, are clipped
+    // first, so that far-off end points cost nothing.
+    if (y1 == y2) {
+        const int from = x1 < x2 ? x1 : x2 + 1;
+        const int to = x1 < x2 ? x2 : x1 + 1;
+        FillClipped(image, {from, y1, to, y1 + 1}, pixel);
+        return;
+    }
+    if (x1 == x2) {
+        const int from = y1 < y2 ? y1 : y2 + 1;
+        const int to = y1 < y2 ? y2 : y1 + 1;
+        FillClipped(image, {x1, from, x1 + 1, to}, pixel);
+        return;
+    }
     // Bresenham; the loop ends before plotting the end point.
     const int dx = std::abs(x2 - x1);
     const int dy = -std::abs(y2 - y1);

@@ -133,6 +133,11 @@ TEST(DrawLine, StopsBeforeItsEndPointInEveryDirection)
     EXPECT_EQ(PixelAt(image, 8, 4), 0);
     EXPECT_NE(PixelAt(image, 8, 3), 0);
 
+    QImage diagonal = Blank(4, 4);
+    DrawLine(diagonal, 0, 0, 3, 3, 0);
+    EXPECT_EQ(PixelAt(diagonal, 2, 2), 0);
+    EXPECT_NE(PixelAt(diagonal, 3, 3), 0);
+
     QImage dot = Blank(4, 4);
     DrawLine(dot, 1, 1, 1, 1, 0);
     EXPECT_EQ(dot, Blank(4, 4));
