@@ -7,6 +7,7 @@
 #include "LoadError.h"
 #include "MainTexts.h"
 #include "ProgramLook.h"
+#include "ProgramFolder.h"
 #include "Twips.h"
 #include "frmMain.h"
 #include "frmMainWork.h"
@@ -800,6 +801,43 @@ private slots:
         w.window.show();
         QVERIFY(w.window.close());
         QVERIFY(services.messages.shown.empty());
+    }
+
+    void appDirEndsInOneSeparator_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("appDir");
+        QTest::newRow("folder") << "/opt/quillmoor" << "/opt/quillmoor/";
+        QTest::newRow("folder with separator") << "/opt/quillmoor/" << "/opt/quillmoor/";
+        QTest::newRow("root") << "/" << "/";
+#ifdef Q_OS_WIN
+        QTest::newRow("drive root") << "C:\\" << "C:/";
+        QTest::newRow("backslashes") << "C:\\Programs\\Quillmoor" << "C:/Programs/Quillmoor/";
+#endif
+    }
+    void appDirEndsInOneSeparator()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, appDir);
+        const quillmoor::ProgramFolder program(folder);
+        QCOMPARE(program.AppDir(), appDir);
+        QCOMPARE(program.workFolder(), appDir + "zlib/temp/");
+        QCOMPARE(program.tool(), appDir + "zlib/zlibtool");
+        // Empty: the folder of the running program.
+        QCOMPARE(quillmoor::ProgramFolder().AppDir(), QCoreApplication::applicationDirPath() + '/');
+    }
+
+    void quitEmptiesTheWorkFolder()
+    {
+        FakeServices services;
+        TestProgramFolder folder;
+        QVERIFY(writeAll(folder.workFolder() + "table.bin", "x"));
+        QVERIFY(writeAll(folder.workFolder() + "table.bin.unzlib", "x"));
+        Window w(folder);
+        w.window.show();
+        w.trigger("mnuQuit");
+        QVERIFY(!w.window.isVisible());
+        QCOMPARE(folder.workFiles(), QStringList());
     }
 
     // A command waiting for the tool refuses a second one, keeps the window
