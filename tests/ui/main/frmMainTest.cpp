@@ -854,7 +854,7 @@ private slots:
         bool ranDuringWait = false;
         bool closedDuringWait = true;
         QStringList workFilesDuringWait;
-        QTimer::singleShot(300, &w.window, [&] {
+        QTimer::singleShot(0, &w.window, [&] {
             ranDuringWait = w.window.isBusy();
             w.open(services, userFile);
             w.trigger("MnuSaveFile");
