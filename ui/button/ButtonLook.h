@@ -28,6 +28,10 @@ constexpr std::int32_t Right = 2;
 constexpr std::int32_t Below = 3;
 } // namespace PicturePlace
 
+constexpr std::int16_t DefaultBevel = 1;
+constexpr std::int16_t DefaultBevelDepth = 8;
+constexpr std::int32_t DefaultPictureSide = 32;
+
 // Everything one repaint reads: the visible properties, the input state and
 // what the host says, taken at the moment of the repaint.
 struct ButtonLook
@@ -41,18 +45,18 @@ struct ButtonLook
     ColorValue xpColorHover = SystemColor(SysColor::Light3D);
     bool xpShowBorderAlways = false;
     bool showFocusRect = true;
-    std::int16_t bevel = 1;
-    std::int16_t bevelDepth = 8;
+    std::int16_t bevel = DefaultBevel;
+    std::int16_t bevelDepth = DefaultBevelDepth;
     ColorValue maskColor = 0;
 
     QString caption;
     PictureRef picture;
     std::int32_t picturePosition = PicturePlace::Left;
-    std::int32_t pictureWidth = 32;
-    std::int32_t pictureHeight = 32;
+    std::int32_t pictureWidth = DefaultPictureSide;
+    std::int32_t pictureHeight = DefaultPictureSide;
     // The natural size the picture is drawn from, as stored with the button.
-    std::int32_t originalPicSizeW = 32;
-    std::int32_t originalPicSizeH = 32;
+    std::int32_t originalPicSizeW = DefaultPictureSide;
+    std::int32_t originalPicSizeH = DefaultPictureSide;
 
     bool enabled = true;
     bool hasFocus = false;

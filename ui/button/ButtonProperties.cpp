@@ -127,8 +127,8 @@ void ButtonProperties::InitProperties()
     m_maskColor = 0;
     m_xpShowBorderAlways = false;
     m_defCurHand = false;
-    m_bevel = 1;
-    m_bevelDepth = 8;
+    m_bevel = DefaultBevel;
+    m_bevelDepth = DefaultBevelDepth;
     HandleResize();
 }
 
@@ -168,8 +168,8 @@ void ButtonProperties::ReadProperties(const PropertyBag &bag)
     m_xpShowBorderAlways = ReadBool(bag, QStringLiteral("XPShowBorderAlways"), false);
     m_maskColor = ReadColor(bag, QStringLiteral("MaskColor"), 0);
     m_transparentBG = ReadBool(bag, QStringLiteral("TransparentBG"), false);
-    m_bevel = ReadInteger<std::int16_t>(bag, QStringLiteral("BEVEL"), 1);
-    m_bevelDepth = ReadInteger<std::int16_t>(bag, QStringLiteral("BEVELDEPTH"), 8);
+    m_bevel = ReadInteger(bag, QStringLiteral("BEVEL"), DefaultBevel);
+    m_bevelDepth = ReadInteger(bag, QStringLiteral("BEVELDEPTH"), DefaultBevelDepth);
 
     UpdateAccessKey();
     HandleResize();
@@ -205,8 +205,8 @@ void ButtonProperties::WriteProperties(PropertyBag &bag) const
     bag.WriteProperty(QStringLiteral("XPShowBorderAlways"), m_xpShowBorderAlways, false);
     bag.WriteProperty(QStringLiteral("MaskColor"), m_maskColor, 0);
     bag.WriteProperty(QStringLiteral("TransparentBG"), m_transparentBG, false);
-    bag.WriteProperty(QStringLiteral("BEVEL"), int{m_bevel}, 1);
-    bag.WriteProperty(QStringLiteral("BEVELDEPTH"), int{m_bevelDepth}, 8);
+    bag.WriteProperty(QStringLiteral("BEVEL"), int{m_bevel}, int{DefaultBevel});
+    bag.WriteProperty(QStringLiteral("BEVELDEPTH"), int{m_bevelDepth}, int{DefaultBevelDepth});
 }
 
 void ButtonProperties::MarkChanged(const QString &name)

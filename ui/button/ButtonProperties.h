@@ -40,7 +40,6 @@ class ButtonProperties : public QWidget
     Q_OBJECT
 
 public:
-    static constexpr std::int32_t DefaultPictureSide = 32;
     static constexpr std::int32_t SmallPictureSide = 16;
     static inline const QString DefaultSoundClick = QStringLiteral(".\\resources\\click.wav");
     static inline const QString DefaultSoundOver = QStringLiteral(".\\resources\\over.wav");
@@ -202,8 +201,8 @@ private:
     bool m_xpShowBorderAlways = false;
     bool m_transparentBG = false;
     ColorValue m_maskColor = 0;
-    std::int16_t m_bevel = 1;
-    std::int16_t m_bevelDepth = 8;
+    std::int16_t m_bevel = DefaultBevel;
+    std::int16_t m_bevelDepth = DefaultBevelDepth;
     QString m_soundClick = DefaultSoundClick;
     QVariant m_soundOver = DefaultSoundOver;
     bool m_defCurHand = false;

@@ -265,3 +265,22 @@ TEST_F(ButtonFaceTest, BorderlessStyleDrawsNoBorder)
     Press();
     ExpectPixels({{0, 0, ButtonRgb}, {39, 19, ButtonRgb}, {20, 10, ButtonRgb}});
 }
+
+TEST(TransparentBackground, ShowsTheParentsPictureBehindTheButton)
+{
+    QImage picture(100, 100, QImage::Format_RGB32);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x)
+            picture.setPixelColor(x, y, ToQColor(Rgb(x, y, 7)));
+    QWidget parent;
+    QPalette palette = parent.palette();
+    palette.setBrush(parent.backgroundRole(), QBrush(picture));
+    parent.setPalette(palette);
+
+    Button_XP button(&parent);
+    button.setGeometry(5, 6, 40, 20);
+    button.ReadProperties(PropertyBag{{QStringLiteral("buttonstyle"), 4},
+                                      {QStringLiteral("transparentbg"), true}});
+    EXPECT_EQ(FromQColor(button.Image().pixelColor(10, 10)), Rgb(15, 16, 7));
+    EXPECT_EQ(FromQColor(button.Image().pixelColor(0, 0)), Rgb(5, 6, 7));
+}
