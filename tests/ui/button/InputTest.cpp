@@ -65,7 +65,7 @@ public:
         window.resize(200, 100);
         Fresh();
         window.show();
-        QApplication::setActiveWindow(&window);
+        window.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
     }
 
