@@ -474,11 +474,18 @@ bool frmMain::loadChosenFile(const QString &P, const QString &T)
     }
 
     const QString WC = W + T;
+    if (QFileInfo::exists(WC) && !QFile::remove(WC)) {
+        tell(toQString(MainTexts::StaleOutputStays) + QLatin1Char('\n')
+             + QDir::toNativeSeparators(WC));
+        return false;
+    }
     QFile source(P);
-    if (!QFileInfo(P).isFile() || (QFileInfo::exists(WC) && !QFile::remove(WC))
-        || !source.copy(WC)) {
-        tell(toQString(MainTexts::CopyFailed) + QLatin1Char('\n') + QDir::toNativeSeparators(P)
-             + (source.errorString().isEmpty() ? QString() : QLatin1Char('\n') + source.errorString()));
+    if (!QFileInfo(P).isFile() || !source.copy(WC)) {
+        QString why = toQString(MainTexts::CopyFailed) + QLatin1Char('\n')
+                    + QDir::toNativeSeparators(P);
+        if (source.error() != QFileDevice::NoError)
+            why += QLatin1Char('\n') + source.errorString();
+        tell(why);
         return false;
     }
     // A copy of a read-only file is read-only too, and would stay in the work

@@ -375,6 +375,23 @@ private slots:
         QCOMPARE(w.List2->count(), 7);
     }
 
+    // The work copy of a read-only file can be cleared away all the same.
+    void readOnlyFileLeavesNoWorkCopy()
+    {
+        FakeServices services;
+        TestProgramFolder folder;
+        const QString userFile = folder.makeUserFile("table.bin", standardRecords());
+        QVERIFY(QFile::setPermissions(userFile, QFileDevice::ReadOwner));
+        {
+            Window w(folder);
+            w.open(services, userFile);
+            QCOMPARE(entries(w.List1), StandardIds);
+            QVERIFY(w.window.close());
+        }
+        QVERIFY(services.messages.shown.empty());
+        QCOMPARE(folder.workFiles(), QStringList());
+    }
+
     void cancelledOrMissingFileChangesNothing()
     {
         FakeServices services;
@@ -411,6 +428,7 @@ public:
         StaleOutputOnly,
         NotARelinkTable,
         FileInWorkFolder,
+        ChosenFolder,
     };
     Q_ENUM(OpenFault)
     enum class SaveFault { ToolMissing, ToolFails, ToolWritesNothing, StaleOutputOnly, TargetIsFolder };
@@ -435,6 +453,7 @@ private slots:
             << text(MainTexts::NotLoaded) + "\n" + text(describe(LoadError::BadSignatureA));
         QTest::newRow("file in the work folder")
             << OpenFault::FileInWorkFolder << text(MainTexts::FileInWorkFolder);
+        QTest::newRow("a folder chosen") << OpenFault::ChosenFolder << text(MainTexts::CopyFailed);
     }
     void failedOpenTellsWhyAndSaveRefuses()
     {
@@ -476,6 +495,10 @@ private slots:
         case OpenFault::FileInWorkFolder:
             second = folder.workFolder() + "second.bin";
             QVERIFY(QFile::copy(folder.userFile("second.bin"), second));
+            break;
+        case OpenFault::ChosenFolder:
+            second = folder.userFile("a folder");
+            QVERIFY(QDir().mkpath(second));
             break;
         }
         const QByteArray secondBytes = readAll(second);
