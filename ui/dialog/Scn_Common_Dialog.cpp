@@ -2,6 +2,8 @@
 
 #include "FileChooser.h"
 
+#include <algorithm>
+
 namespace quillmoor {
 
 QStringList Scn_Common_Dialog::nameFilters(const QString &Filter)
