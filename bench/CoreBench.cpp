@@ -2,6 +2,7 @@
 // bytes in one call: how much the table's own work (checks, decoding,
 // encoding, the stream layer) adds to the file system's.
 #include "BenchHarness.h"
+#include "OneCallIo.h"
 #include "RelinkFixture.h"
 #include "ScratchFolder.h"
 
@@ -11,10 +12,7 @@
 #include <iostream>
 #include <memory>
 
-#include <fcntl.h>
 #include <malloc.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 using namespace quillmoor;
 using namespace quillmoor::bench;
@@ -33,33 +31,6 @@ void returnFreeMemory(benchmark::State &state)
     state.PauseTiming();
     ::malloc_trim(0);
     state.ResumeTiming();
-}
-
-// The floor of a load: the file's bytes in one read into a new buffer.
-bool readInOneCall(const std::filesystem::path &path)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat status{};
-    bool read = ::fstat(fd, &status) == 0;
-    if (read) {
-        const auto size = std::size_t(status.st_size);
-        const auto buffer = std::make_unique_for_overwrite<std::uint8_t[]>(size);
-        read = ::read(fd, buffer.get(), size) == ssize_t(size);
-        benchmark::DoNotOptimize(buffer.get());
-    }
-    return ::close(fd) == 0 && read;
-}
-
-// The floor of a save: bytes already in memory, written in one call.
-bool writeInOneCall(const std::filesystem::path &path, std::span<const std::uint8_t> bytes)
-{
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return false;
-    const bool written = ::write(fd, bytes.data(), bytes.size()) == ssize_t(bytes.size());
-    return ::close(fd) == 0 && written;
 }
 
 struct Table

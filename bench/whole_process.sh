@@ -1,7 +1,12 @@
 #!/bin/sh
-# The figures that need whole processes: the compression tool run as the
-# editor runs it, against a process that does only zlib's one-shot call on
-# the same bytes. Appends rows in the format of bench/ResultRow.h.
+# The figures that need whole processes, appended as rows in the format of
+# bench/ResultRow.h:
+# - the compression tool run as the editor runs it, against a process that
+#   does only zlib's one-shot call on the same bytes;
+# - the editor's start-up to its window's first paint, and its peak memory
+#   with the largest table open, against a bare Qt program showing an empty
+#   window of the same size. Both programs run unchanged, offscreen, with a
+#   preloaded hook (FirstPaintHook) that ends them at that point.
 #   whole_process.sh BUILD-DIR RESULTS-FILE
 set -eu
 
@@ -15,6 +20,10 @@ trap 'rm -rf "$work"' EXIT INT TERM
 # The tool within 1.2 times its floor: zlib's one-shot call plus starting a
 # process, which the floor process pays as well.
 tool_goal=1.2
+# Start-up within 1.3 times the bare window's.
+startup_goal=1.3
+# Peak memory above the bare window within about three times the file.
+memory_goal=3
 quick_runs="--warmup 3 --min-runs 30"
 # Compressing the largest table at the best level takes seconds a run.
 slow_runs="--runs 3"
@@ -56,3 +65,45 @@ while read -r count label; do
         "one-shot uncompress (process), $label records" "$tool_goal" "$quick_runs" \
         "$table.zlib.unzlib" "'$tool' '$table.zlib' -d" "'$bench/bench_oneshot' '$table.zlib' -d"
 done < "$work/sizes"
+
+# The editor as installed, with its tool, work folder and team list.
+program=$work/program
+cmake --install "$build" --prefix "$program" > /dev/null
+hook=$(cd "$bench" && pwd)/libbench_first_paint.so
+export QT_QPA_PLATFORM=offscreen
+
+size=$(env LD_PRELOAD="$hook" QUILLMOOR_BENCH_REPORT_SIZE=1 "$program/quillmoor" 2> /dev/null)
+width=${size%x*}
+height=${size#*x}
+compare_times "quillmoor, start to first paint (process)" \
+    "bare Qt window ${width}x$height, start to first paint (process)" "$startup_goal" \
+    "$quick_runs" "$work/no-output" \
+    "env 'LD_PRELOAD=$hook' '$program/quillmoor'" \
+    "env 'LD_PRELOAD=$hook' '$bench/bench_bare_window' $width $height"
+
+# peak_kib COMMAND...: the median peak resident set of three runs, in KiB.
+# The work folder is emptied before each, as the hook skips the editor's
+# own clean-up on closing.
+peak_kib() {
+    : > "$work/peaks"
+    for run in 1 2 3; do
+        find "$program/zlib/temp" -type f -exec rm -f {} +
+        if ! /usr/bin/time -f %M -o "$work/peak" "$@" > /dev/null 2> "$work/peak-errors"; then
+            echo "peak memory run failed: $*" >&2
+            cat "$work/peak-errors" >&2
+            return 1
+        fi
+        tail -n 1 "$work/peak" >> "$work/peaks"
+    done
+    sort -n "$work/peaks" | sed -n 2p
+}
+
+largest=$(tail -n 1 "$work/sizes")
+count=${largest%% *}
+label=${largest#* }
+table=$work/table-$count
+bare_kib=$(peak_kib env LD_PRELOAD="$hook" "$bench/bench_bare_window" "$width" "$height")
+open_kib=$(peak_kib env LD_PRELOAD="$hook" QUILLMOOR_BENCH_OPEN="$table.zlib" "$program/quillmoor")
+row "quillmoor peak memory above the bare window, $label records open (process)" \
+    "expanded file, $label records" B "$(( (open_kib - bare_kib) * 1024 ))" \
+    "$(wc -c < "$table" | tr -d ' ')" "$memory_goal"

@@ -1,0 +1,223 @@
+// Open and Save end to end in the main window: the file chooser and the
+// message boxes replaced through their seams, the real compression tool,
+// an offscreen window. Against the sum of the floors of the same steps:
+// the file read or written in one call and zlib's one-shot call run as a
+// process.
+#include "BenchHarness.h"
+#include "OneCallIo.h"
+#include "RelinkFixture.h"
+#include "ScratchFolder.h"
+
+#include "Compressor.h"
+#include "FileChooser.h"
+#include "MainTexts.h"
+#include "MessageBoxes.h"
+#include "ProgramLook.h"
+#include "frmMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QListWidget>
+
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+
+using namespace quillmoor;
+using namespace quillmoor::bench;
+
+namespace {
+
+// Open and Save each within twice the sum of their floors.
+constexpr double EndToEndGoal = 2.0;
+// A large file: both lists filled within 300 ms.
+constexpr std::int32_t LargeRecords = 100'000;
+constexpr double LargeOpenSeconds = 0.300;
+const std::int32_t UsualRecords = TableSizes.front();
+
+class AnsweringChooser final : public FileChooser
+{
+public:
+    std::optional<QString> chooseFileToOpen(QWidget *, const FileChooserRequest &) override
+    {
+        return answer;
+    }
+    QString answer;
+};
+
+class RecordingMessages final : public MessageBoxes
+{
+public:
+    void show(QWidget *, const Message &message) override { last = message.text; }
+    QString last;
+};
+
+// A program folder as installed (the real tool in zlib/, the empty work
+// folder, the team list), and the user's compressed file of a table.
+struct Installation
+{
+    explicit Installation(std::int32_t records)
+    {
+        std::filesystem::create_directories(scratch / "program/zlib/temp");
+        std::filesystem::create_directories(scratch / "program/cfg");
+        std::filesystem::create_directories(scratch / "user");
+        std::filesystem::copy_file(QUILLMOOR_BENCH_TOOL, scratch / "program/zlib/zlibtool");
+        std::filesystem::copy_file(QUILLMOOR_BENCH_TEAMS, scratch / "program/cfg/Teams.cfg");
+
+        plain = relinkFileBytes(records);
+        std::vector<std::uint8_t> packed;
+        ready = zlibtool::compressToContainer(plain, packed) == zlibtool::ToolError::None
+                && writeBytes(userFile(), packed) && writeBytes(floorPlain(), plain)
+                && writeBytes(floorPacked(), packed);
+    }
+
+    QString appDir() const { return QString::fromStdString((scratch / "program").string()); }
+    std::filesystem::path workFolder() const { return scratch / "program/zlib/temp"; }
+    std::filesystem::path userFile() const { return scratch / "user/Unnamed_1855.bin"; }
+    // The floors' own copies, outside the program's folder.
+    std::filesystem::path floorPlain() const { return scratch / "floor.unzlib"; }
+    std::filesystem::path floorPacked() const { return scratch / "floor.bin"; }
+
+    void emptyWorkFolder() const
+    {
+        for (const auto &entry : std::filesystem::directory_iterator(workFolder()))
+            std::filesystem::remove(entry.path());
+    }
+
+    ScratchFolder scratch;
+    std::vector<std::uint8_t> plain;
+    bool ready = false;
+};
+
+// The services the window would show dialogs through, replaced for the run.
+struct Services
+{
+    AnsweringChooser chooser;
+    RecordingMessages messages;
+    FileChooserSeam::Guard chooserGuard{&chooser};
+    MessageBoxSeam::Guard messageGuard{&messages};
+};
+
+// Lets the window lay out and paint what has changed.
+void settle()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+std::unique_ptr<frmMain> shownWindow(const Installation &installation)
+{
+    auto window = std::make_unique<frmMain>(installation.appDir());
+    window->show();
+    settle();
+    return window;
+}
+
+void trigger(frmMain &window, const char *action)
+{
+    window.findChild<QAction *>(QLatin1String(action))->trigger();
+}
+
+bool listsFilled(const frmMain &window, std::int32_t records)
+{
+    return window.findChild<QListWidget *>(QStringLiteral("List1"))->count() == records
+        && window.findChild<QListWidget *>(QStringLiteral("List2"))->count() > 0;
+}
+
+// From the chosen path to both lists filled and painted, in a window that
+// has just started, as the first Open of a run.
+void measureOpen(benchmark::State &state, Services &services, const Installation &installation,
+                 std::int32_t records)
+{
+    services.chooser.answer = QString::fromStdString(installation.userFile().string());
+    for (auto _ : state) {
+        state.PauseTiming();
+        installation.emptyWorkFolder();
+        auto window = shownWindow(installation);
+        state.ResumeTiming();
+
+        trigger(*window, "MnuFileOpen");
+        settle();
+
+        state.PauseTiming();
+        if (!listsFilled(*window, records))
+            state.SkipWithError("Open did not fill both lists");
+        window.reset();
+        state.ResumeTiming();
+    }
+}
+
+// From Save to the user's file replaced.
+void measureSave(benchmark::State &state, Services &services, const Installation &installation,
+                 std::int32_t records)
+{
+    services.chooser.answer = QString::fromStdString(installation.userFile().string());
+    installation.emptyWorkFolder();
+    auto window = shownWindow(installation);
+    trigger(*window, "MnuFileOpen");
+    if (!listsFilled(*window, records)) {
+        state.SkipWithError("Open did not fill both lists");
+        return;
+    }
+    const QString saved = toQString(MainTexts::Saved);
+    for (auto _ : state) {
+        services.messages.last.clear();
+        trigger(*window, "MnuSaveFile");
+        if (services.messages.last != saved)
+            state.SkipWithError("Save did not end with its message");
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    BenchHarness harness(argc, argv);
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quillmoor"));
+    ProgramLook::apply();
+    Services services;
+
+    const Installation usual(UsualRecords);
+    const Installation large(LargeRecords);
+    if (!usual.ready || !large.ready) {
+        std::cerr << "cannot prepare the program folders\n";
+        return EXIT_FAILURE;
+    }
+
+    const std::string label = countLabel(UsualRecords);
+    const std::string open = "Open, " + label + " records (window, real tool)";
+    const std::string openFloor = "read in one call + one-shot uncompress process, " + label + " records";
+    const std::string save = "Save, " + label + " records (window, real tool)";
+    const std::string saveFloor = "write in one call + one-shot compress2 process, " + label + " records";
+    const std::string openLarge = "Open, " + countLabel(LargeRecords) + " records (window, real tool)";
+
+    benchmark::RegisterBenchmark(open.c_str(), [&](benchmark::State &state) {
+        measureOpen(state, services, usual, UsualRecords);
+    })->UseRealTime();
+    benchmark::RegisterBenchmark(openFloor.c_str(), [&](benchmark::State &state) {
+        const std::vector<std::string> expand{QUILLMOOR_BENCH_ONESHOT, usual.floorPacked().string(), "-d"};
+        for (auto _ : state) {
+            if (!runAndWait(expand) || !readInOneCall(usual.floorPlain()))
+                state.SkipWithError("the floor's steps failed");
+        }
+    })->UseRealTime();
+    benchmark::RegisterBenchmark(save.c_str(), [&](benchmark::State &state) {
+        measureSave(state, services, usual, UsualRecords);
+    })->UseRealTime();
+    benchmark::RegisterBenchmark(saveFloor.c_str(), [&](benchmark::State &state) {
+        const std::vector<std::string> compress{QUILLMOOR_BENCH_ONESHOT, usual.floorPlain().string()};
+        for (auto _ : state) {
+            if (!writeInOneCall(usual.floorPlain(), usual.plain) || !runAndWait(compress))
+                state.SkipWithError("the floor's steps failed");
+        }
+    })->UseRealTime();
+    benchmark::RegisterBenchmark(openLarge.c_str(), [&](benchmark::State &state) {
+        measureOpen(state, services, large, LargeRecords);
+    })->UseRealTime();
+
+    harness.compare(open, openFloor, EndToEndGoal);
+    harness.compare(save, saveFloor, EndToEndGoal);
+    harness.compareWithFixed(openLarge, "300 ms on this machine", LargeOpenSeconds, 1.0);
+    return harness.run();
+}
