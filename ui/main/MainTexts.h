@@ -47,8 +47,6 @@ inline constexpr std::string_view NoRecords = "The file holds no records.";
 
 // Messages of Save.
 inline constexpr std::string_view SaveError = "Error Save";
-inline constexpr std::string_view SaveAfterFailedOpen =
-    "Nothing was saved: the last Open did not load its file. Open a file first.";
 inline constexpr std::string_view ReplaceFailed =
     "The file could not be replaced; it is as it was before this save:";
 inline constexpr std::string_view Saved = "Save...";

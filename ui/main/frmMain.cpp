@@ -1,7 +1,9 @@
 #include "frmMain.h"
 
 #include "AboutSettings.h"
+#include "Button_XP.h"
 #include "CompressionTool.h"
+#include "MainButtons.h"
 #include "MainTexts.h"
 #include "MdlSearch.h"
 #include "MessageBoxes.h"
@@ -26,7 +28,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QSaveFile>
 #include <QScreen>
 #include <QUrl>
@@ -96,18 +97,6 @@ void colour(QLineEdit *box, QRgb background, QRgb text)
     palette.setColor(QPalette::Inactive, QPalette::Text, QColor(text));
     box->setPalette(palette);
     box->setAlignment(Qt::AlignCenter);
-}
-
-// The window's two push buttons. Kept in this one function so that the
-// program's styled button can take their place.
-QPushButton *pushButton(QWidget *parent, const char *name, const QString &caption, QRect place,
-                        const QFont &font)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(place);
-    button->setFont(font);
-    return button;
 }
 
 } // namespace
@@ -234,11 +223,10 @@ void frmMain::buildControls()
     Frame2 = frame(Frame3, "Frame2", "Add New ID", twipsRect(360, 3240, 3615, 615), defaultFont());
     ID_txt = textBox(Frame2, QStringLiteral("ID_txt"), twipsRect(120, 240, 1095, 285), arialBold());
     colour(ID_txt, Yellow, Blue);
-    cmd_Add = pushButton(Frame2, "cmd_Add", QStringLiteral("ADD NEW ID"),
-                         twipsRect(1800, 240, 1695, 255), defaultFont());
-    cmd_Add->setEnabled(false);
-    cmd_QSave = pushButton(Frame3, "cmd_QSave", QStringLiteral("Save"),
-                           twipsRect(1320, 4200, 1575, 375), arialBold());
+    cmd_Add = MainButtons::create(Frame2, "cmd_Add", twipsRect(1800, 240, 1695, 255),
+                                  MainButtons::addSettings());
+    cmd_QSave = MainButtons::create(Frame3, "cmd_QSave", twipsRect(1320, 4200, 1575, 375),
+                                    MainButtons::saveSettings());
 
     Frame8 = frame(client, "Frame8", "Other", twipsRect(9360, 3360, 4455, 1335), defaultFont());
     label(Frame8, "Label7", toQString(AboutSettings::AuthorCredit), twipsRect(120, 240, 2040, 195),
@@ -265,8 +253,8 @@ void frmMain::buildControls()
     for (std::size_t i = 0; i < txt.size(); ++i)
         connect(txt[i], &QLineEdit::textChanged, this, [this, i] { txt_Change(int(i)); });
     connect(ID_txt, &QLineEdit::textChanged, this, &frmMain::ID_txt_Change);
-    connect(cmd_Add, &QPushButton::clicked, this, &frmMain::cmd_Add_Click);
-    connect(cmd_QSave, &QPushButton::clicked, this, &frmMain::MnuSaveFile_Click);
+    connect(cmd_Add, &Button_XP::Click, this, &frmMain::cmd_Add_Click);
+    connect(cmd_QSave, &Button_XP::Click, this, &frmMain::MnuSaveFile_Click);
 }
 
 void frmMain::buildMenus()
@@ -521,7 +509,9 @@ void frmMain::MnuSaveFile_Click()
     BusyScope busy(*this);
 
     if (m_fileState == FileState::Failed) {
-        tell(toQString(MainTexts::SaveAfterFailedOpen));
+        // The table may still hold the records of the file opened before,
+        // or none: nothing of it may go over the file just chosen.
+        tell(toQString(MainTexts::SaveError));
         return;
     }
     if (m_fileState == FileState::Loaded && !QFileInfo(m_folder.workFolder()).isDir()) {
@@ -676,7 +666,7 @@ void frmMain::cmd_Add_Click()
 
 void frmMain::ID_txt_Change()
 {
-    cmd_Add->setEnabled(!ID_txt->text().isEmpty());
+    cmd_Add->Enabled(!ID_txt->text().isEmpty());
 }
 
 void frmMain::txtSearch_Change()

@@ -15,10 +15,10 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 
 namespace quillmoor {
 
+class Button_XP;
 class frmMainWork;
 
 // The program's one editing window. It owns the relink table for the whole
@@ -139,8 +139,8 @@ private:
     QComboBox *Combo1 = nullptr;
     std::array<QLineEdit *, 4> txt{};
     QLineEdit *ID_txt = nullptr;
-    QPushButton *cmd_Add = nullptr;
-    QPushButton *cmd_QSave = nullptr;
+    Button_XP *cmd_Add = nullptr;
+    Button_XP *cmd_QSave = nullptr;
     QLabel *Image1 = nullptr;
 };
 

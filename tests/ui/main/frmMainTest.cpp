@@ -4,7 +4,9 @@
 #include "MainWindowTestSupport.h"
 
 #include "AboutSettings.h"
+#include "Button_XP.h"
 #include "LoadError.h"
+#include "MainButtons.h"
 #include "MainTexts.h"
 #include "ProgramLook.h"
 #include "ProgramFolder.h"
@@ -22,7 +24,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QTimer>
 
 using namespace quillmoor;
@@ -82,8 +83,8 @@ struct Window
         for (int i = 0; i < 4; ++i)
             txt[i] = window.findChild<QLineEdit *>(QStringLiteral("txt(%1)").arg(i));
         ID_txt = window.findChild<QLineEdit *>("ID_txt");
-        cmd_Add = window.findChild<QPushButton *>("cmd_Add");
-        cmd_QSave = window.findChild<QPushButton *>("cmd_QSave");
+        cmd_Add = window.findChild<Button_XP *>("cmd_Add");
+        cmd_QSave = window.findChild<Button_XP *>("cmd_QSave");
     }
 
     void trigger(const char *action) { window.findChild<QAction *>(action)->trigger(); }
@@ -127,8 +128,8 @@ struct Window
     QComboBox *Combo1 = nullptr;
     std::array<QLineEdit *, 4> txt{};
     QLineEdit *ID_txt = nullptr;
-    QPushButton *cmd_Add = nullptr;
-    QPushButton *cmd_QSave = nullptr;
+    Button_XP *cmd_Add = nullptr;
+    Button_XP *cmd_QSave = nullptr;
 };
 
 // Controls whose place is checked, in twips as the layout gives them.
@@ -262,8 +263,8 @@ private slots:
                          qPrintable(label->text()));
         }
         QCOMPARE(w.window.findChild<QLabel *>("Image1")->pixmap().size(), QSize(265, 184));
-        QCOMPARE(w.cmd_Add->text(), QStringLiteral("ADD NEW ID"));
-        QCOMPARE(w.cmd_QSave->text(), QStringLiteral("Save"));
+        QCOMPARE(w.cmd_Add->Caption(), QStringLiteral("ADD NEW ID"));
+        QCOMPARE(w.cmd_QSave->Caption(), QStringLiteral("Save"));
 
         // Focus order.
         const QStringList order{"txt(0)", "Combo1",    "txt(1)", "txt(2)",    "txt(3)", "List2",
@@ -517,7 +518,7 @@ private slots:
         QVERIFY(w.txt[1]->text().isEmpty() && !w.txt[1]->isEnabled());
 
         w.trigger("MnuSaveFile");
-        QCOMPARE(services.messages.lastText(), text(MainTexts::SaveAfterFailedOpen));
+        QCOMPARE(services.messages.lastText(), text(MainTexts::SaveError));
         QCOMPARE(readAll(earlier), earlierBytes);
         QCOMPARE(readAll(second), secondBytes);
 
@@ -598,6 +599,42 @@ private slots:
         QCOMPARE(services.messages.shown[0].text, QStringLiteral("Error Save"));
         QVERIFY(services.messages.shown[0].title.isEmpty());
         QCOMPARE(folder.workFiles(), QStringList{"kept"});
+    }
+
+    void buttonsComeFromTheirStoredSettings()
+    {
+        QCOMPARE(MainButtons::addSettings().Keys(), (QStringList{"buttonstyle", "caption", "enabled", "font",
+                                             "mousepointer", "originalpicsizeh",
+                                             "originalpicsizew"}));
+        QCOMPARE(MainButtons::saveSettings().Keys(),
+                 (QStringList{"buttonstyle", "caption", "font", "mousepointer",
+                              "originalpicsizeh", "originalpicsizew"}));
+
+        FakeServices services;
+        TestProgramFolder folder;
+        Window w(folder);
+        for (Button_XP *button : {w.cmd_Add, w.cmd_QSave}) {
+            QCOMPARE(button->ButtonStyle(), 3);
+            QCOMPARE(button->MousePointer(), std::int16_t(99));
+        }
+        QCOMPARE(w.cmd_QSave->font().bold(), true);
+        QCOMPARE(w.cmd_Add->font().bold(), false);
+    }
+
+    void draggingOffSaveRunsNoSave()
+    {
+        FakeServices services;
+        TestProgramFolder folder;
+        Window w(folder);
+        const QPoint inside = w.cmd_QSave->rect().center();
+        const QPoint outside(w.cmd_QSave->width() + 20, inside.y());
+        QTest::mousePress(w.cmd_QSave, Qt::LeftButton, {}, inside);
+        QTest::mouseMove(w.cmd_QSave, outside);
+        QTest::mouseRelease(w.cmd_QSave, Qt::LeftButton, {}, outside);
+        QVERIFY(services.messages.shown.empty());
+
+        QTest::mouseClick(w.cmd_QSave, Qt::LeftButton, {}, inside);
+        QCOMPARE(services.messages.lastText(), QStringLiteral("Error Save"));
     }
 
     void showingARecordWritesNothing()
