@@ -3,6 +3,7 @@
 #include "AboutSettings.h"
 #include "Button_XP.h"
 #include "CompressionTool.h"
+#include "FileReplacement.h"
 #include "MainButtons.h"
 #include "MainTexts.h"
 #include "MdlSearch.h"
@@ -28,7 +29,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QSaveFile>
 #include <QScreen>
 #include <QUrl>
 
@@ -537,40 +537,6 @@ void frmMain::MnuSaveFile_Click()
     }
     ClearTempFolder();
     tell(toQString(MainTexts::Saved));
-}
-
-bool frmMain::replaceFile(const QString &source, const QString &target, QString &error)
-{
-    QFile input(source);
-    if (!input.open(QIODevice::ReadOnly)) {
-        error = input.errorString();
-        return false;
-    }
-    // Written beside the target and renamed over it only when complete.
-    QSaveFile output(target);
-    if (!output.open(QIODevice::WriteOnly)) {
-        error = output.errorString();
-        return false;
-    }
-    constexpr qint64 ChunkSize = 64 * 1024;
-    while (!input.atEnd()) {
-        const QByteArray chunk = input.read(ChunkSize);
-        if (chunk.isEmpty() && input.error() != QFileDevice::NoError) {
-            error = input.errorString();
-            output.cancelWriting();
-            return false;
-        }
-        if (output.write(chunk) != chunk.size()) {
-            error = output.errorString();
-            output.cancelWriting();
-            return false;
-        }
-    }
-    if (!output.commit()) {
-        error = output.errorString();
-        return false;
-    }
-    return true;
 }
 
 void frmMain::forgetShownRecord()

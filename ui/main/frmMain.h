@@ -81,9 +81,6 @@ private:
     // The steps of Open after the chosen file was found; false (after
     // telling the user why) when the table did not get the file's records.
     bool loadChosenFile(const QString &P, const QString &T);
-    // Replaces `target` with the bytes of `source` all at once; false, with
-    // `error` set and `target` as it was, when that fails.
-    static bool replaceFile(const QString &source, const QString &target, QString &error);
     void tell(const QString &text);
 
     // Selection and editing.
