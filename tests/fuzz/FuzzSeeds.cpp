@@ -4,7 +4,11 @@
 // every branch of the formats and not only from what the writers produce.
 // Usage: fuzz_seeds FOLDER
 
+#include "ButtonSettingsCoding.h"
+
 #include <zlib.h>
+
+#include <algorithm>
 
 #include <cstdint>
 #include <cstdio>
@@ -211,6 +215,234 @@ void writeExpanderSeeds(const std::filesystem::path &root)
     seeds.add("bare_stream_above_the_limit", zlibStream(Bytes(ExpandLimit + 1, '\0'), Z_BEST_COMPRESSION));
 }
 
+
+// --- button settings, in the coding of ButtonSettingsCoding.h.
+
+using quillmoor::fuzz::ImageFormat;
+using quillmoor::fuzz::SettingType;
+
+class SettingsSeed
+{
+public:
+    SettingsSeed(std::uint8_t width, std::uint8_t height)
+    {
+        m_bytes.push_back(static_cast<char>(width));
+        m_bytes.push_back(static_cast<char>(height));
+    }
+
+    // Which letters of the next stored key are upper case, in turn; the
+    // main window's settings hold their keys in lower case.
+    SettingsSeed &cased(std::uint8_t upperCaseBits)
+    {
+        m_upperCaseBits = upperCaseBits;
+        return *this;
+    }
+
+    SettingsSeed &key(std::string_view name, SettingType type)
+    {
+        const auto &keys = quillmoor::fuzz::StoredKeys;
+        const auto found = std::find(keys.begin(), keys.end(), name);
+        if (found == keys.end()) {
+            m_bytes.push_back(static_cast<char>(0xFF));
+            text(name);
+        } else {
+            m_bytes.push_back(static_cast<char>(found - keys.begin()));
+            m_bytes.push_back(static_cast<char>(m_upperCaseBits));
+            m_upperCaseBits = 0;
+        }
+        m_bytes.push_back(static_cast<char>(type));
+        return *this;
+    }
+
+    SettingsSeed &boolean(std::string_view name, bool value)
+    {
+        key(name, SettingType::Bool).m_bytes.push_back(value ? 1 : 0);
+        return *this;
+    }
+
+    SettingsSeed &int32(std::string_view name, std::int32_t value, SettingType type = SettingType::Int32)
+    {
+        putLE(key(name, type).m_bytes, static_cast<std::uint32_t>(value), 4);
+        return *this;
+    }
+
+    // An Int64, UInt64 or Double (its bit pattern).
+    SettingsSeed &wide(std::string_view name, std::uint64_t value, SettingType type)
+    {
+        key(name, type);
+        putLE(m_bytes, static_cast<std::uint32_t>(value), 4);
+        putLE(m_bytes, static_cast<std::uint32_t>(value >> 32), 4);
+        return *this;
+    }
+
+    SettingsSeed &string(std::string_view name, std::string_view value, SettingType type = SettingType::Text)
+    {
+        key(name, type).text(value);
+        return *this;
+    }
+
+    SettingsSeed &font(std::string_view name, std::string_view family, std::int32_t pointTenths, std::uint8_t flags)
+    {
+        key(name, SettingType::Font).text(family);
+        putLE(m_bytes, static_cast<std::uint32_t>(pointTenths), 4);
+        putLE(m_bytes, static_cast<std::uint32_t>(pointTenths / 10 * 4 / 3), 4);
+        m_bytes.push_back(static_cast<char>(flags & quillmoor::fuzz::FontBold ? 700 / 4 : 400 / 4));
+        m_bytes.push_back(static_cast<char>(flags));
+        return *this;
+    }
+
+    // A picture of `side` x `side` pixels in stripes of colours.
+    SettingsSeed &picture(std::string_view name, std::int16_t kind, std::int32_t naturalW, std::int32_t naturalH,
+                          std::uint8_t side, ImageFormat format)
+    {
+        key(name, SettingType::Picture);
+        putLE(m_bytes, static_cast<std::uint16_t>(kind), 2);
+        putLE(m_bytes, static_cast<std::uint32_t>(naturalW), 4);
+        putLE(m_bytes, static_cast<std::uint32_t>(naturalH), 4);
+        return image(side, format);
+    }
+
+    SettingsSeed &image(std::uint8_t side, ImageFormat format)
+    {
+        m_bytes.push_back(static_cast<char>(side));
+        m_bytes.push_back(static_cast<char>(side));
+        m_bytes.push_back(static_cast<char>(format));
+        const int lineBytes = quillmoor::fuzz::bytesPerLine(side, format);
+        const int lines = format == ImageFormat::Invalid ? 0 : side;
+        constexpr std::uint8_t Stripes[] = {0x00, 0xFF, 0xC0, 0x40, 0x20, 0x80};
+        for (int y = 0; y < lines; ++y)
+            for (int x = 0; x < lineBytes; ++x)
+                m_bytes.push_back(static_cast<char>(Stripes[(x / 4 + y / 4) % std::size(Stripes)]));
+        return *this;
+    }
+
+    SettingsSeed &noValue(std::string_view name)
+    {
+        key(name, SettingType::Invalid);
+        return *this;
+    }
+
+    const Bytes &bytes() const { return m_bytes; }
+
+private:
+    void text(std::string_view value)
+    {
+        m_bytes.push_back(static_cast<char>(value.size()));
+        m_bytes += value;
+    }
+
+    Bytes m_bytes;
+    std::uint8_t m_upperCaseBits = 0;
+};
+
+// Pixels of a picture at 96 dots per inch, in HIMETRIC.
+constexpr std::int32_t himetric(int pixels)
+{
+    return pixels * 2540 / 96;
+}
+
+void writeButtonSeeds(const std::filesystem::path &root)
+{
+    using quillmoor::fuzz::FontBold;
+    using quillmoor::fuzz::FontItalic;
+    using quillmoor::fuzz::FontUnderline;
+    constexpr std::int32_t XPStyle = 3;
+    constexpr std::int32_t CustomPointer = 99;
+    const SeedFolder seeds(root, "button_settings");
+    seeds.add("nothing_stored", SettingsSeed(105, 25).bytes());
+    seeds.add("save_button", SettingsSeed(105, 25)
+                                 .string("Caption", "Save")
+                                 .int32("ButtonStyle", XPStyle)
+                                 .int32("OriginalPicSizeW", 0)
+                                 .int32("OriginalPicSizeH", 0)
+                                 .font("Font", "Arial", 83, FontBold)
+                                 .int32("MousePointer", CustomPointer)
+                                 .bytes());
+    seeds.add("add_button", SettingsSeed(113, 17)
+                                .string("Caption", "ADD NEW ID")
+                                .int32("ButtonStyle", XPStyle)
+                                .boolean("Enabled", false)
+                                .font("Font", "MS Sans Serif", 83, 0)
+                                .int32("MousePointer", CustomPointer)
+                                .bytes());
+    for (std::int32_t style = 0; style <= 4; ++style) {
+        seeds.add("style_" + std::to_string(style) + "_bitmap_above",
+                  SettingsSeed(90, 70)
+                      .string("Caption", "&Open && go")
+                      .int32("ButtonStyle", style)
+                      .int32("PicturePosition", style % 4)
+                      .picture("Picture", 1, himetric(16), himetric(16), 16, ImageFormat::RGB32)
+                      .int32("OriginalPicSizeW", 16)
+                      .int32("OriginalPicSizeH", 16)
+                      .int32("MaskColor", 0x2040C0)
+                      .int32("BEVEL", 3, SettingType::Int32)
+                      .int32("BEVELDEPTH", 20)
+                      .boolean("XPDefaultColors", style % 2 == 0)
+                      .int32("XPColor_Hover", 0x47A0E0)
+                      .int32("XPColor_Pressed", 0x303030)
+                      .boolean("XPShowBorderAlways", true)
+                      .boolean("TransparentBG", style == 1)
+                      .bytes());
+    }
+    seeds.add("icon_natural_size", SettingsSeed(120, 60)
+                                       .string("Caption", "Icon")
+                                       .picture("Picture", 3, himetric(24), himetric(24), 24, ImageFormat::ARGB32)
+                                       .picture("PictureHover", 3, himetric(24), himetric(24), 24,
+                                                ImageFormat::ARGB32Premultiplied)
+                                       .int32("PictureSize", 2)
+                                       .int32("OriginalPicSizeW", 24)
+                                       .int32("OriginalPicSizeH", 24)
+                                       .int32("PicturePosition", 2)
+                                       .boolean("Enabled", false)
+                                       .bytes());
+    seeds.add("picture_of_each_format",
+              SettingsSeed(100, 100)
+                  .picture("Picture", 1, himetric(8), himetric(8), 8, ImageFormat::Mono)
+                  .picture("PictureHover", 3, himetric(8), himetric(8), 8, ImageFormat::Indexed8)
+                  .picture("MouseIcon", 3, himetric(8), himetric(8), 8, ImageFormat::Grayscale8)
+                  .int32("MousePointer", CustomPointer)
+                  .picture("Picture", 1, 0, 0, 0, ImageFormat::Invalid)
+                  .bytes());
+    seeds.add("extreme_numbers", SettingsSeed(255, 255)
+                                     .int32("PictureWidth", 0x7FFFFFFF)
+                                     .int32("PictureHeight", -0x7FFFFFFF - 1)
+                                     .int32("OriginalPicSizeW", -1)
+                                     .int32("OriginalPicSizeH", 0x7FFFFFFF)
+                                     .picture("Picture", 1, 0x7FFFFFFF, -0x7FFFFFFF - 1, 4, ImageFormat::RGB16)
+                                     .int32("BEVEL", 32767)
+                                     .int32("BEVELDEPTH", -32768)
+                                     .int32("ButtonStyle", -7)
+                                     .int32("PicturePosition", 1000)
+                                     .int32("PictureSize", 2)
+                                     .int32("BackColor", -1, SettingType::UInt32)
+                                     .wide("ForeColor", 0x8000000000000000ull, SettingType::Int64)
+                                     .wide("MaskColor", 0xFFFFFFFFFFFFFFFFull, SettingType::UInt64)
+                                     .int32("MousePointer", 70000)
+                                     .bytes());
+    seeds.add("wrong_types", SettingsSeed(60, 20)
+                                 .int32("Caption", 42)
+                                 .string("ButtonStyle", "3")
+                                 .wide("BackColor", 0x7FF8000000000001ull, SettingType::Double)
+                                 .string("Font", "Arial")
+                                 .key("PictureHover", SettingType::Image)
+                                 .image(16, ImageFormat::RGB32)
+                                 .string("Picture", "picture.bmp")
+                                 .string("Enabled", "no")
+                                 .string("ShowFocusRect", "", SettingType::Bytes)
+                                 .font("SoundOver", "Arial", 100, FontItalic | FontUnderline)
+                                 .noValue("SoundClick")
+                                 .string("URL", "\xff\xfe bad utf-8", SettingType::Bytes)
+                                 .bytes());
+    seeds.add("mixed_case_and_unknown_keys", SettingsSeed(80, 30)
+                                                 .cased(0xA5)
+                                                 .string("Caption", "Left")
+                                                 .cased(0xFF)
+                                                 .int32("ButtonStyle", 0)
+                                                 .string("NotAStoredKey", "x")
+                                                 .string("caption", "Last one wins")
+                                                 .bytes());
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -223,5 +455,6 @@ int main(int argc, char **argv)
     writeRelinkSeeds(root);
     writeTeamListSeeds(root, QUILLMOOR_INSTALLED_TEAMS_CFG);
     writeExpanderSeeds(root);
+    writeButtonSeeds(root);
     return 0;
 }

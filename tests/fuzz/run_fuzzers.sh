@@ -9,6 +9,7 @@
 #   BUILD_DIR  the fuzz build (build/fuzz)
 #   SECONDS    fuzzing time of each target
 #   FUZZ_JOBS  worker processes per target (default 1)
+#   FUZZ_TARGETS  the targets to run (default all of them)
 #
 # Seeds are written anew on each run; what the fuzzers find is kept in
 # BUILD_DIR/fuzz-runs/TARGET/corpus, so later runs start from it. Logs and
@@ -26,14 +27,14 @@ here=$(cd "$(dirname "$0")" && pwd)
 bin=$build/tests/fuzz
 runs=$build/fuzz-runs
 
-targets="relink_file team_list expander"
+targets=${FUZZ_TARGETS:-relink_file team_list expander button_settings}
 
 # Largest input each target is fuzzed with. The expander's stays small so
 # that fuzzing does not spend its time on 64 MiB outputs; its seeds at the
 # limit are replayed at full size instead.
 max_len() {
     case $1 in
-        team_list) echo 8192 ;;
+        team_list | button_settings) echo 8192 ;;
         *) echo 4096 ;;
     esac
 }
@@ -44,12 +45,14 @@ max_len() {
 limits() {
     case $1 in
         expander) echo "-malloc_limit_mb=65 -rss_limit_mb=768" ;;
+        button_settings) echo "-rss_limit_mb=1024" ;;
         *) echo "-rss_limit_mb=512" ;;
     esac
 }
 
 common="-timeout=20 -print_final_stats=1"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
+export LSAN_OPTIONS="suppressions=$here/../lsan.supp:print_suppressions=0"
 # The relink loader goes through real files: in memory they cost a third.
 if [ -d /dev/shm ] && [ -w /dev/shm ]; then
     export TMPDIR=/dev/shm
