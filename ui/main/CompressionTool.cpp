@@ -1,7 +1,6 @@
 #include "CompressionTool.h"
 
 #include "MainTexts.h"
-#include "Scn_Process.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,9 +15,21 @@ QString withPath(std::string_view text, const QString &path)
     return toQString(text) + QLatin1Char('\n') + QDir::toNativeSeparators(path);
 }
 
+// Both files read and equal; false when either cannot be read.
+bool sameBytes(const QString &first, const QString &second)
+{
+    QFile a(first);
+    QFile b(second);
+    return a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly) && a.size() == b.size()
+        && a.readAll() == b.readAll();
+}
+
 } // namespace
 
-CompressionTool::CompressionTool(const QString &toolPath) : m_toolPath(toolPath) {}
+CompressionTool::CompressionTool(const QString &toolPath, std::chrono::milliseconds timeLimit)
+    : m_toolPath(toolPath), m_timeLimit(timeLimit)
+{
+}
 
 CompressionTool::Result CompressionTool::expand(const QString &input) const
 {
@@ -28,6 +39,24 @@ CompressionTool::Result CompressionTool::expand(const QString &input) const
 CompressionTool::Result CompressionTool::compress(const QString &input) const
 {
     return run(input, false);
+}
+
+CompressionTool::Result CompressionTool::compressAndCheck(const QString &input) const
+{
+    const Result compressed = compress(input);
+    if (!compressed.ok)
+        return compressed;
+    const Result expanded = expand(compressed.outputPath);
+    const bool same = expanded.ok && sameBytes(expanded.outputPath, input);
+    if (expanded.ok)
+        QFile::remove(expanded.outputPath);
+    if (same)
+        return compressed;
+    Result failed;
+    failed.message = withPath(MainTexts::CompressedCheckFailed, compressed.outputPath);
+    if (!expanded.ok)
+        failed.message += QLatin1Char('\n') + expanded.message;
+    return failed;
 }
 
 CompressionTool::Result CompressionTool::run(const QString &input, bool expanding) const
@@ -40,8 +69,12 @@ CompressionTool::Result CompressionTool::run(const QString &input, bool expandin
         return result;
     }
     const QFileInfo tool(m_toolPath);
-    if (!tool.isFile() || !tool.isExecutable()) {
+    if (!tool.exists()) {
         result.message = withPath(MainTexts::ToolMissing, m_toolPath);
+        return result;
+    }
+    if (!tool.isFile() || !tool.isExecutable()) {
+        result.message = withPath(MainTexts::ToolNotExecutable, m_toolPath);
         return result;
     }
 
@@ -49,14 +82,18 @@ CompressionTool::Result CompressionTool::run(const QString &input, bool expandin
     QStringList arguments{input};
     if (expanding)
         arguments.append(ExpandOption);
+    Scn_Process process;
+    process.setTimeLimit(m_timeLimit);
     const ProcessOutcome outcome =
-        Scn_Process().Run_Process(m_toolPath, arguments, Scn_Process::HiddenWindowStyle);
+        process.Run_Process(m_toolPath, arguments, Scn_Process::HiddenWindowStyle);
 
     if (!outcome.succeeded()) {
         result.message = toQString(expanding ? MainTexts::ExpandFailed : MainTexts::CompressFailed);
         if (outcome.timedOut)
             result.message += QLatin1Char('\n') + toQString(MainTexts::ToolTimedOut);
-        else if (!outcome.errorText.isEmpty())
+        else if (outcome.started && !outcome.exitedNormally)
+            result.message += QLatin1Char('\n') + toQString(MainTexts::ToolCrashed);
+        if (!outcome.timedOut && !outcome.errorText.isEmpty())
             result.message += QLatin1Char('\n') + outcome.errorText;
         else if (outcome.exitedNormally)
             result.message += QStringLiteral("\nExit code %1.").arg(outcome.exitCode);

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "Scn_Process.h"
+
 #include <QString>
+
+#include <chrono>
 
 namespace quillmoor {
 
@@ -18,7 +22,9 @@ public:
         QString outputPath;
     };
 
-    explicit CompressionTool(const QString &toolPath);
+    // A run that takes longer than `timeLimit` is stopped and fails.
+    explicit CompressionTool(const QString &toolPath,
+                             std::chrono::milliseconds timeLimit = DefaultTimeLimit);
 
     // Expands `input` into input + ".unzlib". Returns ok with outputPath
     // set, or a message saying what went wrong.
@@ -27,6 +33,13 @@ public:
     // Compresses `input` into input + ".zlib". Same result as expand.
     Result compress(const QString &input) const;
 
+    // Compresses as compress() does, then expands the output again and
+    // compares: ok only when that gives back the bytes of `input`, so that a
+    // damaged or wrong output is never taken for the table. The expanded
+    // copy is deleted. Same result as expand, the message saying what failed.
+    Result compressAndCheck(const QString &input) const;
+
+    static constexpr std::chrono::milliseconds DefaultTimeLimit = Scn_Process::DefaultTimeLimit;
     static inline const QString ExpandedSuffix = QStringLiteral(".unzlib");
     static inline const QString CompressedSuffix = QStringLiteral(".zlib");
     static inline const QString ExpandOption = QStringLiteral("-d");
@@ -35,6 +48,7 @@ private:
     Result run(const QString &input, bool expanding) const;
 
     QString m_toolPath;
+    std::chrono::milliseconds m_timeLimit = DefaultTimeLimit;
 };
 
 } // namespace quillmoor

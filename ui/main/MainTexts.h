@@ -37,15 +37,19 @@ inline constexpr std::string_view CopyFailed = "The file could not be copied int
 inline constexpr std::string_view StaleOutputStays =
     "An old file in the work folder could not be deleted:";
 inline constexpr std::string_view ToolMissing = "The compression tool was not found:";
+inline constexpr std::string_view ToolNotExecutable = "The compression tool cannot be run:";
 inline constexpr std::string_view ExpandFailed = "The compression tool could not expand the file.";
 inline constexpr std::string_view CompressFailed =
     "The compression tool could not compress the table.";
 inline constexpr std::string_view ToolTimedOut = "It ran too long and was stopped.";
+inline constexpr std::string_view ToolCrashed = "It stopped abnormally.";
 inline constexpr std::string_view ToolWroteNothing = "The compression tool wrote no file:";
 inline constexpr std::string_view NotLoaded = "The file could not be opened as a relink table.";
 inline constexpr std::string_view NoRecords = "The file holds no records.";
 
 // Messages of Save.
+inline constexpr std::string_view CompressedCheckFailed =
+    "The compression tool's output did not expand back to the same table:";
 inline constexpr std::string_view SaveError = "Error Save";
 inline constexpr std::string_view ReplaceFailed =
     "The file could not be replaced; it is as it was before this save:";

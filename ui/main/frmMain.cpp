@@ -481,7 +481,7 @@ bool frmMain::loadChosenFile(const QString &P, const QString &T)
     QFile::setPermissions(WC, QFile::permissions(WC) | QFileDevice::ReadOwner
                                   | QFileDevice::WriteOwner);
 
-    const CompressionTool::Result expanded = CompressionTool(m_folder.tool()).expand(WC);
+    const CompressionTool::Result expanded = CompressionTool(m_folder.tool(), m_toolTimeLimit).expand(WC);
     if (!expanded.ok) {
         tell(expanded.message);
         return false;
@@ -524,7 +524,9 @@ void frmMain::MnuSaveFile_Click()
         return;
     }
     const QString L = fromPath(Baza.Path());
-    const CompressionTool::Result compressed = CompressionTool(m_folder.tool()).compress(L);
+    // Only an output that expands back to the table may go over the user's file.
+    const CompressionTool::Result compressed =
+        CompressionTool(m_folder.tool(), m_toolTimeLimit).compressAndCheck(L);
     if (!compressed.ok) {
         tell(compressed.message);
         return;

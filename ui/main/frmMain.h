@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Baza.h"
+#include "CompressionTool.h"
 #include "ListBox.h"
 #include "ProgramFolder.h"
 #include "TeamListHost.h"
@@ -9,6 +10,7 @@
 #include <QPointer>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 
 class QComboBox;
@@ -43,6 +45,10 @@ public:
 
     // True while Open or Save runs (the tool may be running).
     bool isBusy() const { return m_busy; }
+
+    // How long one run of the compression tool may take before it is
+    // stopped and the command fails; tests shorten it.
+    void setToolTimeLimit(std::chrono::milliseconds limit) { m_toolTimeLimit = limit; }
 
     // TeamListHost: the team list, the ID list and the new-ID box.
     std::filesystem::path appDir() const override;
@@ -117,6 +123,7 @@ private:
     // whenever a record is on show.
     bool m_teamSelected = false;
     bool m_busy = false;
+    std::chrono::milliseconds m_toolTimeLimit = CompressionTool::DefaultTimeLimit;
     bool m_closePending = false;
     bool m_quitPending = false;
     QPointer<frmMainWork> m_guide;

@@ -17,6 +17,7 @@
 #include <QUrl>
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -31,7 +32,9 @@ public:
 };
 
 // Answers the file dialog from a script: a null QString is a cancel, and so
-// is every call once the script is used up.
+// is every call once the script is used up. `onAnswer`, when set, runs with
+// each chosen path just before the dialog returns it, as when the file
+// changes while the dialog closes.
 class ScriptedChooser final : public FileChooser
 {
 public:
@@ -44,10 +47,13 @@ public:
         answers.pop_front();
         if (answer.isNull())
             return std::nullopt;
+        if (onAnswer)
+            onAnswer(answer);
         return answer;
     }
     std::deque<QString> answers;
     std::vector<FileChooserRequest> requests;
+    std::function<void(const QString &)> onAnswer;
 };
 
 class RecordingShell final : public ShellOpen
