@@ -481,7 +481,8 @@ bool frmMain::loadChosenFile(const QString &P, const QString &T)
     QFile::setPermissions(WC, QFile::permissions(WC) | QFileDevice::ReadOwner
                                   | QFileDevice::WriteOwner);
 
-    const CompressionTool::Result expanded = CompressionTool(m_folder.tool(), m_toolTimeLimit).expand(WC);
+    const CompressionTool::Result expanded =
+        CompressionTool(m_folder.tool(), m_toolTimeLimit).expand(WC);
     if (!expanded.ok) {
         tell(expanded.message);
         return false;

@@ -80,7 +80,8 @@ bool permissionsBind()
     if (file.open(QIODevice::WriteOnly | QIODevice::Append))
         return false;
     QProcess child;
-    child.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral(": >> \"$0\""), probe});
+    child.start(QStringLiteral("/bin/sh"),
+                {QStringLiteral("-c"), QStringLiteral(": >> \"$0\""), probe});
     return child.waitForFinished(30'000) && child.exitStatus() == QProcess::NormalExit
         && child.exitCode() != 0;
 }
@@ -155,7 +156,8 @@ QByteArray faultyTool(bool onExpand, const QByteArray &fault)
 }
 
 // The faulty steps.
-const QByteArray CrashAfterPartOfTheOutput = "printf part > \"$out\"\nulimit -c 0\nkill -s SEGV $$\n";
+const QByteArray CrashAfterPartOfTheOutput =
+    "printf part > \"$out\"\nulimit -c 0\nkill -s SEGV $$\n";
 const QByteArray FailWithMessage = "echo 'No space left on device' >&2\nexit 2\n";
 const QByteArray CutTheOutputInHalf =
     "\"$REAL\" \"$@\" || exit\nsize=$(wc -c < \"$out\")\ntruncate -s $((size / 2)) \"$out\"\n";
@@ -375,7 +377,8 @@ private slots:
         QApplication::setApplicationName(QStringLiteral("Quillmoor"));
         m_permissionsBind = permissionsBind();
         if (!m_permissionsBind)
-            qInfo("Read-only files do not stop this process: the cases that need them are skipped.");
+            qInfo("Read-only files do not stop this process: the cases that need them are "
+                  "skipped.");
     }
 
     void openFaults_data()
@@ -398,7 +401,8 @@ private slots:
         QTest::newRow("chosen file vanishes as the dialog closes")
             << Fault::ChosenFileVanishes << text(MainTexts::NoSuchFile) << QString() << false;
         QTest::newRow("chosen file unreadable")
-            << Fault::ChosenFileUnreadable << text(MainTexts::CopyFailed) << QStringLiteral("table.bin")
+            << Fault::ChosenFileUnreadable << text(MainTexts::CopyFailed)
+            << QStringLiteral("table.bin")
             << true;
     }
     void openFaults()
@@ -427,7 +431,7 @@ private slots:
         QVERIFY(undo(fault, scene, before));
         scene.services.messages.shown.clear();
         scene.w.open(scene.userFile);
-        QVERIFY2(scene.services.messages.shown.empty(), qPrintable(scene.services.messages.lastText()));
+        QVERIFY2(scene.services.messages.shown.empty(), qPrintable(allTold(scene.services)));
         QCOMPARE(scene.w.ids(), Ids);
         QVERIFY(scene.w.edit());
         scene.w.save();
@@ -461,7 +465,8 @@ private slots:
         QTest::newRow("work folder not writable")
             << Fault::WorkFolderReadOnly << text(MainTexts::CompressFailed) << QString() << true;
         QTest::newRow("user's file read-only")
-            << Fault::UserFileReadOnly << text(MainTexts::ReplaceFailed) << QStringLiteral("table.bin")
+            << Fault::UserFileReadOnly << text(MainTexts::ReplaceFailed)
+            << QStringLiteral("table.bin")
             << true;
         QTest::newRow("user's folder read-only")
             << Fault::UserFolderReadOnly << text(MainTexts::ReplaceFailed)
@@ -599,7 +604,8 @@ private slots:
             QProcess child;
             QVERIFY(start(child));
             // From at once to half as long again as a whole replacement.
-            std::this_thread::sleep_for(std::chrono::nanoseconds(wholeNs * 3 * i / (2 * (Kills - 1))));
+            const qint64 delayNs = wholeNs * 3 * i / (2 * (Kills - 1));
+            std::this_thread::sleep_for(std::chrono::nanoseconds(delayNs));
             child.kill();
             QVERIFY(child.waitForFinished(30'000) || child.state() == QProcess::NotRunning);
             if (child.exitStatus() == QProcess::CrashExit)
@@ -621,8 +627,9 @@ private slots:
                 ++leftBeside;
             }
         }
-        qInfo("A whole replacement took up to %lld us; %d of %d runs were killed; the old file "
-              "stayed %d times, the new one came %d times; %d unfinished files were left beside it.",
+        qInfo("A whole replacement took up to %lld us; %d of %d runs were killed; the old "
+              "file stayed %d times, the new one came %d times; %d unfinished files were left "
+              "beside it.",
               static_cast<long long>(wholeNs / 1000), killed, Kills, keptOld, Kills - keptOld,
               leftBeside);
         QVERIFY(killed > 0);
