@@ -65,7 +65,7 @@ run_target() {
     target=$1
     out=$runs/$target
     mkdir -p "$out/corpus" "$out/artifacts"
-    rm -f "$out"/artifacts/* "$out/replay.log" "$out/fuzz.log"
+    rm -f "$out"/artifacts/* "$out/replay.log" "$out/fuzz.log" "$out/peak_rss_kib"
     inputs=$runs/seeds/$target
     if [ -d "$here/regressions/$target" ]; then
         inputs="$inputs $here/regressions/$target"
@@ -77,8 +77,13 @@ run_target() {
     if [ "$jobs" -gt 1 ]; then
         fork="-fork=$jobs"
     fi
+    # The peak footprint of any one fuzzing process, where GNU time is there.
+    timer=""
+    if [ -x /usr/bin/time ]; then
+        timer="/usr/bin/time -f %M -o $out/peak_rss_kib"
+    fi
     # shellcheck disable=SC2046,SC2086
-    "$bin/fuzz_$target" $(limits "$target") $common $fork -max_len="$(max_len "$target")" \
+    $timer "$bin/fuzz_$target" $(limits "$target") $common $fork -max_len="$(max_len "$target")" \
         -max_total_time="$seconds" -artifact_prefix="$out/artifacts/" \
         "$out/corpus" $inputs >"$out/fuzz.log" 2>&1
 }
@@ -107,7 +112,10 @@ for target in $targets; do
         failed=$((failed + 1))
     fi
     last=$(grep -h '^#[0-9]' "$out/fuzz.log" 2>/dev/null | tail -n 1 || true)
-    peak=$(grep -h 'stat::peak_rss_mb' "$out/fuzz.log" 2>/dev/null | tail -n 1 | sed 's/.*: *//' || true)
+    peak=""
+    if [ -s "$out/peak_rss_kib" ]; then
+        peak=$(($(tail -n 1 "$out/peak_rss_kib") / 1024))
+    fi
     echo "fuzz $target: $status; corpus $(ls "$out/corpus" | wc -l) files; ${peak:+peak RSS ${peak} MiB; }$last"
     if [ "$status" = FAILED ]; then
         log=$out/fuzz.log
