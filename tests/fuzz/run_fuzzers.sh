@@ -46,7 +46,7 @@ limits() {
     case $1 in
         expander) echo "-malloc_limit_mb=65 -rss_limit_mb=768" ;;
         button_settings) echo "-rss_limit_mb=1024" ;;
-        *) echo "-rss_limit_mb=512" ;;
+        *) echo "-rss_limit_mb=768" ;;
     esac
 }
 
