@@ -2,9 +2,18 @@
 
 #include "ButtonLook.h"
 
+#include <algorithm>
+
 namespace quillmoor {
 
 namespace {
+
+// Stored settings may hold any picture size. A picture this large is never
+// drawn; bounding the sizes keeps the sums below from overflowing.
+int Bounded(int side)
+{
+    return std::clamp(side, -MaxLaidOutPictureSide, MaxLaidOutPictureSide);
+}
 
 EdgeRect Sized(int left, int top, int width, int height)
 {
@@ -33,8 +42,8 @@ ContentRects LayoutContent(const ContentLayoutInput &in, const ContentRects &pre
     const int top = content.top;
     const int cw = content.Width();
     const int ch = content.Height();
-    const int pw = in.pictureWidth;
-    const int ph = in.pictureHeight;
+    const int pw = Bounded(in.pictureWidth);
+    const int ph = Bounded(in.pictureHeight);
 
     if (!in.hasPicture) {
         out.caption = MeasureCaption(content, measure);

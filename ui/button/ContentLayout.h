@@ -12,6 +12,8 @@ namespace quillmoor {
 // The distance of the content from each edge, and between picture and caption.
 constexpr int ContentInset = 4;
 constexpr int PictureCaptionGap = 4;
+// Picture sizes beyond this are laid out as this (they are never drawn).
+constexpr int MaxLaidOutPictureSide = 1 << 20;
 
 struct ContentRects
 {

@@ -4,6 +4,8 @@
 
 #include <QImage>
 
+#include <climits>
+
 #include <gtest/gtest.h>
 
 using namespace quillmoor;
@@ -92,6 +94,20 @@ TEST(LayoutContent, PictureAndCaptionByPosition)
             LayoutContent(WithPicture(120, c.height, c.position), {}, FixedCaption(40, 13));
         EXPECT_EQ(rects.picture, c.picture) << c.position;
         EXPECT_EQ(rects.caption, c.caption) << c.position;
+    }
+}
+
+TEST(LayoutContent, HugeStoredPictureSizesLayOutWithoutOverflow)
+{
+    for (int position = 0; position <= 3; ++position) {
+        for (int side : {INT_MAX, INT_MIN}) {
+            const ContentRects rects = LayoutContent({255, 255, true, true, position, side, side},
+                                                     {}, FixedCaption(40, 13));
+            EXPECT_EQ(rects.picture.Width(), side > 0 ? MaxLaidOutPictureSide
+                                                      : -MaxLaidOutPictureSide)
+                << position;
+            EXPECT_EQ(rects.caption.Width(), 40) << position;
+        }
     }
 }
 
