@@ -33,8 +33,9 @@ BenchHarness::BenchHarness(int argc, char **argv)
                    "--benchmark_display_aggregates_only=true"};
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
+        // Absolute now: code under measurement may change the current folder.
         if (argument.starts_with(ResultsOption))
-            m_resultsFile = std::string(argument.substr(ResultsOption.size()));
+            m_resultsFile = std::filesystem::absolute(std::string(argument.substr(ResultsOption.size())));
         else
             m_arguments.emplace_back(argument);
     }
