@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <limits>
+#include <memory>
 
 namespace quillmoor {
 
@@ -169,18 +170,18 @@ bool Baza::Wczytaj(const std::filesystem::path &Str_Path)
         return fail(LoadError::Truncated);
 
     // One read for all records, then decode; bytes after them are ignored.
-    std::vector<std::uint8_t> buffer(static_cast<std::size_t>(recordBytes));
+    // The buffer is not zero-filled first: the read fills all of it or fails.
+    const auto size = static_cast<std::size_t>(recordBytes);
+    const std::unique_ptr<std::uint8_t[]> buffer(new std::uint8_t[size]);
     file.seekg(std::streamoff(relink::HeaderSize), std::ios::beg);
-    file.read(reinterpret_cast<char *>(buffer.data()), std::streamsize(recordBytes));
+    file.read(reinterpret_cast<char *>(buffer.get()), std::streamsize(recordBytes));
     if (file.gcount() != std::streamsize(recordBytes))
         return fail(LoadError::ReadFailed);
 
-    m_records.resize(static_cast<std::size_t>(count));
-    const std::uint8_t *bytes = buffer.data();
-    for (RelinkRecord &record : m_records) {
-        record = relink::decodeRecord(bytes);
-        bytes += relink::RecordSize;
-    }
+    m_records.reserve(static_cast<std::size_t>(count));
+    for (const std::uint8_t *bytes = buffer.get(); bytes != buffer.get() + size;
+         bytes += relink::RecordSize)
+        m_records.push_back(relink::decodeRecord(bytes));
     m_lastLoadError = LoadError::None;
     return true;
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "LittleEndian.h"
+
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 
 namespace quillmoor {
 
@@ -89,8 +92,53 @@ RelinkHeader headerFor(std::int32_t records);
 RelinkHeader decodeHeader(const std::uint8_t *bytes);
 void encodeHeader(const RelinkHeader &header, std::uint8_t *bytes);
 
-RelinkRecord decodeRecord(const std::uint8_t *bytes);
-void encodeRecord(const RelinkRecord &record, std::uint8_t *bytes);
+// The record's fields in file order; the coders walk them as tables.
+inline constexpr std::int32_t RelinkRecord::*Int32Fields[] = {
+    &RelinkRecord::Pole5, &RelinkRecord::Pole6, &RelinkRecord::Pole7, &RelinkRecord::Pole8,
+    &RelinkRecord::Pole9, &RelinkRecord::Pole10, &RelinkRecord::Pole11, &RelinkRecord::Pole12,
+};
+
+inline constexpr std::int16_t RelinkRecord::*Int16Fields[] = {
+    &RelinkRecord::ID, &RelinkRecord::Pole, &RelinkRecord::FirstValue, &RelinkRecord::Pole2,
+    &RelinkRecord::TwoValue, &RelinkRecord::Pole3, &RelinkRecord::ThreeValue, &RelinkRecord::Pole4,
+};
+
+inline constexpr std::int32_t RelinkHeader::*HeaderFields[] = {
+    &RelinkHeader::SignatureA, &RelinkHeader::SignatureB, &RelinkHeader::DataOffset,
+    &RelinkHeader::DataSize, &RelinkHeader::SignatureC, &RelinkHeader::ReservedA,
+    &RelinkHeader::ReservedB, &RelinkHeader::ReservedC, &RelinkHeader::RecordCount,
+};
+
+static_assert(std::size(HeaderFields) * 4 == HeaderSize);
+static_assert(std::size(Int16Fields) * 2 + std::size(Int32Fields) * 4 == RecordSize);
+static_assert(std::size(Int16Fields) * 2 == OffPole5);
+
+// Inline: loading decodes every record of a table in one loop.
+inline RelinkRecord decodeRecord(const std::uint8_t *bytes)
+{
+    RelinkRecord record;
+    for (auto field : Int16Fields) {
+        record.*field = readInt16LE(bytes);
+        bytes += 2;
+    }
+    for (auto field : Int32Fields) {
+        record.*field = readInt32LE(bytes);
+        bytes += 4;
+    }
+    return record;
+}
+
+inline void encodeRecord(const RelinkRecord &record, std::uint8_t *bytes)
+{
+    for (auto field : Int16Fields) {
+        writeInt16LE(bytes, record.*field);
+        bytes += 2;
+    }
+    for (auto field : Int32Fields) {
+        writeInt32LE(bytes, record.*field);
+        bytes += 4;
+    }
+}
 
 } // namespace relink
 } // namespace quillmoor

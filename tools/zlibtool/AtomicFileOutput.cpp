@@ -56,15 +56,15 @@ bool writeAll(int fd, std::span<const std::uint8_t> bytes)
     return true;
 }
 
-// The data must be on disk before the rename makes it the result.
-bool syncAndClose(int fd)
+// No fsync: the outputs are work files that the editor reads back at once,
+// and it makes its own replacement of the user's file durable. The rename
+// alone keeps a half-written file from ever carrying the output's name.
+bool closeFile(int fd)
 {
 #ifdef _WIN32
-    const bool synced = _commit(fd) == 0;
-    return (_close(fd) == 0) && synced;
+    return _close(fd) == 0;
 #else
-    const bool synced = ::fsync(fd) == 0;
-    return (::close(fd) == 0) && synced;
+    return ::close(fd) == 0;
 #endif
 }
 
@@ -118,7 +118,7 @@ ToolError writeFileAtomically(const std::filesystem::path &target, std::span<con
         return ToolError::CannotWriteOutput;
 
     const bool written = writeAll(fd, bytes);
-    bool complete = syncAndClose(fd) && written;
+    bool complete = closeFile(fd) && written;
     std::error_code error;
     if (complete) {
         std::filesystem::rename(temp, target, error);

@@ -2,6 +2,7 @@
 
 #include "ToolLimits.h"
 
+#include <algorithm>
 #include <fstream>
 #include <system_error>
 
@@ -21,7 +22,11 @@ ToolError readInto(const std::filesystem::path &path, std::size_t maxSize,
         return ToolError::CannotReadInput;
 
     // Read in chunks rather than trusting the size reported up front: the
-    // file may change, and a huge one must not be read completely.
+    // file may change, and a huge one must not be read completely. The size
+    // only saves the vector from growing step by step.
+    const auto reported = std::filesystem::file_size(path, error);
+    if (!error)
+        bytes.reserve(static_cast<std::size_t>(std::min<std::uintmax_t>(reported, maxSize)));
     std::vector<char> chunk(ChunkSize);
     for (;;) {
         file.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));

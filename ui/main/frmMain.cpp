@@ -180,6 +180,10 @@ void frmMain::buildControls()
     List2->setGeometry(twipsRect(120, 240, 2895, 4050));
     List2->setFont(arialBold());
     List2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Every entry is one line of one font: measuring each one is what makes
+    // filling a list of many thousand IDs slow.
+    for (ListBox *list : {List1, List2})
+        list->setUniformItemSizes(true);
     txtSearch = textBox(Frame9, QStringLiteral("txtSearch"), twipsRect(120, 4320, 2895, 285),
                         arialItalic());
     txtSearch->setText(toQString(MainTexts::SearchPrompt));
