@@ -530,7 +530,8 @@ ButtonLook ButtonProperties::PropertyLook() const
     look.pictureHeight = m_pictureHeight;
     look.originalPicSizeW = m_originalPicSizeW;
     look.originalPicSizeH = m_originalPicSizeH;
-    look.enabled = isEnabled();
+    // The button's own flag: a disabled window blocks input but keeps its buttons' faces.
+    look.enabled = Enabled();
     look.userMode = m_userMode;
     look.isDefault = m_default;
     return look;

@@ -17,7 +17,7 @@ namespace {
 
 const QString MailPrefix = QStringLiteral("mailto:");
 
-// Stored sound paths use backslashes, which only Windows reads as separators.
+// Stored sound paths use backslashes as separators.
 QString LocalPath(const QString &storedPath)
 {
     QString path = storedPath;

@@ -74,7 +74,8 @@ protected:
 
     FixedCursor cursor;
     CursorSeam::Guard cursorGuard{&cursor};
-    Button_XP button;
+    QWidget host;
+    Button_XP button{&host};
 };
 
 } // namespace
@@ -115,10 +116,10 @@ TEST_F(ButtonFaceTest, TooSmallButtonIsWidenedToTenPixels)
     EXPECT_EQ(button.Image().size(), QSize(10, 30));
 }
 
-TEST_F(ButtonFaceTest, XPFaceNormal)
+TEST_F(ButtonFaceTest, XPFaceNormalAlsoWhileItsWindowIsDisabled)
 {
     LoadXP();
-    ExpectPixels({
+    const std::vector<ExpectedPixel> normal{
         {20, 0, ShadowRgb},            {20, 19, ShadowRgb},           {0, 5, ShadowRgb},
         {1, 1, ShadowRgb},             {38, 18, ShadowRgb},
         {20, 1, Rgb(164, 164, 130)},   {20, 2, Rgb(158, 158, 126)},
@@ -128,7 +129,12 @@ TEST_F(ButtonFaceTest, XPFaceNormal)
         {1, 5, Rgb(143, 143, 117)},    {1, 17, Rgb(143, 143, 117)},
         {2, 5, Rgb(138, 138, 114)},    {37, 5, Rgb(124, 124, 105)},
         {38, 5, Rgb(112, 112, 98)},
-    });
+    };
+    ExpectPixels(normal);
+    // The main window disables itself while its guide is open; only the
+    // button's own flag gives the disabled face.
+    host.setEnabled(false);
+    ExpectPixels(normal);
 }
 
 TEST_F(ButtonFaceTest, XPFaceFocusedHasTheFocusRingAndNoDottedRectangle)
@@ -161,6 +167,8 @@ TEST_F(ButtonFaceTest, XPFaceHoverHasTheHoverRing)
 TEST_F(ButtonFaceTest, XPFacePressedDarkensFromBottomToTop)
 {
     LoadXP();
+    // A real press always has the pointer over the button.
+    Hover();
     Press();
     // f is s shifted by -32: RGB(116, 116, 100); row H - i takes -(15 / 20 * i).
     ExpectPixels({

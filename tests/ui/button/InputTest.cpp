@@ -118,17 +118,22 @@ public:
         QApplication::sendEvent(button.get(), &event);
     }
 
-    // The pointer leaves; the hover timer notices at its next tick.
+    // The pointer leaves; the hover timer notices at its next tick. A few
+    // more ticks follow, so that a timer left running would show.
     bool Leave()
     {
         cursor.under = &window;
         for (int waited = 0; waited < 2000; waited += 5) {
-            if (log.contains(QStringLiteral("MouseOut 0")) || log.contains(QStringLiteral("MouseOut 1")))
+            if (log.contains(QStringLiteral("MouseOut 0")) || log.contains(QStringLiteral("MouseOut 1"))) {
+                QTest::qWait(LaterTicksMs);
                 return true;
+            }
             QTest::qWait(5);
         }
         return false;
     }
+
+    static constexpr int LaterTicksMs = 3 * Button_XP::OverTimerIntervalMs;
 
     const QString clickSound = QStringLiteral("sound ./resources/click.wav");
     QStringList log;
@@ -209,6 +214,13 @@ TEST_F(GestureTable, EachGestureRaisesItsEventsInOrder)
         {"access key",
          [](ButtonInputTest &t) { QTest::keyClick(&t.window, Qt::Key_G, Qt::AltModifier); },
          {QStringLiteral("Click")}},
+        {"access key after a new caption",
+         [](ButtonInputTest &t) {
+             t.button->Caption(QStringLiteral("&Stop"));
+             QTest::keyClick(&t.window, Qt::Key_G, Qt::AltModifier);
+             QTest::keyClick(&t.window, Qt::Key_S, Qt::AltModifier);
+         },
+         {QStringLiteral("Click")}},
         {"pointer leaves",
          [in](ButtonInputTest &t) {
              t.Hover(in);
@@ -255,6 +267,31 @@ TEST_F(ButtonInputTest, SpaceAfterAnotherHeldKeyDoesNotPressButStillClicks)
                                 QStringLiteral("KeyDown 32 0"), QStringLiteral("KeyPress 32"),
                                 clickSound, QStringLiteral("Click"), Mouse("MouseUp", 1, 0, 0, 0),
                                 QStringLiteral("KeyUp 32 0")}));
+
+    // Any release ends the hold, so the space bar presses and clicks again.
+    log.clear();
+    Key(QEvent::KeyPress, Qt::Key_Space, QStringLiteral(" "));
+    EXPECT_NE(button->Image(), before);
+    Key(QEvent::KeyRelease, Qt::Key_Space, QStringLiteral(" "));
+    EXPECT_EQ(button->Image(), before);
+    EXPECT_TRUE(log.contains(QStringLiteral("Click")));
+}
+
+TEST_F(ButtonInputTest, LosingTheFocusLetsGoOfTheSpaceBar)
+{
+    button->clearFocus();
+    // The pointer rests on the button, so its released face is the hover face.
+    Hover({5, 5});
+    const QImage released = button->Image();
+    button->setFocus();
+    ASSERT_TRUE(button->hasFocus());
+    Key(QEvent::KeyPress, Qt::Key_Space, QStringLiteral(" "));
+    ASSERT_NE(button->Image(), released);
+
+    button->clearFocus();
+    EXPECT_EQ(button->Image(), released);
+    QTest::keyRelease(&window, Qt::Key_Space);
+    EXPECT_FALSE(log.contains(QStringLiteral("Click")));
 }
 
 TEST_F(ButtonInputTest, MouseOutCarriesTheShiftStateOfTheLastPress)

@@ -142,14 +142,14 @@ TEST_F(ButtonPropertiesTest, UnreadableStoredValuesCountAsMissing)
                                       {QStringLiteral("bevel"), 100000},
                                       {QStringLiteral("picture"), 5},
                                       {QStringLiteral("font"), QStringLiteral("Arial")},
-                                      {QStringLiteral("backcolor"), qint64(0x8000'000F)},
+                                      {QStringLiteral("backcolor"), qint64(0x8000'0010)},
                                       {QStringLiteral("forecolor"), qint64(1) << 40}});
     EXPECT_EQ(button.ButtonStyle(), 2);
     EXPECT_EQ(button.BEVEL(), 1);
     EXPECT_FALSE(button.Picture().has_value());
     EXPECT_EQ(button.Font(), button.HostFont());
     // A colour may be stored as its unsigned bit pattern.
-    EXPECT_EQ(button.BackColor(), SystemColor(15));
+    EXPECT_EQ(button.BackColor(), SystemColor(16));
     EXPECT_EQ(button.ForeColor(), SystemColor(18));
 }
 
