@@ -52,6 +52,29 @@ void ListBox::selectionChangedByQt()
         emit Click();
 }
 
+QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex &index,
+                                                               const QEvent *event) const
+{
+    if (event) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            if (static_cast<const QMouseEvent *>(event)->button() != Qt::LeftButton)
+                return QItemSelectionModel::NoUpdate;
+            break;
+        case QEvent::MouseMove:
+            if (!(static_cast<const QMouseEvent *>(event)->buttons() & Qt::LeftButton))
+                return QItemSelectionModel::NoUpdate;
+            break;
+        default:
+            break;
+        }
+    }
+    const QItemSelectionModel::SelectionFlags flags = QListWidget::selectionCommand(index, event);
+    return flags.testFlag(QItemSelectionModel::Deselect) ? QItemSelectionModel::NoUpdate : flags;
+}
+
 void ListBox::mousePressEvent(QMouseEvent *event)
 {
     m_pressChangedSelection = false;

@@ -5,10 +5,12 @@
 namespace quillmoor {
 
 // A single-selection, unsorted list whose Click follows the rule the window's
-// handlers rely on: it is raised exactly once for every user's click on an
-// entry (also on the entry already selected), for every selection change by
-// the keyboard, and for every selection made by code (setListIndex, or Qt's
-// own setCurrentRow), also when the code selects what was selected already.
+// handlers rely on: it is raised exactly once for every user's left click on
+// an entry (also on the entry already selected, also with Ctrl held), for
+// every selection change by the keyboard, and for every selection made by
+// code (setListIndex, or Qt's own setCurrentRow), also when the code selects
+// what was selected already. Only the left button selects, and the user can
+// never take the selection away (no Ctrl+click deselecting).
 //
 // The matching rule for text boxes needs no class: QLineEdit::textChanged is
 // raised only when the text really changes, by typing or by setText.
@@ -40,6 +42,8 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
+                                                         const QEvent *event) const override;
 
 private:
     void selectionChangedByQt();

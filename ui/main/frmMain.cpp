@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 #include <QUrl>
 
 namespace quillmoor {
@@ -363,6 +364,12 @@ std::u16string frmMain::newIdText() const
 
 void frmMain::closeEvent(QCloseEvent *event)
 {
+    // The guide keeps the window disabled; some desktops still offer its
+    // close box. The guide has to be closed first.
+    if (m_guide && m_guide->isVisible() && !m_quitPending) {
+        event->ignore();
+        return;
+    }
     // The tool may be writing into the work folder: empty it once the
     // command has ended.
     if (m_busy) {
@@ -378,7 +385,21 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == txtSearch) {
         if (event->type() == QEvent::FocusIn) {
-            MdlSearch::Select_All(*txtSearch);
+            switch (static_cast<QFocusEvent *>(event)->reason()) {
+            case Qt::PopupFocusReason:
+            case Qt::MenuBarFocusReason:
+            case Qt::ActiveWindowFocusReason:
+                // The focus only comes back to the box: it did not move.
+                break;
+            case Qt::MouseFocusReason:
+                // The click that brought the focus places the cursor after
+                // this event: select once it has.
+                QTimer::singleShot(0, txtSearch, [this] { MdlSearch::Select_All(*txtSearch); });
+                break;
+            default:
+                MdlSearch::Select_All(*txtSearch);
+                break;
+            }
         } else if (event->type() == QEvent::KeyRelease) {
             // On release, and once however long the key is held.
             const auto *key = static_cast<QKeyEvent *>(event);

@@ -147,8 +147,22 @@ private slots:
         QVERIFY(list.Text().isEmpty());
         list.setCurrentRow(2);
         QCOMPARE(clicks.count(), 7);
+
+        // Ctrl on the selected entry neither deselects nor counts twice; the
+        // other buttons do not select.
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          list.visualItemRect(list.item(2)).center());
+        QCOMPARE(clicks.count(), 8);
+        QCOMPARE(list.ListIndex(), 2);
+        for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+            QTest::mouseClick(list.viewport(), button, {},
+                              list.visualItemRect(list.item(0)).center());
+            QCOMPARE(clicks.count(), 8);
+            QCOMPARE(list.ListIndex(), 2);
+        }
+
         list.Clear();
-        QCOMPARE(clicks.count(), 7);
+        QCOMPARE(clicks.count(), 8);
     }
 
     // Typing, stepping and the selection of the box's text, in the window.
@@ -178,10 +192,11 @@ private slots:
         window.findChild<QAction *>("MnuFileOpen")->trigger();
         QVERIFY(services.messages.shown.empty());
 
-        // Focus selects the whole text, so typing replaces it.
+        // Focus selects the whole text, so typing replaces it: also when the
+        // focus comes with a click into the box.
         List2->setFocus();
-        txtSearch->setFocus(Qt::OtherFocusReason);
-        QCOMPARE(txtSearch->selectedText(), txtSearch->text());
+        QTest::mouseClick(txtSearch, Qt::LeftButton, {}, QPoint(20, txtSearch->height() / 2));
+        QTRY_COMPARE(txtSearch->selectedText(), txtSearch->text());
         QTest::keyClicks(txtSearch, "ar");
         QCOMPARE(txtSearch->text(), QStringLiteral("ar"));
         QCOMPARE(selectedText(List2), QStringLiteral("ARGENTINA"));

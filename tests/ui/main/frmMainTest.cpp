@@ -955,6 +955,9 @@ private slots:
         QTest::mouseClick(w.cmd_QSave, Qt::LeftButton);
         QVERIFY(services.chooser.requests.empty());
         QVERIFY(services.messages.shown.empty());
+        // Nor can it be closed under the guide (some desktops offer its close box).
+        QVERIFY(!w.window.close());
+        QVERIFY(w.window.isVisible());
 
         QPointer<QWidget> closed = guide;
         QVERIFY(guide->close());
