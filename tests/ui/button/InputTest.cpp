@@ -218,9 +218,10 @@ TEST_F(GestureTable, EachGestureRaisesItsEventsInOrder)
          [](ButtonInputTest &t) {
              t.button->Caption(QStringLiteral("&Stop"));
              QTest::keyClick(&t.window, Qt::Key_G, Qt::AltModifier);
+             t.log.append(QStringLiteral("Alt+S"));
              QTest::keyClick(&t.window, Qt::Key_S, Qt::AltModifier);
          },
-         {QStringLiteral("Click")}},
+         {QStringLiteral("Alt+S"), QStringLiteral("Click")}},
         {"pointer leaves",
          [in](ButtonInputTest &t) {
              t.Hover(in);
