@@ -3,9 +3,9 @@
 #include "NumberText.h"
 #include "TeamListHost.h"
 
+#include <algorithm>
 #include <fstream>
 #include <limits>
-#include <memory>
 
 namespace quillmoor {
 
@@ -30,6 +30,9 @@ constexpr HeaderTest HeaderTests[] = {
     {[](const RelinkHeader &h) { return h.RecordCount > 0; }, LoadError::BadRecordCount},
     {[](const RelinkHeader &h) { return h.DataSize > 0; }, LoadError::BadDataSize},
 };
+
+// Records read and decoded at a time: 24 KiB, which stays in the cache.
+constexpr std::size_t RecordsPerBlock = 512;
 
 // DataSize / 48, a half going to the even neighbour (24 gives 0, 72 gives 2).
 std::int64_t recordCountFor(std::int32_t dataSize)
@@ -169,19 +172,23 @@ bool Baza::Wczytaj(const std::filesystem::path &Str_Path)
     if (fileSize - std::int64_t(relink::HeaderSize) < recordBytes)
         return fail(LoadError::Truncated);
 
-    // One read for all records, then decode; bytes after them are ignored.
-    // The buffer is not zero-filled first: the read fills all of it or fails.
-    const auto size = static_cast<std::size_t>(recordBytes);
-    const std::unique_ptr<std::uint8_t[]> buffer(new std::uint8_t[size]);
+    // The records are read in large blocks, each decoded while it is still
+    // in the cache; no second copy of the whole table is ever held. Bytes
+    // after the last record are ignored.
+    const std::size_t total = static_cast<std::size_t>(count);
+    std::vector<std::uint8_t> block(std::min(total, RecordsPerBlock) * relink::RecordSize);
     file.seekg(std::streamoff(relink::HeaderSize), std::ios::beg);
-    file.read(reinterpret_cast<char *>(buffer.get()), std::streamsize(recordBytes));
-    if (file.gcount() != std::streamsize(recordBytes))
-        return fail(LoadError::ReadFailed);
-
-    m_records.reserve(static_cast<std::size_t>(count));
-    for (const std::uint8_t *bytes = buffer.get(); bytes != buffer.get() + size;
-         bytes += relink::RecordSize)
-        m_records.push_back(relink::decodeRecord(bytes));
+    m_records.reserve(total);
+    for (std::size_t left = total; left > 0;) {
+        const std::size_t records = std::min(left, RecordsPerBlock);
+        const auto bytes = std::streamsize(records * relink::RecordSize);
+        file.read(reinterpret_cast<char *>(block.data()), bytes);
+        if (file.gcount() != bytes)
+            return fail(LoadError::ReadFailed);
+        for (std::size_t i = 0; i < records; ++i)
+            m_records.push_back(relink::decodeRecord(block.data() + i * relink::RecordSize));
+        left -= records;
+    }
     m_lastLoadError = LoadError::None;
     return true;
 }
