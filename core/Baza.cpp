@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <fstream>
 #include <limits>
+#include <memory>
 
 namespace quillmoor {
 
@@ -199,9 +200,12 @@ bool Baza::Zapisz(const std::filesystem::path &Str_Path)
         return false;
     const std::filesystem::path &target = Str_Path.empty() ? m_path : Str_Path;
 
-    std::vector<std::uint8_t> buffer(relink::HeaderSize + m_records.size() * relink::RecordSize);
-    relink::encodeHeader(relink::headerFor(Count()), buffer.data());
-    std::uint8_t *bytes = buffer.data() + relink::HeaderSize;
+    // The whole file in one buffer and one write; every byte of the buffer is
+    // encoded, so it is not zero-filled first.
+    const std::size_t size = relink::HeaderSize + m_records.size() * relink::RecordSize;
+    const auto buffer = std::make_unique_for_overwrite<std::uint8_t[]>(size);
+    relink::encodeHeader(relink::headerFor(Count()), buffer.get());
+    std::uint8_t *bytes = buffer.get() + relink::HeaderSize;
     for (const RelinkRecord &record : m_records) {
         relink::encodeRecord(record, bytes);
         bytes += relink::RecordSize;
@@ -214,7 +218,7 @@ bool Baza::Zapisz(const std::filesystem::path &Str_Path)
     std::ofstream file(target, std::ios::binary | std::ios::trunc);
     if (!file)
         return false;
-    file.write(reinterpret_cast<const char *>(buffer.data()), std::streamsize(buffer.size()));
+    file.write(reinterpret_cast<const char *>(buffer.get()), std::streamsize(size));
     file.close();
     return !file.fail();
 }
