@@ -18,25 +18,22 @@ constexpr std::uint32_t SpareFieldEvery = 16;
 
 std::vector<std::uint8_t> relinkFileBytes(std::int32_t records)
 {
-    std::vector<std::uint8_t> bytes(relink::HeaderSize + std::size_t(records) * relink::RecordSize);
-    relink::encodeHeader(relink::headerFor(records), bytes.data());
-
     // A fixed engine and plain modulo keep the bytes the same on every
     // standard library, unlike the distributions.
     std::mt19937 random(Seed);
-    std::uint8_t *out = bytes.data() + relink::HeaderSize;
-    for (std::int32_t i = 0; i < records; ++i) {
-        RelinkRecord record;
-        record.ID = static_cast<std::int16_t>(i % MaxTeamId + 1);
+    std::vector<RelinkRecord> table(static_cast<std::size_t>(records));
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        RelinkRecord &record = table[i];
+        record.ID = static_cast<std::int16_t>(std::int32_t(i) % MaxTeamId + 1);
         record.Pole = static_cast<std::int16_t>(random() % 2);
         record.FirstValue = static_cast<std::int16_t>(random() % SoundCount);
         record.TwoValue = static_cast<std::int16_t>(random() % SoundCount);
         record.ThreeValue = record.FirstValue;
         if (random() % SpareFieldEvery == 0)
             record.Pole5 = static_cast<std::int32_t>(random() % SoundCount);
-        relink::encodeRecord(record, out);
-        out += relink::RecordSize;
     }
+    std::vector<std::uint8_t> bytes(relink::fileSizeFor(table.size()));
+    relink::encodeTable(table, bytes.data());
     return bytes;
 }
 

@@ -202,14 +202,9 @@ bool Baza::Zapisz(const std::filesystem::path &Str_Path)
 
     // The whole file in one buffer and one write; every byte of the buffer is
     // encoded, so it is not zero-filled first.
-    const std::size_t size = relink::HeaderSize + m_records.size() * relink::RecordSize;
+    const std::size_t size = relink::fileSizeFor(m_records.size());
     const auto buffer = std::make_unique_for_overwrite<std::uint8_t[]>(size);
-    relink::encodeHeader(relink::headerFor(Count()), buffer.get());
-    std::uint8_t *bytes = buffer.get() + relink::HeaderSize;
-    for (const RelinkRecord &record : m_records) {
-        relink::encodeRecord(record, bytes);
-        bytes += relink::RecordSize;
-    }
+    relink::encodeTable(m_records, buffer.get());
 
     std::error_code error;
     if (target.empty() || std::filesystem::is_directory(target, error))

@@ -30,4 +30,14 @@ void encodeHeader(const RelinkHeader &header, std::uint8_t *bytes)
     }
 }
 
+void encodeTable(std::span<const RelinkRecord> records, std::uint8_t *bytes)
+{
+    encodeHeader(headerFor(static_cast<std::int32_t>(records.size())), bytes);
+    bytes += HeaderSize;
+    for (const RelinkRecord &record : records) {
+        encodeRecord(record, bytes);
+        bytes += RecordSize;
+    }
+}
+
 } // namespace quillmoor::relink

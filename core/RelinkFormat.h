@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <span>
 
 namespace quillmoor {
 
@@ -88,6 +89,16 @@ inline constexpr std::int32_t dataSizeFor(std::int32_t records)
 
 // The header Zapisz writes for a table of `records` entries.
 RelinkHeader headerFor(std::int32_t records);
+
+// The size of the file that holds `records` records.
+inline constexpr std::size_t fileSizeFor(std::size_t records)
+{
+    return HeaderSize + records * RecordSize;
+}
+
+// Writes the whole file of `records` (header, then every record in order)
+// into `bytes`, which holds fileSizeFor(records.size()) bytes.
+void encodeTable(std::span<const RelinkRecord> records, std::uint8_t *bytes);
 
 RelinkHeader decodeHeader(const std::uint8_t *bytes);
 void encodeHeader(const RelinkHeader &header, std::uint8_t *bytes);

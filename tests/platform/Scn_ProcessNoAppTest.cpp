@@ -1,5 +1,6 @@
 // Without an application object no event loop can run; the runner must then
 // still wait for its child and honour the time limit instead of spinning.
+#include "ChildProcesses.h"
 #include "Scn_Process.h"
 
 #include <QCoreApplication>
@@ -16,13 +17,9 @@
 using namespace std::chrono_literals;
 using quillmoor::ProcessOutcome;
 using quillmoor::Scn_Process;
+using namespace quillmoor::test;
 
 namespace {
-
-const QString Shell = QStringLiteral("/bin/sh");
-
-// Far below the child's 30 s sleep: tells "returned" from "hung", not speed.
-constexpr qint64 SanityBoundMs = 5'000;
 
 TEST(Scn_ProcessWithoutApplication, WaitsForTheChild)
 {
@@ -53,12 +50,9 @@ TEST(Scn_ProcessWithoutApplication, TimeLimitEndsHangingChild)
     EXPECT_TRUE(outcome.timedOut);
     EXPECT_FALSE(outcome.exitedNormally);
 
-    QFile file(pidFile);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const auto pid = static_cast<pid_t>(file.readAll().trimmed().toLongLong());
+    const pid_t pid = readPid(pidFile);
     ASSERT_GT(pid, 0);
-    EXPECT_EQ(::kill(pid, 0), -1);
-    EXPECT_EQ(errno, ESRCH);
+    EXPECT_TRUE(processGone(pid));
 }
 
 } // namespace

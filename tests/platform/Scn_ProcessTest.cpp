@@ -1,5 +1,6 @@
-// Runs real child processes through /bin/sh, which here is only the tests'
-// way of making a child with a known behaviour; the runner never uses a shell.
+// The runner with an application object: real children, the window's
+// events flowing during the wait.
+#include "ChildProcesses.h"
 #include "Scn_Process.h"
 
 #include <QApplication>
@@ -20,32 +21,7 @@
 using namespace std::chrono_literals;
 using quillmoor::ProcessOutcome;
 using quillmoor::Scn_Process;
-
-namespace {
-
-const QString Shell = QStringLiteral("/bin/sh");
-
-// Far above any honest run, far below the children's 30 s sleeps and the
-// default limit: these bounds tell "returned" from "hung", not speed.
-constexpr qint64 SanityBoundMs = 5'000;
-
-// Reads the pid that a child wrote with `echo $$` before exec'ing its real work.
-pid_t readPid(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    return static_cast<pid_t>(file.readAll().trimmed().toLongLong());
-}
-
-// True once the process is gone; the runner must have reaped it, so not even
-// a zombie may be left.
-bool processGone(pid_t pid)
-{
-    return pid > 0 && ::kill(pid, 0) == -1 && errno == ESRCH;
-}
-
-} // namespace
+using namespace quillmoor::test;
 
 class Scn_ProcessTest : public QObject
 {

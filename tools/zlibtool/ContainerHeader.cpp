@@ -1,24 +1,10 @@
 #include "ContainerHeader.h"
 
+#include "LittleEndian.h"
+
 #include <algorithm>
 
 namespace quillmoor::zlibtool {
-
-namespace {
-
-std::uint32_t readUInt32LE(const std::uint8_t *bytes)
-{
-    return std::uint32_t(bytes[0]) | (std::uint32_t(bytes[1]) << 8)
-         | (std::uint32_t(bytes[2]) << 16) | (std::uint32_t(bytes[3]) << 24);
-}
-
-void writeUInt32LE(std::uint8_t *bytes, std::uint32_t value)
-{
-    for (std::size_t i = 0; i < 4; ++i)
-        bytes[i] = static_cast<std::uint8_t>((value >> (8 * i)) & 0xFF);
-}
-
-} // namespace
 
 bool ContainerHeader::hasMagic(std::span<const std::uint8_t> bytes)
 {

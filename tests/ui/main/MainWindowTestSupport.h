@@ -94,11 +94,8 @@ inline bool writeAll(const QString &path, const QByteArray &bytes)
 // An expanded relink file holding `records`, built with the core's coders.
 inline QByteArray relinkTable(const std::vector<RelinkRecord> &records)
 {
-    QByteArray bytes(qsizetype(relink::HeaderSize + records.size() * relink::RecordSize), '\0');
-    auto *data = reinterpret_cast<std::uint8_t *>(bytes.data());
-    relink::encodeHeader(relink::headerFor(std::int32_t(records.size())), data);
-    for (std::size_t i = 0; i < records.size(); ++i)
-        relink::encodeRecord(records[i], data + relink::HeaderSize + i * relink::RecordSize);
+    QByteArray bytes(qsizetype(relink::fileSizeFor(records.size())), '\0');
+    relink::encodeTable(records, reinterpret_cast<std::uint8_t *>(bytes.data()));
     return bytes;
 }
 
