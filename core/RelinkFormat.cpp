@@ -15,19 +15,15 @@ RelinkHeader headerFor(std::int32_t records)
 RelinkHeader decodeHeader(const std::uint8_t *bytes)
 {
     RelinkHeader header;
-    for (auto field : HeaderFields) {
-        header.*field = readInt32LE(bytes);
-        bytes += 4;
-    }
+    for (const auto &field : HeaderFields)
+        header.*field.member = readInt32LE(bytes + field.offset);
     return header;
 }
 
 void encodeHeader(const RelinkHeader &header, std::uint8_t *bytes)
 {
-    for (auto field : HeaderFields) {
-        writeInt32LE(bytes, header.*field);
-        bytes += 4;
-    }
+    for (const auto &field : HeaderFields)
+        writeInt32LE(bytes + field.offset, header.*field.member);
 }
 
 void encodeTable(std::span<const RelinkRecord> records, std::uint8_t *bytes)

@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <iterator>
 #include <span>
 
 namespace quillmoor {
@@ -59,28 +58,6 @@ inline constexpr std::int32_t SignatureB = 8;
 inline constexpr std::int32_t DataOffset = 32;
 inline constexpr std::int32_t SignatureC = -16;
 
-// Header field offsets.
-inline constexpr std::size_t OffSignatureA = 0;
-inline constexpr std::size_t OffSignatureB = 4;
-inline constexpr std::size_t OffDataOffset = 8;
-inline constexpr std::size_t OffDataSize = 12;
-inline constexpr std::size_t OffSignatureC = 16;
-inline constexpr std::size_t OffReservedA = 20;
-inline constexpr std::size_t OffReservedB = 24;
-inline constexpr std::size_t OffReservedC = 28;
-inline constexpr std::size_t OffRecordCount = 32;
-
-// Record field offsets: eight int16 fields, then eight int32 fields.
-inline constexpr std::size_t OffID = 0;
-inline constexpr std::size_t OffPole = 2;
-inline constexpr std::size_t OffFirstValue = 4;
-inline constexpr std::size_t OffPole2 = 6;
-inline constexpr std::size_t OffTwoValue = 8;
-inline constexpr std::size_t OffPole3 = 10;
-inline constexpr std::size_t OffThreeValue = 12;
-inline constexpr std::size_t OffPole4 = 14;
-inline constexpr std::size_t OffPole5 = 16; // Pole5..Pole12 follow, 4 bytes each
-
 // DataSize counts RecordCount's 4 bytes plus the records.
 inline constexpr std::int32_t dataSizeFor(std::int32_t records)
 {
@@ -103,52 +80,70 @@ void encodeTable(std::span<const RelinkRecord> records, std::uint8_t *bytes);
 RelinkHeader decodeHeader(const std::uint8_t *bytes);
 void encodeHeader(const RelinkHeader &header, std::uint8_t *bytes);
 
-// The record's fields in file order; the coders walk them as tables.
-inline constexpr std::int32_t RelinkRecord::*Int32Fields[] = {
-    &RelinkRecord::Pole5, &RelinkRecord::Pole6, &RelinkRecord::Pole7, &RelinkRecord::Pole8,
-    &RelinkRecord::Pole9, &RelinkRecord::Pole10, &RelinkRecord::Pole11, &RelinkRecord::Pole12,
+// A field of a record or header and its offset in the file.
+template <class Owner, class Int>
+struct Field
+{
+    Int Owner::*member;
+    std::size_t offset;
 };
 
-inline constexpr std::int16_t RelinkRecord::*Int16Fields[] = {
-    &RelinkRecord::ID, &RelinkRecord::Pole, &RelinkRecord::FirstValue, &RelinkRecord::Pole2,
-    &RelinkRecord::TwoValue, &RelinkRecord::Pole3, &RelinkRecord::ThreeValue, &RelinkRecord::Pole4,
+// The fields in file order, with their offsets; the coders walk these tables.
+inline constexpr Field<RelinkHeader, std::int32_t> HeaderFields[] = {
+    {&RelinkHeader::SignatureA, 0}, {&RelinkHeader::SignatureB, 4},
+    {&RelinkHeader::DataOffset, 8}, {&RelinkHeader::DataSize, 12},
+    {&RelinkHeader::SignatureC, 16}, {&RelinkHeader::ReservedA, 20},
+    {&RelinkHeader::ReservedB, 24}, {&RelinkHeader::ReservedC, 28},
+    {&RelinkHeader::RecordCount, 32},
 };
 
-inline constexpr std::int32_t RelinkHeader::*HeaderFields[] = {
-    &RelinkHeader::SignatureA, &RelinkHeader::SignatureB, &RelinkHeader::DataOffset,
-    &RelinkHeader::DataSize, &RelinkHeader::SignatureC, &RelinkHeader::ReservedA,
-    &RelinkHeader::ReservedB, &RelinkHeader::ReservedC, &RelinkHeader::RecordCount,
+inline constexpr Field<RelinkRecord, std::int16_t> Int16Fields[] = {
+    {&RelinkRecord::ID, 0}, {&RelinkRecord::Pole, 2},
+    {&RelinkRecord::FirstValue, 4}, {&RelinkRecord::Pole2, 6},
+    {&RelinkRecord::TwoValue, 8}, {&RelinkRecord::Pole3, 10},
+    {&RelinkRecord::ThreeValue, 12}, {&RelinkRecord::Pole4, 14},
 };
 
-static_assert(std::size(HeaderFields) * 4 == HeaderSize);
-static_assert(std::size(Int16Fields) * 2 + std::size(Int32Fields) * 4 == RecordSize);
-static_assert(std::size(Int16Fields) * 2 == OffPole5);
+inline constexpr Field<RelinkRecord, std::int32_t> Int32Fields[] = {
+    {&RelinkRecord::Pole5, 16}, {&RelinkRecord::Pole6, 20},
+    {&RelinkRecord::Pole7, 24}, {&RelinkRecord::Pole8, 28},
+    {&RelinkRecord::Pole9, 32}, {&RelinkRecord::Pole10, 36},
+    {&RelinkRecord::Pole11, 40}, {&RelinkRecord::Pole12, 44},
+};
+
+// True when the fields follow each other with no gap from `start` to `end`.
+template <class Owner, class Int, std::size_t N>
+constexpr bool contiguous(const Field<Owner, Int> (&fields)[N], std::size_t start, std::size_t end)
+{
+    for (const auto &field : fields) {
+        if (field.offset != start)
+            return false;
+        start += sizeof(Int);
+    }
+    return start == end;
+}
+
+static_assert(contiguous(HeaderFields, 0, HeaderSize));
+static_assert(contiguous(Int16Fields, 0, Int32Fields[0].offset));
+static_assert(contiguous(Int32Fields, Int32Fields[0].offset, RecordSize));
 
 // Inline: loading decodes every record of a table in one loop.
 inline RelinkRecord decodeRecord(const std::uint8_t *bytes)
 {
     RelinkRecord record;
-    for (auto field : Int16Fields) {
-        record.*field = readInt16LE(bytes);
-        bytes += 2;
-    }
-    for (auto field : Int32Fields) {
-        record.*field = readInt32LE(bytes);
-        bytes += 4;
-    }
+    for (const auto &field : Int16Fields)
+        record.*field.member = readInt16LE(bytes + field.offset);
+    for (const auto &field : Int32Fields)
+        record.*field.member = readInt32LE(bytes + field.offset);
     return record;
 }
 
 inline void encodeRecord(const RelinkRecord &record, std::uint8_t *bytes)
 {
-    for (auto field : Int16Fields) {
-        writeInt16LE(bytes, record.*field);
-        bytes += 2;
-    }
-    for (auto field : Int32Fields) {
-        writeInt32LE(bytes, record.*field);
-        bytes += 4;
-    }
+    for (const auto &field : Int16Fields)
+        writeInt16LE(bytes + field.offset, record.*field.member);
+    for (const auto &field : Int32Fields)
+        writeInt32LE(bytes + field.offset, record.*field.member);
 }
 
 } // namespace relink
