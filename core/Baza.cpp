@@ -7,6 +7,7 @@
 #include <fstream>
 #include <limits>
 #include <memory>
+#include <utility>
 
 namespace quillmoor {
 
@@ -108,10 +109,39 @@ std::int16_t Baza::Dodaj_Nowy()
     const auto a = roundToInt16(*typed - 1.0);
     if (!a || *a < 0 || *a == std::numeric_limits<std::int16_t>::max())
         return 0;
+    return appendRecord(static_cast<std::int16_t>(*a + 1));
+}
+
+std::int16_t Baza::appendRecord(std::int16_t id)
+{
+    if (!m_loaded || Count() == 0 || id <= 0)
+        return 0;
     RelinkRecord record;
-    record.ID = static_cast<std::int16_t>(*a + 1);
+    record.ID = id;
     m_records.push_back(record);
     return record.ID;
+}
+
+bool Baza::removeLastRecord()
+{
+    if (m_records.size() <= 1)
+        return false;
+    m_records.pop_back();
+    return true;
+}
+
+bool Baza::setRecord(std::int32_t Index, const RelinkRecord &record)
+{
+    if (Index < 0 || Index >= Count())
+        return false;
+    m_records[static_cast<std::size_t>(Index)] = record;
+    return true;
+}
+
+void Baza::setRecords(std::vector<RelinkRecord> records)
+{
+    m_loaded = true;
+    m_records = std::move(records);
 }
 
 bool Baza::File_Exists(const std::filesystem::path &Str_Path) const

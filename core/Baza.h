@@ -32,6 +32,23 @@ public:
     // the text is not a number, or the ID would not lie in 1..32767.
     std::int16_t Dodaj_Nowy();
 
+    // Appends a record with `id` and every other field 0, as Dodaj_Nowy does
+    // for a typed ID. Returns `id`, or 0 (adding nothing) when the table is
+    // empty or `id` does not lie in 1..32767.
+    std::int16_t appendRecord(std::int16_t id);
+
+    // Removes the last record (the way back from an append). False, changing
+    // nothing, when the table holds no more than one record.
+    bool removeLastRecord();
+
+    // Puts `record` whole in place of the record at `Index` (no clamping).
+    // False, changing nothing, when Index is not a record's position.
+    bool setRecord(std::int32_t Index, const RelinkRecord &record);
+
+    // Puts `records` in place of the whole table, as a load of them would
+    // (Loaded set, Path unchanged); an empty list empties the table.
+    void setRecords(std::vector<RelinkRecord> records);
+
     const std::filesystem::path &Path() const { return m_path; }
     void Path(const std::filesystem::path &newPath) { m_path = newPath; }
 
