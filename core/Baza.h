@@ -2,6 +2,7 @@
 
 #include "LoadError.h"
 #include "RelinkFormat.h"
+#include "TeamListFile.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -93,6 +94,9 @@ public:
     // Selects, in the window's ID list, the ID of the selected team.
     void IDtoTEAM();
 
+    // What the last Addteam found in the team list file.
+    TeamListStatus LastTeamListStatus() const { return m_teamListStatus; }
+
     // Why the last Wczytaj returned false; LoadError::None after a success.
     LoadError LastLoadError() const { return m_lastLoadError; }
 
@@ -114,6 +118,7 @@ private:
     bool m_loaded = false;
     std::vector<RelinkRecord> m_records;
     LoadError m_lastLoadError = LoadError::None;
+    TeamListStatus m_teamListStatus = TeamListStatus::Missing;
 };
 
 } // namespace quillmoor

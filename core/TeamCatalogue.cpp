@@ -14,7 +14,9 @@ void Baza::Addteam()
     if (!m_host)
         return;
     m_host->clearTeamList();
-    for (const std::u16string &name : readTeamListFile(teamListPath(m_host->appDir())))
+    const TeamListRead read = readTeamListChecked(teamListPath(m_host->appDir()));
+    m_teamListStatus = read.status;
+    for (const std::u16string &name : read.items)
         m_host->appendTeam(name);
 }
 

@@ -2,6 +2,7 @@
 
 #include "Windows1250.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -95,15 +96,52 @@ std::filesystem::path teamListPath(const std::filesystem::path &appDir)
 
 std::vector<std::u16string> readTeamListFile(const std::filesystem::path &path)
 {
+    return readTeamListChecked(path).items;
+}
+
+namespace {
+
+bool hasLineLongerThan(std::string_view bytes, std::size_t limit)
+{
+    std::size_t length = 0;
+    for (const char byte : bytes) {
+        length = byte == '\r' || byte == '\n' ? 0 : length + 1;
+        if (length > limit)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+TeamListRead readTeamListChecked(const std::filesystem::path &path)
+{
+    TeamListRead result;
     std::error_code error;
     if (std::filesystem::is_directory(path, error))
-        return {};
+        return result;
     std::ifstream file(path, std::ios::binary);
     if (!file)
-        return {};
+        return result;
+    // Only what fits under the bound is read: the bound holds even for a file
+    // that grows while it is read, or one whose size the system cannot tell.
+    std::string bytes(TeamListLimits::MaxFileSize + 1, '\0');
+    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     // A read error part-way leaves what was read before it.
-    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    return parseTeamList(bytes);
+    bytes.resize(static_cast<std::size_t>(file.gcount()));
+    if (bytes.size() > TeamListLimits::MaxFileSize) {
+        result.status = TeamListStatus::TooLarge;
+        return result;
+    }
+    if (hasLineLongerThan(bytes, TeamListLimits::MaxLineLength)) {
+        result.status = TeamListStatus::LineTooLong;
+        return result;
+    }
+    result.items = parseTeamList(bytes);
+    const bool anyText = std::any_of(result.items.begin(), result.items.end(),
+                                     [](const std::u16string &item) { return !item.empty(); });
+    result.status = anyText ? TeamListStatus::Read : TeamListStatus::Empty;
+    return result;
 }
 
 } // namespace quillmoor

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace quillmoor {
 namespace {
 
@@ -61,6 +63,51 @@ TEST(TeamListFile, AddteamEmptiesTheListThenFillsItFromTheFile)
     std::filesystem::create_directory(dir / "cfg" / "Teams.cfg");
     table.Addteam();
     EXPECT_TRUE(host.teams.empty()) << "an unreadable file leaves the list empty";
+}
+
+TEST(TeamListFile, ABoundedReadTellsWhatItFound)
+{
+    test::TempDir dir;
+    const std::string longLine(TeamListLimits::MaxLineLength + 1, 'A');
+    const std::string fullLine(TeamListLimits::MaxLineLength, 'A');
+    std::string huge;
+    while (huge.size() <= TeamListLimits::MaxFileSize)
+        huge += "AUSTRIA\r\n";
+    const struct { const char *what; std::optional<std::string> bytes; TeamListStatus status;
+                   std::size_t items; } cases[] = {
+        {"missing", std::nullopt, TeamListStatus::Missing, 0},
+        {"zero bytes", "", TeamListStatus::Empty, 0},
+        {"blank lines only", "\r\n\r\n", TeamListStatus::Empty, 2},
+        {"names", "AUSTRIA\r\nBELGIUM\r\n", TeamListStatus::Read, 2},
+        {"a line at the bound", fullLine + "\r\nX", TeamListStatus::Read, 2},
+        {"a line past the bound", "X\r\n" + longLine, TeamListStatus::LineTooLong, 0},
+        {"past the size bound", huge, TeamListStatus::TooLarge, 0},
+        {"at the size bound", huge.substr(0, TeamListLimits::MaxFileSize), TeamListStatus::Read,
+         TeamListLimits::MaxFileSize / 9 + 1},
+    };
+    for (const auto &c : cases) {
+        const auto path = dir / "Teams.cfg";
+        std::filesystem::remove(path);
+        if (c.bytes)
+            test::writeFile(path, *c.bytes);
+        const TeamListRead read = readTeamListChecked(path);
+        EXPECT_EQ(read.status, c.status) << c.what;
+        EXPECT_EQ(read.items.size(), c.items) << c.what;
+    }
+}
+
+TEST(TeamListFile, AddteamKeepsTheListEmptyForAFilePastTheBounds)
+{
+    test::TempDir dir;
+    test::FakeTeamListHost host;
+    host.folder = dir.path();
+    Baza table(&host);
+    std::filesystem::create_directory(dir / "cfg");
+    test::writeFile(dir / "cfg" / "Teams.cfg",
+                    "AUSTRIA\r\n" + std::string(TeamListLimits::MaxLineLength + 1, 'B'));
+    table.Addteam();
+    EXPECT_TRUE(host.teams.empty());
+    EXPECT_EQ(table.LastTeamListStatus(), TeamListStatus::LineTooLong);
 }
 
 } // namespace
