@@ -2,6 +2,7 @@
 #include "Baza.h"
 #include "FakeTeamListHost.h"
 #include "TeamListFile.h"
+#include "TeamLookup.h"
 #include "TeamTable.h"
 #include "TempDir.h"
 #include "Windows1250.h"
@@ -108,6 +109,20 @@ TEST_F(NameToId, MatchesNamesExactly)
     };
     for (const auto &c : cases)
         EXPECT_EQ(pick(c.picked), c.selected) << std::string(c.picked.begin(), c.picked.end());
+}
+
+TEST(TeamLookup, NamesGiveTheirIdAndIdsEveryNameOnce)
+{
+    EXPECT_EQ(teamIdFor(u"SCOTLAND"), 3);
+    EXPECT_EQ(teamIdFor(u"R.C. DEPORTIVO LA CORU\u0143A"), 111);
+    EXPECT_EQ(teamIdFor(u"SCOTLAND "), std::nullopt);
+    EXPECT_EQ(teamIdFor(u"scotland"), std::nullopt);
+    using Names = std::vector<std::u16string_view>;
+    EXPECT_EQ(teamNamesFor(118), (Names{u"AJ AUXERRE", u"PSV"}));
+    EXPECT_EQ(teamNamesFor(219), (Names{u"FC SOCHAUX-MONTB\u00C9LIARD"}));
+    EXPECT_EQ(teamNamesFor(3), (Names{u"SCOTLAND"}));
+    EXPECT_TRUE(teamNamesFor(0).empty());
+    EXPECT_TRUE(teamNamesFor(32767).empty());
 }
 
 TEST(InstalledTeamList, HoldsEveryTableNameOnceInTableOrderAsWindows1250WithCrLf)
