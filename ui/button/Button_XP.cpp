@@ -213,6 +213,12 @@ void Button_XP::focusOutEvent(QFocusEvent *event)
     ButtonFace::focusOutEvent(event);
     m_hasFocus = false;
     m_isPressed = false;
+    // A space release will not reach the button now, so the hover look the
+    // space bar gave it goes (the pointer's own hover runs the timer and ends
+    // at a tick, with its MouseOut), and the next key down counts again.
+    if (m_isOver && !m_overTimer.isActive())
+        m_isOver = false;
+    m_keyHeld = false;
     Refresh();
 }
 

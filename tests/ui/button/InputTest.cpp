@@ -295,6 +295,32 @@ TEST_F(ButtonInputTest, LosingTheFocusLetsGoOfTheSpaceBar)
     EXPECT_FALSE(log.contains(QStringLiteral("Click")));
 }
 
+TEST_F(ButtonInputTest, LosingTheFocusMidSpaceClearsItsHoverAndHeldKey)
+{
+    button->clearFocus();
+    const QImage unfocused = button->Image();
+    button->setFocus();
+    ASSERT_TRUE(button->hasFocus());
+    Key(QEvent::KeyPress, Qt::Key_Space, QStringLiteral(" "));
+    const QImage pressed = button->Image();
+    ASSERT_NE(pressed, unfocused);
+
+    button->clearFocus();
+    EXPECT_EQ(button->Image(), unfocused);
+    // The space bar's hover was never the pointer's: no MouseOut for it.
+    EXPECT_FALSE(log.contains(QStringLiteral("MouseOut 0")));
+
+    // The pointer's passes are noticed again, and so is the next space press.
+    log.clear();
+    Hover({5, 5});
+    ASSERT_TRUE(Leave());
+    EXPECT_EQ(log, QStringList({QStringLiteral("MouseIn 0"), Mouse("MouseMove", 0, 0, 5, 5),
+                                QStringLiteral("MouseOut 0")}));
+    button->setFocus();
+    Key(QEvent::KeyPress, Qt::Key_Space, QStringLiteral(" "));
+    EXPECT_EQ(button->Image(), pressed);
+}
+
 TEST_F(ButtonInputTest, MouseOutCarriesTheShiftStateOfTheLastPress)
 {
     QTest::mouseClick(button.get(), Qt::RightButton, Qt::ShiftModifier, QPoint(5, 5));
