@@ -8,12 +8,11 @@
 #include <string>
 #include <system_error>
 
-#ifdef _WIN32
 #include <fcntl.h>
-#include <io.h>
 #include <sys/stat.h>
+#ifdef _WIN32
+#include <io.h>
 #else
-#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -23,7 +22,6 @@ namespace {
 
 constexpr int MaxTempNameAttempts = 32;
 constexpr std::size_t MaxWritePiece = 1024 * 1024;
-constexpr const char *TempNamePrefix = ".zlibtool-";
 constexpr const char *TempNameSuffix = ".tmp";
 
 // Returns a file descriptor of a newly created file, or -1 (errno set) when
@@ -38,7 +36,8 @@ int createExclusive(const std::filesystem::path &path)
 #endif
 }
 
-bool writeAll(int fd, std::span<const std::uint8_t> bytes)
+// Returns 0, or the errno of the write that failed.
+int writeAll(int fd, std::span<const std::uint8_t> bytes)
 {
     while (!bytes.empty()) {
         const std::size_t piece = std::min(bytes.size(), MaxWritePiece);
@@ -49,22 +48,51 @@ bool writeAll(int fd, std::span<const std::uint8_t> bytes)
 #endif
         if (written < 0 && errno == EINTR)
             continue;
-        if (written <= 0)
-            return false;
+        if (written < 0)
+            return errno;
+        if (written == 0)
+            return ENOSPC;
         bytes = bytes.subspan(static_cast<std::size_t>(written));
     }
-    return true;
+    return 0;
 }
 
-// No fsync: the outputs are work files that the editor reads back at once,
-// and it makes its own replacement of the user's file durable. The rename
-// alone keeps a half-written file from ever carrying the output's name.
-bool closeFile(int fd)
+// Gives the new file the old one's mode, owner and group. Setting the owner
+// is allowed to fail (another user's file, not as root); the owner goes
+// first, since a change of owner clears the set-ID bits.
+int copyMode(int fd, const std::filesystem::path &from)
 {
 #ifdef _WIN32
-    return _close(fd) == 0;
+    (void)fd;
+    (void)from;
+    return 0;
 #else
-    return ::close(fd) == 0;
+    struct stat status{};
+    if (::stat(from.c_str(), &status) != 0)
+        return errno == ENOENT ? 0 : errno;
+    if (::fchown(fd, status.st_uid, status.st_gid) != 0) {
+        // Keep at least the group where that is allowed.
+        (void)!::fchown(fd, static_cast<uid_t>(-1), status.st_gid);
+    }
+    return ::fchmod(fd, status.st_mode & 07777) == 0 ? 0 : errno;
+#endif
+}
+
+int syncFile(int fd)
+{
+#ifdef _WIN32
+    return _commit(fd) == 0 ? 0 : errno;
+#else
+    return ::fsync(fd) == 0 ? 0 : errno;
+#endif
+}
+
+int closeFile(int fd)
+{
+#ifdef _WIN32
+    return _close(fd) == 0 ? 0 : errno;
+#else
+    return ::close(fd) == 0 ? 0 : errno;
 #endif
 }
 
@@ -81,54 +109,68 @@ std::uint64_t nameSeed()
     return seed;
 }
 
-std::filesystem::path tempPathBeside(const std::filesystem::path &target, std::uint64_t number)
+std::filesystem::path tempPathBeside(const std::filesystem::path &target, std::string_view prefix,
+                                     std::uint64_t number)
 {
     char digits[17] = {};
     std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(number));
-    const std::string name = std::string(TempNamePrefix) + digits + TempNameSuffix;
+    const std::string name = std::string(prefix) + digits + TempNameSuffix;
     return target.parent_path() / name;
 }
 
 } // namespace
 
-ToolError removeOldOutput(const std::filesystem::path &target)
+ToolFailure removeOldOutput(const std::filesystem::path &target)
 {
     std::error_code error;
     const auto status = std::filesystem::symlink_status(target, error);
     if (status.type() == std::filesystem::file_type::not_found)
-        return ToolError::None;
-    if (error || status.type() == std::filesystem::file_type::directory)
-        return ToolError::CannotRemoveOldOutput;
+        return {};
+    if (error)
+        return {ToolError::CannotRemoveOldOutput, error};
+    if (status.type() == std::filesystem::file_type::directory)
+        return {ToolError::CannotRemoveOldOutput, std::make_error_code(std::errc::is_a_directory)};
     std::filesystem::remove(target, error);
-    return error ? ToolError::CannotRemoveOldOutput : ToolError::None;
+    if (error)
+        return {ToolError::CannotRemoveOldOutput, error};
+    return {};
 }
 
-ToolError writeFileAtomically(const std::filesystem::path &target, std::span<const std::uint8_t> bytes)
+ToolFailure writeFileAtomically(const std::filesystem::path &target, std::span<const std::uint8_t> bytes,
+                                const AtomicWriteOptions &options)
 {
     std::mt19937_64 names(nameSeed());
     std::filesystem::path temp;
     int fd = -1;
     for (int attempt = 0; attempt < MaxTempNameAttempts && fd < 0; ++attempt) {
-        temp = tempPathBeside(target, names());
+        temp = tempPathBeside(target, options.tempPrefix, names());
         fd = createExclusive(temp);
         if (fd < 0 && errno != EEXIST)
             break;
     }
     if (fd < 0)
-        return ToolError::CannotWriteOutput;
+        return {ToolError::CannotWriteOutput, lastSystemError()};
 
-    const bool written = writeAll(fd, bytes);
-    bool complete = closeFile(fd) && written;
+    int failure = writeAll(fd, bytes);
+    if (failure == 0 && options.keepMode)
+        failure = copyMode(fd, target);
+    if (failure == 0 && options.sync)
+        failure = syncFile(fd);
+    const int closed = closeFile(fd);
+    if (failure == 0)
+        failure = closed;
     std::error_code error;
-    if (complete) {
+    if (failure == 0) {
         std::filesystem::rename(temp, target, error);
-        complete = !error;
+    } else {
+        error = std::error_code(failure, std::generic_category());
     }
-    if (!complete) {
-        std::filesystem::remove(temp, error);
-        return ToolError::CannotWriteOutput;
+    if (error) {
+        std::error_code ignored;
+        std::filesystem::remove(temp, ignored);
+        return {ToolError::CannotWriteOutput, error};
     }
-    return ToolError::None;
+    return {};
 }
 
 } // namespace quillmoor::zlibtool

@@ -1,24 +1,40 @@
 #pragma once
 
-#include "ToolError.h"
+#include "ToolFailure.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <string_view>
 
 namespace quillmoor::zlibtool {
 
+// How a file is replaced. The tool's defaults suit work files that are read
+// back at once; a user's own file keeps its mode and reaches the disk before
+// it takes the old file's place.
+struct AtomicWriteOptions
+{
+    // The temporary file's name: this, sixteen hex digits, ".tmp".
+    std::string_view tempPrefix = ".zlibtool-";
+    // The new file gets the old one's permission bits, and its owner and
+    // group where the process may set them (POSIX).
+    bool keepMode = false;
+    // The new file is flushed to the disk before the rename.
+    bool sync = false;
+};
+
 // Removes an output left by an earlier run, so that it can never be taken
 // for the result of this one. A folder of that name is not touched.
-// Returns ToolError::None when nothing of that name exists any more;
-// CannotRemoveOldOutput otherwise.
-ToolError removeOldOutput(const std::filesystem::path &target);
+// Returns no failure when nothing of that name exists any more;
+// CannotRemoveOldOutput (with the system's reason) otherwise.
+ToolFailure removeOldOutput(const std::filesystem::path &target);
 
 // Writes `bytes` to a new temporary file in the target's folder and renames
-// it over `target` once it is complete and flushed, so that `target` either
-// holds the whole result or is untouched.
-// Returns ToolError::None on success; CannotWriteOutput otherwise, with the
-// temporary file removed.
-ToolError writeFileAtomically(const std::filesystem::path &target, std::span<const std::uint8_t> bytes);
+// it over `target` once it is complete, so that `target` either holds the
+// whole result or is untouched.
+// Returns no failure on success; CannotWriteOutput with the system's reason
+// otherwise, with the temporary file removed.
+ToolFailure writeFileAtomically(const std::filesystem::path &target, std::span<const std::uint8_t> bytes,
+                                const AtomicWriteOptions &options = {});
 
 } // namespace quillmoor::zlibtool

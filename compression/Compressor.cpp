@@ -1,6 +1,5 @@
 #include "Compressor.h"
 
-#include "ContainerHeader.h"
 #include "ToolLimits.h"
 
 #include <zlib.h>
@@ -9,30 +8,50 @@
 
 namespace quillmoor::zlibtool {
 
-ToolError compressToContainer(std::span<const std::uint8_t> plain, std::vector<std::uint8_t> &container)
+namespace {
+
+// Compresses `plain` into `output` after `offset` bytes left for a header.
+ToolError compressAfter(std::span<const std::uint8_t> plain, std::size_t offset,
+                        std::vector<std::uint8_t> &output)
 {
-    container.clear();
+    output.clear();
     if (plain.size() > MaxPlainInputSize)
         return ToolError::InputTooLarge;
 
     const uLong plainSize = static_cast<uLong>(plain.size());
     uLongf streamSize = compressBound(plainSize);
-    container.resize(ContainerHeader::Size + streamSize);
-    if (compress2(container.data() + ContainerHeader::Size, &streamSize, plain.data(), plainSize,
-                  Z_BEST_COMPRESSION)
+    output.resize(offset + streamSize);
+    if (compress2(output.data() + offset, &streamSize, plain.data(), plainSize, Z_BEST_COMPRESSION)
         != Z_OK) {
-        container.clear();
-        container.shrink_to_fit();
+        output.clear();
+        output.shrink_to_fit();
         return ToolError::CompressionFailed;
     }
-    container.resize(ContainerHeader::Size + streamSize);
+    output.resize(offset + streamSize);
+    return ToolError::None;
+}
+
+} // namespace
+
+ToolError compressToContainer(std::span<const std::uint8_t> plain, std::vector<std::uint8_t> &container,
+                              const ContainerHeader::Flags &flags)
+{
+    const ToolError error = compressAfter(plain, ContainerHeader::Size, container);
+    if (error != ToolError::None)
+        return error;
 
     ContainerHeader header;
-    header.streamLength = static_cast<std::uint32_t>(streamSize);
+    header.flags = flags;
+    header.streamLength = static_cast<std::uint32_t>(container.size() - ContainerHeader::Size);
     header.expandedLength = static_cast<std::uint32_t>(plain.size());
     const auto headerBytes = header.encode();
     std::copy(headerBytes.begin(), headerBytes.end(), container.begin());
     return ToolError::None;
+}
+
+ToolError compressToStream(std::span<const std::uint8_t> plain, std::vector<std::uint8_t> &stream)
+{
+    return compressAfter(plain, 0, stream);
 }
 
 } // namespace quillmoor::zlibtool

@@ -21,10 +21,12 @@ struct ContainerHeader
     static constexpr std::size_t StreamLengthOffset = 8;
     static constexpr std::size_t ExpandedLengthOffset = 12;
 
-    // The flags of the files this tool writes; others are accepted on reading.
-    static constexpr std::array<std::uint8_t, FlagsSize> WrittenFlags{0x00, 0x10, 0x01};
+    using Flags = std::array<std::uint8_t, FlagsSize>;
 
-    std::array<std::uint8_t, FlagsSize> flags = WrittenFlags;
+    // The flags of the files this tool writes; others are accepted on reading.
+    static constexpr Flags WrittenFlags{0x00, 0x10, 0x01};
+
+    Flags flags = WrittenFlags;
     std::uint32_t streamLength = 0;
     std::uint32_t expandedLength = 0;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ToolError.h"
+#include "ToolFailure.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -11,9 +11,10 @@ namespace quillmoor::zlibtool {
 
 // Reads a whole regular file, refusing one longer than `maxSize` bytes
 // without reading past that size.
-// Returns ToolError::None and fills `bytes`; on failure returns
-// CannotReadInput or InputTooLarge and leaves `bytes` empty.
-ToolError readInputFile(const std::filesystem::path &path, std::size_t maxSize,
-                        std::vector<std::uint8_t> &bytes);
+// Returns no failure and fills `bytes`; otherwise CannotReadInput (with the
+// system's reason: missing, a folder, no access, a read error) or
+// InputTooLarge, and leaves `bytes` empty.
+ToolFailure readInputFile(const std::filesystem::path &path, std::size_t maxSize,
+                          std::vector<std::uint8_t> &bytes);
 
 } // namespace quillmoor::zlibtool

@@ -1,4 +1,5 @@
 #include "CompressedFixtures.h"
+#include "SmallDisk.h"
 #include "TestFiles.h"
 #include "ToolProcess.h"
 
@@ -23,9 +24,13 @@ constexpr const char *InputName = "relink.bin";
 constexpr std::size_t PaddingSize = 2048;
 constexpr std::size_t OversizeStep = std::size_t(1024) * 1024;
 
-std::string errorLine(ToolError error)
+// The tool's line, ending in the system's own reason when there is one.
+std::string errorLine(ToolError error, const char *systemReason = nullptr)
 {
-    return "zlibtool: " + std::string(toolErrorText(error)) + "\n";
+    std::string line = "zlibtool: " + std::string(toolErrorText(error));
+    if (systemReason)
+        line += std::string(": ") + systemReason;
+    return line + "\n";
 }
 
 std::string usageLine()
@@ -214,6 +219,7 @@ struct RefusalCase
     bool expand;
     void (*prepare)(const fs::path &input);
     ToolError error;
+    const char *systemReason = nullptr;
 };
 
 void writeSparse(const fs::path &path, std::uintmax_t size)
@@ -313,8 +319,9 @@ const RefusalCase RefusalCases[] = {
     {"CompressedFileTooLarge", true,
      [](const fs::path &in) { writeSparse(in, 2 * ExpandLimit + 1); }, ToolError::InputTooLarge},
     {"ExpandAFolder", true, [](const fs::path &in) { fs::create_directory(in); },
-     ToolError::CannotReadInput},
-    {"CompressMissingFile", false, [](const fs::path &) {}, ToolError::CannotReadInput},
+     ToolError::CannotReadInput, "Is a directory"},
+    {"CompressMissingFile", false, [](const fs::path &) {}, ToolError::CannotReadInput,
+     "No such file or directory"},
     {"CompressAboveLimit", false, [](const fs::path &in) { writeSparse(in, ExpandLimit + 1); },
      ToolError::InputTooLarge},
 };
@@ -345,7 +352,7 @@ TEST_P(ZlibToolRefuses, WithOneLineAndNoOutputLeft)
     const auto run = ToolProcess::run(arguments, dir.path());
 
     EXPECT_EQ(run.exitCode, ExitFailure);
-    EXPECT_EQ(run.errorText, errorLine(refusal.error));
+    EXPECT_EQ(run.errorText, errorLine(refusal.error, refusal.systemReason));
     EXPECT_EQ(folderEntries(dir.path()), before);
 }
 
@@ -363,8 +370,24 @@ TEST(ZlibToolOutput, FolderInTheOutputsPlaceIsLeftAlone)
 
     const auto run = ToolProcess::run({input.string(), "-d"}, dir.path());
     EXPECT_EQ(run.exitCode, ExitFailure);
-    EXPECT_EQ(run.errorText, errorLine(ToolError::CannotRemoveOldOutput));
+    EXPECT_EQ(run.errorText, errorLine(ToolError::CannotRemoveOldOutput, "Is a directory"));
     EXPECT_EQ(readFile(output / "kept"), Bytes{1});
+}
+
+TEST(ZlibToolOutput, FullDiskIsNamedAndLeavesNoTemporaryFile)
+{
+    SmallDisk disk(64);
+    if (!disk.mounted())
+        GTEST_SKIP() << "mounting a small file system needs root";
+    const fs::path input = disk.path() / InputName;
+    writeFile(input, containerOf(sampleTable()));
+    disk.fill();
+    const auto before = folderEntries(disk.path());
+
+    const auto run = ToolProcess::run({input.string(), "-d"}, disk.path());
+    EXPECT_EQ(run.exitCode, ExitFailure);
+    EXPECT_EQ(run.errorText, errorLine(ToolError::CannotWriteOutput, "No space left on device"));
+    EXPECT_EQ(folderEntries(disk.path()), before);
 }
 
 // ---- Argument lists -----------------------------------------------------------

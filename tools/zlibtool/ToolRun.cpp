@@ -26,21 +26,21 @@ void writeLine(std::ostream &errors, std::string_view text)
     errors << line << std::flush;
 }
 
-ToolError carryOut(const ToolCommand &command)
+ToolFailure carryOut(const ToolCommand &command)
 {
     const std::filesystem::path output = command.output();
-    ToolError error = removeOldOutput(output);
-    if (error != ToolError::None)
-        return error;
+    ToolFailure failure = removeOldOutput(output);
+    if (failure.failed())
+        return failure;
 
     const bool expanding = command.mode == ToolCommand::Mode::Expand;
     std::vector<std::uint8_t> input;
-    error = readInputFile(command.input, expanding ? MaxCompressedInputSize : MaxPlainInputSize, input);
-    if (error != ToolError::None)
-        return error;
+    failure = readInputFile(command.input, expanding ? MaxCompressedInputSize : MaxPlainInputSize, input);
+    if (failure.failed())
+        return failure;
 
     std::vector<std::uint8_t> result;
-    error = expanding ? expandCompressed(input, result) : compressToContainer(input, result);
+    const ToolError error = expanding ? expandCompressed(input, result) : compressToContainer(input, result);
     if (error != ToolError::None)
         return error;
 
@@ -51,17 +51,17 @@ ToolError carryOut(const ToolCommand &command)
 
 int runTool(const ToolCommand &command, std::ostream &errors)
 {
-    ToolError error = ToolError::UnexpectedFailure;
+    ToolFailure failure = ToolError::UnexpectedFailure;
     try {
-        error = carryOut(command);
+        failure = carryOut(command);
     } catch (const std::bad_alloc &) {
-        error = ToolError::OutOfMemory;
+        failure = ToolError::OutOfMemory;
     } catch (const std::exception &) {
-        error = ToolError::UnexpectedFailure;
+        failure = ToolError::UnexpectedFailure;
     }
-    if (error == ToolError::None)
+    if (!failure.failed())
         return ExitSuccess;
-    writeLine(errors, toolErrorText(error));
+    writeLine(errors, describe(failure));
     return ExitFailure;
 }
 

@@ -16,7 +16,8 @@ inline constexpr std::string_view UsageText =
 
 // Carries out one command. Any output of an earlier run is removed first;
 // the new output appears only when complete. On failure writes exactly one
-// line naming the problem to `errors`.
+// line naming the problem (and, for a failed read or write, the system's
+// own reason) to `errors`.
 // Returns ExitSuccess, or ExitFailure when anything went wrong.
 int runTool(const ToolCommand &command, std::ostream &errors);
 

@@ -1,0 +1,27 @@
+#include "ToolFailure.h"
+
+#include <cerrno>
+
+namespace quillmoor::zlibtool {
+
+std::error_code lastSystemError()
+{
+    return std::error_code(errno, std::generic_category());
+}
+
+std::string describe(const ToolFailure &failure)
+{
+    std::string text(toolErrorText(failure.error));
+    if (!failure.cause)
+        return text;
+    std::string reason = failure.cause.message();
+    // Some systems end their texts with a line break or put one inside.
+    for (char &c : reason) {
+        if (c == '\r' || c == '\n')
+            c = ' ';
+    }
+    reason.erase(reason.find_last_not_of(' ') + 1);
+    return text + ": " + reason;
+}
+
+} // namespace quillmoor::zlibtool

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ToolError.h"
+
+#include <string>
+#include <system_error>
+
+namespace quillmoor::zlibtool {
+
+// Why a step failed: the tool's reason and, when a read or write of the
+// system failed, the system's own reason (errno), so that a full disk is
+// called just that.
+struct ToolFailure
+{
+    ToolError error = ToolError::None;
+    std::error_code cause;
+
+    ToolFailure() = default;
+    ToolFailure(ToolError toolError, std::error_code systemCause = {})
+        : error(toolError), cause(systemCause)
+    {
+    }
+
+    bool failed() const { return error != ToolError::None; }
+};
+
+// The errno value left by the call that just failed.
+std::error_code lastSystemError();
+
+// "cannot write the output file: No space left on device"; the tool's text
+// alone when there is no system reason. Always one line.
+std::string describe(const ToolFailure &failure);
+
+} // namespace quillmoor::zlibtool
