@@ -38,7 +38,7 @@ RgbColor TranslateColor(ColorValue value, const QPalette &palette)
                                     [index](const SystemColorRole &e) { return e.index == index; });
     if (entry == SystemColorTable.end())
         return 0;
-    return FromQColor(palette.color(QPalette::Active, entry->role));
+    return FromQColor(palette.color(entry->group, entry->role));
 }
 
 ColorChannels SplitColor(RgbColor col)

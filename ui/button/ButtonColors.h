@@ -37,17 +37,43 @@ struct SystemColorRole
 {
     int index = 0;
     QPalette::ColorRole role = QPalette::NoRole;
+    QPalette::ColorGroup group = QPalette::Active;
 };
 
-// System colours follow the application's palette, and so the desktop theme.
-constexpr std::array<SystemColorRole, 7> SystemColorTable{{
+// System colours follow the application's palette, and so the desktop theme:
+// each index of the system colour query, by the nearest palette role. Index
+// 25 names no colour; it and any index not listed give black.
+constexpr std::array<SystemColorRole, 30> SystemColorTable{{
+    {0, QPalette::Button},                               // scroll bar track
+    {1, QPalette::Window},                               // desktop
+    {2, QPalette::Highlight},                            // active title bar
+    {3, QPalette::Highlight, QPalette::Inactive},        // inactive title bar
+    {4, QPalette::Window},                               // menu
+    {5, QPalette::Base},                                 // window (text area)
+    {6, QPalette::Shadow},                               // window frame
+    {7, QPalette::WindowText},                           // menu text
+    {8, QPalette::Text},                                 // window text
+    {9, QPalette::HighlightedText},                      // title bar text
+    {10, QPalette::Button},                              // active border
+    {11, QPalette::Button},                              // inactive border
+    {12, QPalette::Dark},                                // workspace behind documents
     {SysColor::Highlight, QPalette::Highlight},
+    {14, QPalette::HighlightedText},                     // selected text
     {SysColor::ButtonFace, QPalette::Button},
     {SysColor::ButtonShadow, QPalette::Dark},
+    {17, QPalette::Text, QPalette::Disabled},            // grey text
     {SysColor::ButtonText, QPalette::ButtonText},
+    {19, QPalette::HighlightedText, QPalette::Inactive}, // inactive title bar text
     {SysColor::Highlight3D, QPalette::Light},
     {SysColor::DarkShadow3D, QPalette::Shadow},
     {SysColor::Light3D, QPalette::Midlight},
+    {23, QPalette::ToolTipText},                         // tooltip text
+    {24, QPalette::ToolTipBase},                         // tooltip background
+    {26, QPalette::Link},                                // hot-tracked item
+    {27, QPalette::Highlight},                           // active title bar gradient
+    {28, QPalette::Highlight, QPalette::Inactive},       // inactive title bar gradient
+    {29, QPalette::Highlight},                           // flat menu selection
+    {30, QPalette::Window},                              // flat menu bar
 }};
 
 // Exact: every channel must already lie in 0..255.

@@ -51,7 +51,48 @@ TEST(TranslateColor, KeepsRgbAndLooksUpEverySystemColourInThePalette)
         EXPECT_EQ(TranslateColor(SystemColor(c.index), palette), c.expected) << c.index;
     // Above the RGB range without bit 31 still names a system colour.
     EXPECT_EQ(TranslateColor(0x0100'0000 | 15, palette), ButtonRgb);
-    EXPECT_EQ(TranslateColor(SystemColor(5), palette), 0);
+}
+
+TEST(TranslateColor, EveryOtherSystemColourComesFromItsRoleAndGroup)
+{
+    // Each role in each group its own colour, none of them black.
+    constexpr std::array<QPalette::ColorGroup, 3> groups{QPalette::Active, QPalette::Inactive,
+                                                         QPalette::Disabled};
+    QPalette palette;
+    auto colourOf = [](QPalette::ColorGroup group, QPalette::ColorRole role) {
+        return Rgb(10 + 8 * int(role), 60 + 60 * int(group), 200);
+    };
+    for (QPalette::ColorGroup group : groups)
+        for (int role = 0; role < QPalette::NColorRoles; ++role)
+            palette.setColor(group, QPalette::ColorRole(role),
+                             ToQColor(colourOf(group, QPalette::ColorRole(role))));
+
+    struct Case
+    {
+        int index;
+        QPalette::ColorRole role;
+        QPalette::ColorGroup group = QPalette::Active;
+    };
+    const std::array<Case, 8> cases{{
+        {5, QPalette::Base},
+        {8, QPalette::Text},
+        {3, QPalette::Highlight, QPalette::Inactive},
+        {17, QPalette::Text, QPalette::Disabled},
+        {19, QPalette::HighlightedText, QPalette::Inactive},
+        {23, QPalette::ToolTipText},
+        {24, QPalette::ToolTipBase},
+        {26, QPalette::Link},
+    }};
+    for (const Case &c : cases)
+        EXPECT_EQ(TranslateColor(SystemColor(c.index), palette), colourOf(c.group, c.role)) << c.index;
+    for (int index = 0; index <= 30; ++index) {
+        if (index == 25)
+            continue;
+        EXPECT_NE(TranslateColor(SystemColor(index), palette), 0) << index;
+    }
+    // Indexes that name no system colour.
+    for (int index : {25, 31, 0xFF'FFFF})
+        EXPECT_EQ(TranslateColor(SystemColor(index), palette), 0) << index;
 }
 
 TEST(ShiftColor, StepsRedAndGreenAndScalesBlueTruncatingTowardsZero)
