@@ -47,10 +47,11 @@ run: build
 	@if [ -x $(STAGE)/quillmoor ]; then $(STAGE)/quillmoor; \
 	else echo "The editor is not built yet."; fi
 
-# Cross-compiles the Qt-free parts (core, compression tool) for Windows.
+# Cross-compiles the Qt-free parts (core, compression tool) and the core
+# tests for Windows and runs them under Wine; then the tool's process tests
+# against zlibtool.exe through wine.
 windows-check: deps
-	cmake --preset windows
-	cmake --build --preset windows
+	sh cmake/windows-check.sh
 
 clean:
 	rm -rf build

@@ -3,6 +3,7 @@
 #include "TestFiles.h"
 
 #include <cerrno>
+#include <cstdlib>
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -14,6 +15,20 @@ namespace {
 
 constexpr int ExecFailedStatus = 127;
 
+std::string environmentOr(const char *name, const std::string &fallback)
+{
+    const char *value = std::getenv(name);
+    return value != nullptr && *value != '\0' ? value : fallback;
+}
+
+// A Windows tool ends its lines with CR LF; the messages are compared
+// with their LF form.
+std::string withLfLineEnds(std::string text)
+{
+    std::erase(text, '\r');
+    return text;
+}
+
 } // namespace
 
 ToolProcess ToolProcess::run(const std::vector<std::string> &arguments,
@@ -24,13 +39,16 @@ ToolProcess ToolProcess::run(const std::vector<std::string> &arguments,
     const TempDir capture;
     const std::string errorPath = (capture.path() / "stderr").string();
     const std::string workPath = workFolder.string();
-    const std::string toolPath = QUILLMOOR_ZLIBTOOL_PATH;
+    std::string toolPath = environmentOr("QUILLMOOR_TOOL", QUILLMOOR_ZLIBTOOL_PATH);
+    std::string launcher = environmentOr("QUILLMOOR_TOOL_LAUNCHER", "");
 
     // Everything the child needs is prepared before fork: after it only
     // async-signal-safe calls are made.
     std::vector<std::string> argumentsCopy = arguments;
     std::vector<char *> argv;
-    argv.push_back(const_cast<char *>(toolPath.c_str()));
+    if (!launcher.empty())
+        argv.push_back(launcher.data());
+    argv.push_back(toolPath.data());
     for (std::string &argument : argumentsCopy)
         argv.push_back(argument.data());
     argv.push_back(nullptr);
@@ -45,7 +63,10 @@ ToolProcess ToolProcess::run(const std::vector<std::string> &arguments,
         if (errorFd < 0 || nullFd < 0 || ::dup2(errorFd, STDERR_FILENO) < 0
             || ::dup2(nullFd, STDOUT_FILENO) < 0 || ::chdir(workPath.c_str()) != 0)
             ::_exit(ExecFailedStatus);
-        ::execv(toolPath.c_str(), argv.data());
+        if (launcher.empty())
+            ::execv(toolPath.c_str(), argv.data());
+        else
+            ::execvp(launcher.c_str(), argv.data());
         ::_exit(ExecFailedStatus);
     }
 
@@ -56,7 +77,7 @@ ToolProcess ToolProcess::run(const std::vector<std::string> &arguments,
     }
     if (WIFEXITED(status))
         result.exitCode = WEXITSTATUS(status);
-    result.errorText = readText(errorPath);
+    result.errorText = launcher.empty() ? readText(errorPath) : withLfLineEnds(readText(errorPath));
     return result;
 }
 
