@@ -177,12 +177,12 @@ void Button_XP::mouseDoubleClickEvent(QMouseEvent *)
 void Button_XP::keyPressEvent(QKeyEvent *event)
 {
     const QPointer<Button_XP> alive(this);
-    const std::int16_t code = KeyCodeOf(event->key());
+    const std::int16_t code = KeyCodeOf(event->key(), event->modifiers());
     OnKeyDown(code, ShiftStateOf(event->modifiers()));
     if (!alive)
         return;
     if (!event->text().isEmpty())
-        emit KeyPress(static_cast<std::int16_t>(event->text().at(0).unicode()));
+        emit KeyPress(CharacterCodeOf(event->text()));
     // Keys the button does nothing with go on to its window as well.
     if (code != SpaceKeyCode)
         event->ignore();
@@ -194,7 +194,7 @@ void Button_XP::keyReleaseEvent(QKeyEvent *event)
     // only the final release counts.
     if (event->isAutoRepeat())
         return;
-    const std::int16_t code = KeyCodeOf(event->key());
+    const std::int16_t code = KeyCodeOf(event->key(), event->modifiers());
     const QPointer<Button_XP> alive(this);
     OnKeyUp(code, ShiftStateOf(event->modifiers()));
     if (alive && code != SpaceKeyCode)

@@ -321,6 +321,17 @@ TEST_F(ButtonInputTest, LosingTheFocusMidSpaceClearsItsHoverAndHeldKey)
     EXPECT_EQ(button->Image(), pressed);
 }
 
+TEST_F(ButtonInputTest, KeyEventsCarryVirtualKeyCodesAndWindows1250Characters)
+{
+    QKeyEvent keypadSeven(QEvent::KeyPress, Qt::Key_7, Qt::KeypadModifier, QStringLiteral("7"));
+    QApplication::sendEvent(button.get(), &keypadSeven);
+    Key(QEvent::KeyRelease, Qt::Key_7, QStringLiteral("7"));
+    Key(QEvent::KeyPress, Qt::Key_Z, QString(u'\u017C'));
+    EXPECT_EQ(log, QStringList({QStringLiteral("KeyDown 103 0"), QStringLiteral("KeyPress 55"),
+                                QStringLiteral("KeyUp 55 0"), QStringLiteral("KeyDown 90 0"),
+                                QStringLiteral("KeyPress 191")}));
+}
+
 TEST_F(ButtonInputTest, MouseOutCarriesTheShiftStateOfTheLastPress)
 {
     QTest::mouseClick(button.get(), Qt::RightButton, Qt::ShiftModifier, QPoint(5, 5));
