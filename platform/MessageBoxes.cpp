@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace quillmoor {
 
@@ -13,9 +14,27 @@ QMessageBox::Icon toQt(MessageIcon icon)
     case MessageIcon::Information: return QMessageBox::Information;
     case MessageIcon::Warning: return QMessageBox::Warning;
     case MessageIcon::Critical: return QMessageBox::Critical;
+    case MessageIcon::Question: return QMessageBox::Question;
     case MessageIcon::None: break;
     }
     return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButton toQt(Answer answer)
+{
+    switch (answer) {
+    case Answer::Save: return QMessageBox::Save;
+    case Answer::Discard: return QMessageBox::Discard;
+    case Answer::Cancel: return QMessageBox::Cancel;
+    case Answer::Yes: return QMessageBox::Yes;
+    case Answer::No: return QMessageBox::No;
+    }
+    return QMessageBox::Cancel;
+}
+
+QString titleOr(const QString &title)
+{
+    return title.isEmpty() ? QApplication::applicationName() : title;
 }
 
 class QtMessageBoxes final : public MessageBoxes
@@ -23,10 +42,28 @@ class QtMessageBoxes final : public MessageBoxes
 public:
     void show(QWidget *parent, const Message &message) override
     {
-        const QString title = message.title.isEmpty() ? QApplication::applicationName()
-                                                      : message.title;
-        QMessageBox box(toQt(message.icon), title, message.text, QMessageBox::Ok, parent);
+        QMessageBox box(toQt(message.icon), titleOr(message.title), message.text,
+                        QMessageBox::Ok, parent);
         box.exec();
+    }
+
+    Answer ask(QWidget *parent, const Question &question) override
+    {
+        QMessageBox box(toQt(question.icon), titleOr(question.title), question.text,
+                        QMessageBox::NoButton, parent);
+        for (const Answer answer : question.buttons) {
+            QAbstractButton *button = box.addButton(toQt(answer));
+            if (answer == question.defaultButton)
+                box.setDefaultButton(static_cast<QPushButton *>(button));
+            if (answer == question.escapeButton)
+                box.setEscapeButton(button);
+        }
+        box.exec();
+        for (const Answer answer : question.buttons) {
+            if (box.clickedButton() == box.button(toQt(answer)))
+                return answer;
+        }
+        return question.escapeButton;
     }
 };
 
@@ -42,6 +79,11 @@ MessageBoxes &Seam<MessageBoxes>::real()
 void showMessage(QWidget *parent, const Message &message)
 {
     MessageBoxSeam::current().show(parent, message);
+}
+
+Answer askQuestion(QWidget *parent, const Question &question)
+{
+    return MessageBoxSeam::current().ask(parent, question);
 }
 
 } // namespace quillmoor

@@ -47,7 +47,19 @@ inline constexpr std::string_view ToolWroteNothing = "The compression tool wrote
 inline constexpr std::string_view NotLoaded = "The file could not be opened as a relink table.";
 inline constexpr std::string_view NoRecords = "The file holds no records.";
 
+// Messages about the team list, each followed by the file's path.
+inline constexpr std::string_view TeamListMissing =
+    "The team list is missing or empty, so teams cannot be picked by name. "
+    "Pick records in the ID list instead:";
+inline constexpr std::string_view TeamListTooLarge =
+    "The team list is larger than 1 MiB and was not read:";
+inline constexpr std::string_view TeamListLineTooLong =
+    "The team list has a line longer than 1,024 characters and was not read:";
+
 // Messages of Save.
+inline constexpr std::string_view ValueIncomplete =
+    "The value box \"%1\" holds no whole number. Type a number from -32768 to 32767, "
+    "then save again.";
 inline constexpr std::string_view CompressedCheckFailed =
     "The compression tool's output did not expand back to the same table:";
 inline constexpr std::string_view SaveError = "Error Save";

@@ -4,6 +4,7 @@
 #include "Button_XP.h"
 #include "CompressionTool.h"
 #include "FileReplacement.h"
+#include "Int16Validator.h"
 #include "MainButtons.h"
 #include "MainTexts.h"
 #include "MdlSearch.h"
@@ -13,6 +14,7 @@
 #include "Scn_Common_Dialog.h"
 #include "ShellOpen.h"
 #include "TempFolder.h"
+#include "TeamLookup.h"
 #include "Twips.h"
 #include "WindowFonts.h"
 #include "frmMainWork.h"
@@ -44,6 +46,8 @@ constexpr QRgb White = 0xFFFFFF;
 constexpr QRgb Yellow = 0xFFFF00;
 constexpr QRgb Red = 0xFF0000;
 constexpr QRgb Blue = 0x0000FF;
+// A value box that holds no whole number yet.
+constexpr QRgb IncompletePink = 0xFFB0B0;
 
 // Value boxes txt(1) to txt(3): left and top in their frames (all alike).
 constexpr QRect ValueBoxPlace = twipsRect(1560, 360, 735, 285);
@@ -103,13 +107,27 @@ void colour(QLineEdit *box, QRgb background, QRgb text)
 } // namespace
 
 // Marks a file command as running; a second one is refused meanwhile, and a
-// close asked for meanwhile happens when the command ends.
+// close asked for meanwhile happens when the command ends. The lists and
+// boxes take no input while it runs: what the user clicked or typed
+// meanwhile was aimed at what was on show before, and is dropped.
 class frmMain::BusyScope
 {
 public:
-    explicit BusyScope(frmMain &window) : m_window(window) { m_window.m_busy = true; }
+    explicit BusyScope(frmMain &window)
+        : m_window(window), m_focus(QApplication::focusWidget())
+    {
+        m_window.m_busy = true;
+        m_window.centralWidget()->setEnabled(false);
+    }
     ~BusyScope()
     {
+        // Input that queued up while the command read files without waiting
+        // for events reaches the controls now, while they still refuse it.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        m_window.centralWidget()->setEnabled(true);
+        if (m_focus && m_focus->isEnabled() && m_focus->isVisible())
+            m_focus->setFocus(Qt::ActiveWindowFocusReason);
         m_window.m_busy = false;
         m_window.endOfCommand();
     }
@@ -118,6 +136,7 @@ public:
 
 private:
     frmMain &m_window;
+    QPointer<QWidget> m_focus;
 };
 
 frmMain::frmMain(const QString &appDir, QWidget *parent)
@@ -222,6 +241,7 @@ void frmMain::buildControls()
         txt[i] = textBox(valueFrames[i - 1], QStringLiteral("txt(%1)").arg(i), ValueBoxPlace,
                          arialBold());
         colour(txt[i], Yellow, Red);
+        txt[i]->setValidator(new Int16Validator(txt[i]));
         txt[i]->setEnabled(false);
     }
 
@@ -257,6 +277,8 @@ void frmMain::buildControls()
     connect(Combo1, &QComboBox::activated, this, &frmMain::Combo1_Change);
     for (std::size_t i = 0; i < txt.size(); ++i)
         connect(txt[i], &QLineEdit::textChanged, this, [this, i] { txt_Change(int(i)); });
+    for (std::size_t i = 1; i < txt.size(); ++i)
+        connect(txt[i], &QLineEdit::textChanged, this, [this, i] { markIfIncomplete(i); });
     connect(ID_txt, &QLineEdit::textChanged, this, &frmMain::ID_txt_Change);
     connect(cmd_Add, &Button_XP::Click, this, &frmMain::cmd_Add_Click);
     connect(cmd_QSave, &Button_XP::Click, this, &frmMain::MnuSaveFile_Click);
@@ -351,6 +373,7 @@ void frmMain::selectIdText(const std::u16string &idText)
     const QString wanted = QString::fromStdU16String(idText);
     for (int row = 0; row < List1->count(); ++row) {
         if (List1->item(row)->text() == wanted) {
+            m_teamRecordFound = true;
             List1->setListIndex(row);
             return;
         }
@@ -525,13 +548,45 @@ bool frmMain::loadChosenFile(const QString &P, const QString &T)
     for (std::int32_t i = 0; i < Baza.Count(); ++i)
         List1->addItem(QString::fromStdU16String(int16ToText(Baza.Get_ID(i))));
     Baza.Addteam();
+    reportTeamList();
     return true;
+}
+
+void frmMain::reportTeamList()
+{
+    const TeamListStatus status = Baza.LastTeamListStatus();
+    m_noTeamList = status != TeamListStatus::Read;
+    updateValueBoxes();
+    const QString file = QDir::toNativeSeparators(fromPath(teamListPath(toPath(AppDir))));
+    switch (status) {
+    case TeamListStatus::Read:
+        break;
+    case TeamListStatus::Missing:
+    case TeamListStatus::Empty:
+        if (!m_noTeamListTold) {
+            m_noTeamListTold = true;
+            tell(toQString(MainTexts::TeamListMissing) + QLatin1Char('\n') + file);
+        }
+        break;
+    case TeamListStatus::TooLarge:
+        tell(toQString(MainTexts::TeamListTooLarge) + QLatin1Char('\n') + file);
+        break;
+    case TeamListStatus::LineTooLong:
+        tell(toQString(MainTexts::TeamListLineTooLong) + QLatin1Char('\n') + file);
+        break;
+    }
 }
 
 void frmMain::MnuSaveFile_Click()
 {
     if (m_busy)
         return;
+    // Before the command locks the boxes: only an enabled box counts.
+    if (const QLineEdit *box = incompleteValueBox()) {
+        const auto *frame = qobject_cast<const QGroupBox *>(box->parentWidget());
+        tell(toQString(MainTexts::ValueIncomplete).arg(frame ? frame->title().trimmed() : QString()));
+        return;
+    }
     BusyScope busy(*this);
 
     if (m_fileState == FileState::Failed) {
@@ -570,6 +625,11 @@ void frmMain::MnuSaveFile_Click()
 void frmMain::forgetShownRecord()
 {
     List1->Clear();
+    clearValueBoxes();
+}
+
+void frmMain::clearValueBoxes()
+{
     m_recordShown = false;
     SuppressEdit = true;
     Combo1->setCurrentIndex(-1);
@@ -582,16 +642,50 @@ void frmMain::forgetShownRecord()
 
 void frmMain::updateValueBoxes()
 {
-    const bool editable = m_teamSelected && m_recordShown;
+    // Without a team list the ID list is the only way to a record.
+    const bool editable = (m_teamSelected || m_noTeamList) && m_recordShown;
     Combo1->setEnabled(editable);
-    for (std::size_t i = 1; i < txt.size(); ++i)
+    for (std::size_t i = 1; i < txt.size(); ++i) {
         txt[i]->setEnabled(editable);
+        markIfIncomplete(i);
+    }
+}
+
+void frmMain::markIfIncomplete(std::size_t box)
+{
+    const bool incomplete = txt[box]->isEnabled() && !Int16Validator::isComplete(txt[box]->text());
+    QPalette palette = txt[box]->palette();
+    const QColor base(incomplete ? IncompletePink : Yellow);
+    if (palette.color(QPalette::Active, QPalette::Base) == base)
+        return;
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::Base, base);
+    txt[box]->setPalette(palette);
+}
+
+const QLineEdit *frmMain::incompleteValueBox() const
+{
+    for (std::size_t i = 1; i < txt.size(); ++i) {
+        if (txt[i]->isEnabled() && !Int16Validator::isComplete(txt[i]->text()))
+            return txt[i];
+    }
+    return nullptr;
 }
 
 void frmMain::List2_Click()
 {
+    m_teamRecordFound = false;
     Baza.IDtoTEAM();
     m_teamSelected = true;
+    // A team without a record: nothing of another team's may stay on show,
+    // where an edit would reach that team's record.
+    if (List2->ListIndex() >= 0 && !m_teamRecordFound) {
+        List1->setListIndex(-1);
+        clearValueBoxes();
+        const std::optional<std::int16_t> id = teamIdFor(List2->Text().toStdU16String());
+        if (id && ID_txt->text().isEmpty())
+            ID_txt->setText(QString::fromStdU16String(int16ToText(*id)));
+    }
     updateValueBoxes();
 }
 

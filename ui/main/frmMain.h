@@ -100,7 +100,15 @@ private:
     // Empties the ID list and the value boxes after the file on show has
     // gone; no edit reaches the table until a record is shown again.
     void forgetShownRecord();
+    // Empties and disables the value boxes and the status box.
+    void clearValueBoxes();
     void updateValueBoxes();
+    // Marks value box `box` when it is enabled and holds no whole number.
+    void markIfIncomplete(std::size_t box);
+    // The first enabled value box that holds no whole number; null if none.
+    const QLineEdit *incompleteValueBox() const;
+    // Tells the user when the team list could not be used.
+    void reportTeamList();
 
     // Guide and About.
     void work_Click();
@@ -122,6 +130,11 @@ private:
     // A team was selected once; from then on the value boxes are enabled
     // whenever a record is on show.
     bool m_teamSelected = false;
+    // The last team list read gave no team: records are picked by ID.
+    bool m_noTeamList = false;
+    bool m_noTeamListTold = false;
+    // Set when the team list's selection found its team's record.
+    bool m_teamRecordFound = false;
     bool m_busy = false;
     std::chrono::milliseconds m_toolTimeLimit = CompressionTool::DefaultTimeLimit;
     bool m_closePending = false;

@@ -23,12 +23,25 @@
 
 namespace quillmoor::test {
 
+// Records every message and question; questions are answered from a
+// script, and by their escape button once it is used up.
 class RecordingMessages final : public MessageBoxes
 {
 public:
     void show(QWidget *, const Message &message) override { shown.push_back(message); }
+    Answer ask(QWidget *, const Question &question) override
+    {
+        asked.push_back(question);
+        if (answers.empty())
+            return question.escapeButton;
+        const Answer answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
     QString lastText() const { return shown.empty() ? QString() : shown.back().text; }
     std::vector<Message> shown;
+    std::vector<Question> asked;
+    std::deque<Answer> answers;
 };
 
 // Answers the file dialog from a script: a null QString is a cancel, and so

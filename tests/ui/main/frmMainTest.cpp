@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -24,6 +25,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QKeyEvent>
 #include <QTimer>
 
 using namespace quillmoor;
@@ -656,7 +659,8 @@ private slots:
         }
         // Boxes stay disabled until a team was picked by name.
         QVERIFY(!w.txt[1]->isEnabled());
-        Window::click(w.List2, QStringLiteral("UNLISTED TEAM"));
+        Window::click(w.List2, QStringLiteral("AUSTRIA"));
+        Window::click(w.List1, QStringLiteral("5"));
         QCOMPARE(selectedText(w.List1), QStringLiteral("5"));
         QVERIFY(w.txt[1]->isEnabled());
         QCOMPARE(w.window.table().Records(), records);
@@ -760,6 +764,199 @@ private slots:
             QCOMPARE(w.recordAt(3), before);
         }
         QCOMPARE(w.txt[3]->text(), typed);
+    }
+
+    // Keystrokes as the user types them: the box takes only what can become
+    // a 16-bit number, and the record holds what the box shows.
+    void typedTextIsWhatIsStored_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("a number") << "1234" << "1234" << 1234;
+        QTest::newRow("past the range") << "40000" << "4000" << 4000;
+        QTest::newRow("letters after digits") << "12ab" << "12" << 12;
+        QTest::newRow("negative") << "-32768" << "-32768" << -32768;
+        QTest::newRow("below the range") << "-32769" << "-3276" << -3276;
+        QTest::newRow("a point") << "2.5" << "25" << 25;
+        QTest::newRow("a plus sign") << "+7" << "7" << 7;
+        QTest::newRow("a minus inside") << "1-2" << "12" << 12;
+    }
+    void typedTextIsWhatIsStored()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, shown);
+        QFETCH(int, stored);
+        FakeServices services;
+        TestProgramFolder folder;
+        Window w(folder);
+        w.open(services, folder.makeUserFile("table.bin", standardRecords()));
+        Window::click(w.List2, QStringLiteral("AUSTRIA"));
+        Window::type(w.txt[1], keys);
+        QCOMPARE(w.txt[1]->text(), shown);
+        QCOMPARE(w.recordAt(3).FirstValue, std::int16_t(stored));
+
+        // Pasted text that is no number is refused whole.
+        w.txt[1]->selectAll();
+        QApplication::clipboard()->setText(QStringLiteral("99x"));
+        w.txt[1]->paste();
+        QCOMPARE(w.txt[1]->text(), shown);
+    }
+
+    // A box left without a number is marked, and Save names it and writes
+    // nothing until it holds one.
+    void saveRefusesWhileABoxHoldsNoNumber_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("frame");
+        QTest::newRow("empty first sound") << 1 << "" << "Relink Value For The first Sound Of Team:";
+        QTest::newRow("lone minus") << 2 << "-" << "Relink Value For Second Team Name :";
+    }
+    void saveRefusesWhileABoxHoldsNoNumber()
+    {
+        QFETCH(int, box);
+        QFETCH(QString, keys);
+        QFETCH(QString, frame);
+        FakeServices services;
+        TestProgramFolder folder;
+        Window w(folder);
+        const QString file = folder.makeUserFile("table.bin", standardRecords());
+        const QByteArray before = readAll(file);
+        w.open(services, file);
+        Window::click(w.List2, QStringLiteral("AUSTRIA"));
+        const QColor normal = w.txt[box]->palette().color(QPalette::Base);
+        Window::type(w.txt[box], keys);
+        QVERIFY(w.txt[box]->palette().color(QPalette::Base) != normal);
+        QCOMPARE(w.window.table().Records(), standardRecords());
+
+        w.trigger("MnuSaveFile");
+        QVERIFY2(services.messages.lastText().contains(QLatin1Char('"') + frame.trimmed() + QLatin1Char('"')),
+                 qPrintable(services.messages.lastText()));
+        QCOMPARE(readAll(file), before);
+
+        Window::type(w.txt[box], QStringLiteral("77"));
+        QCOMPARE(w.txt[box]->palette().color(QPalette::Base), normal);
+        w.trigger("MnuSaveFile");
+        QCOMPARE(services.messages.lastText(), QStringLiteral("Save..."));
+    }
+
+    // A team whose ID has no record shows nothing, so that no edit can
+    // reach the record that was on show before.
+    void aTeamWithoutARecordShowsNothing_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("team");
+        QTest::addColumn<QString>("newIdBefore");
+        QTest::addColumn<QString>("newIdAfter");
+        QTest::newRow("clicked") << "click" << "ARSENAL FC" << "" << "101";
+        QTest::newRow("searched") << "search" << "ARSENAL FC" << "" << "101";
+        QTest::newRow("typed ID kept") << "click" << "ARSENAL FC" << "9" << "9";
+        QTest::newRow("name the table lacks") << "click" << "UNLISTED TEAM" << "" << "";
+    }
+    void aTeamWithoutARecordShowsNothing()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, team);
+        QFETCH(QString, newIdBefore);
+        QFETCH(QString, newIdAfter);
+        FakeServices services;
+        TestProgramFolder folder;
+        Window w(folder);
+        w.open(services, folder.makeUserFile("table.bin", standardRecords()));
+        w.ID_txt->setText(newIdBefore);
+        Window::click(w.List2, QStringLiteral("ENGLAND"));
+        QCOMPARE(w.txt[1]->text(), QStringLiteral("1400"));
+
+        if (how == QLatin1String("click"))
+            Window::click(w.List2, team);
+        else
+            Window::type(w.txtSearch, team.left(3).toLower());
+        QCOMPARE(selectedText(w.List2), team);
+        QCOMPARE(w.List1->selectedItems().size(), qsizetype(0));
+        for (int i = 0; i < 4; ++i)
+            QVERIFY2(w.txt[i]->text().isEmpty(), qPrintable(QString::number(i)));
+        QVERIFY(!w.txt[1]->isEnabled() && !w.txt[2]->isEnabled() && !w.Combo1->isEnabled());
+        QCOMPARE(w.ID_txt->text(), newIdAfter);
+        w.txt[1]->setText(QStringLiteral("9999"));
+        QCOMPARE(w.window.table().Records(), standardRecords());
+
+        // A team with a record shows and enables as before.
+        Window::click(w.List2, QStringLiteral("ENGLAND"));
+        QCOMPARE(w.txt[1]->text(), QStringLiteral("1400"));
+        QVERIFY(w.txt[1]->isEnabled());
+    }
+
+    // Clicks and keys that arrive while Open runs were aimed at what was on
+    // show before it: they reach no list and no box.
+    void inputDuringACommandIsDropped()
+    {
+        FakeServices services;
+        TestProgramFolder folder;
+        Window w(folder);
+        w.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        const QString file = folder.makeUserFile("table.bin", standardRecords());
+        w.open(services, file);
+        Window::click(w.List2, QStringLiteral("ENGLAND"));
+        const QPoint austria = w.List2->visualItemRect(w.List2->item(0)).center();
+        services.chooser.onAnswer = [&](const QString &) {
+            QWidget *viewport = w.List2->viewport();
+            for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+                QCoreApplication::postEvent(
+                    viewport, new QMouseEvent(type, austria, viewport->mapToGlobal(austria),
+                                              Qt::LeftButton, Qt::LeftButton, {}));
+            for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+                QCoreApplication::postEvent(w.txt[1], new QKeyEvent(type, Qt::Key_9, {},
+                                                                    QStringLiteral("9")));
+        };
+        w.open(services, file);
+        QCoreApplication::processEvents();
+        QCOMPARE(w.List2->selectedItems().size(), qsizetype(0));
+        QVERIFY(w.txt[1]->text().isEmpty());
+        QVERIFY(w.window.centralWidget()->isEnabled());
+        Window::click(w.List2, QStringLiteral("AUSTRIA"));
+        QCOMPARE(w.txt[1]->text(), QStringLiteral("1500"));
+    }
+
+    // Without a usable team list, records are picked in the ID list, and
+    // the user is told why once.
+    void withoutATeamListTheIdListEdits_data()
+    {
+        QTest::addColumn<QByteArray>("teams");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("toldEachOpen");
+        QTest::newRow("missing") << QByteArray() << text(MainTexts::TeamListMissing) << false;
+        QTest::newRow("empty") << QByteArray("") << text(MainTexts::TeamListMissing) << false;
+        QTest::newRow("a line too long") << QByteArray(2000, 'A')
+                                         << text(MainTexts::TeamListLineTooLong) << true;
+        QTest::newRow("too large") << QByteArray("AUSTRIA\r\n").repeated(120'000)
+                                   << text(MainTexts::TeamListTooLarge) << true;
+    }
+    void withoutATeamListTheIdListEdits()
+    {
+        QFETCH(QByteArray, teams);
+        QFETCH(QString, message);
+        QFETCH(bool, toldEachOpen);
+        FakeServices services;
+        TestProgramFolder folder(teams);
+        if (teams.isNull())
+            QFile::remove(folder.appDir() + QStringLiteral("cfg/Teams.cfg"));
+        Window w(folder);
+        const QString file = folder.makeUserFile("table.bin", standardRecords());
+        w.open(services, file);
+        QCOMPARE(services.messages.shown.size(), std::size_t(1));
+        QVERIFY(services.messages.lastText().startsWith(message));
+        QVERIFY(services.messages.lastText().contains(QStringLiteral("Teams.cfg")));
+        QCOMPARE(w.List2->count(), 0);
+
+        Window::click(w.List1, QStringLiteral("21"));
+        QVERIFY(w.txt[1]->isEnabled());
+        Window::type(w.txt[1], QStringLiteral("42"));
+        QCOMPARE(w.recordAt(3).FirstValue, std::int16_t(42));
+
+        w.open(services, file);
+        QCOMPARE(services.messages.shown.size(), std::size_t(toldEachOpen ? 2 : 1));
     }
 
     void openEmptiesAndLocksTheValueBoxes()

@@ -37,6 +37,11 @@ public:
         QTextStream(stderr) << "message: " << message.text << '\n';
         ++count;
     }
+    quillmoor::Answer ask(QWidget *, const quillmoor::Question &question) override
+    {
+        QTextStream(stderr) << "question: " << question.text << '\n';
+        return question.escapeButton;
+    }
     int count = 0;
 };
 
