@@ -1,8 +1,9 @@
-// Draws the program's pictures into PNG files: the window icon at 16, 32
-// and 48 pixels, and the main window's 265 x 184 decorative picture (a
-// stylised pitch under sound waves). Run it after changing a drawing:
+// Draws the program's pictures into PNG files: the icon at 16, 32 and 48
+// pixels for the window, and at 64, 128 and 256 for the desktop's icon
+// theme, and the main window's 265 x 184 decorative picture (a stylised
+// pitch under sound waves). Run it after changing a drawing:
 //   cmake --build --preset default --target quillmoor_art
-//   QT_QPA_PLATFORM=offscreen build/default/ui/main/art/quillmoor_art ui/main/art
+//   QT_QPA_PLATFORM=offscreen build/default/ui/main/quillmoor_art ui/main/art
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
@@ -18,7 +19,7 @@ namespace {
 
 constexpr int PictureWidth = 265;
 constexpr int PictureHeight = 184;
-constexpr int IconSizes[] = {16, 32, 48};
+constexpr int IconSizes[] = {16, 32, 48, 64, 128, 256};
 
 const QColor PitchDark(0x2E, 0x7D, 0x32);
 const QColor PitchLight(0x43, 0xA0, 0x47);
