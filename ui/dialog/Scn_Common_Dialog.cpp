@@ -40,8 +40,9 @@ QString Scn_Common_Dialog::OpenFileName(QWidget *FrmName, const QString &DialogT
 
 QString Scn_Common_Dialog::TitleName() const
 {
-    const qsizetype cut = std::max(m_chosenPath.lastIndexOf(QLatin1Char('\\')),
-                                   m_chosenPath.lastIndexOf(QLatin1Char('/')));
+    qsizetype cut = m_chosenPath.lastIndexOf(QLatin1Char('/'));
+    if constexpr (BackslashSeparates)
+        cut = std::max(cut, m_chosenPath.lastIndexOf(QLatin1Char('\\')));
     return m_chosenPath.mid(cut + 1);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 #include <QStringList>
 
 class QWidget;
@@ -23,9 +24,17 @@ public:
     // Cancelled ("-1") when the dialog is cancelled or fails.
     QString OpenFileName(QWidget *FrmName, const QString &DialogTitle, const QString &Filter);
 
+    // "\" separates folders on Windows only; elsewhere it is an ordinary
+    // character of a file name.
+#ifdef Q_OS_WIN
+    static constexpr bool BackslashSeparates = true;
+#else
+    static constexpr bool BackslashSeparates = false;
+#endif
+
     // The file-name part of the path chosen last: the text after its last
-    // folder separator ("\" or "/"), the whole path when it has none, empty
-    // when no path was chosen or it ends in a separator.
+    // folder separator ("/", and on Windows "\" too), the whole path when it
+    // has none, empty when no path was chosen or it ends in a separator.
     QString TitleName() const;
 
     // The dialog's name filters for a "|"-separated filter text; a trailing

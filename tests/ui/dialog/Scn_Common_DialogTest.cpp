@@ -79,14 +79,14 @@ private slots:
         FileChooserSeam::Guard guard(&chooser);
         const QString longPath = QStringLiteral("/data/") + QString(300, QLatin1Char('d'))
                                + QStringLiteral("/Unnamed_1856");
-        chooser.answers = {std::nullopt, QStringLiteral("D:\\tables\\Unnamed_1856"),
+        chooser.answers = {std::nullopt, QStringLiteral("/data/tables/Unnamed_1856"),
                            std::nullopt, longPath, QStringLiteral("/no/such/file.bin")};
 
         Scn_Common_Dialog dialog;
         QCOMPARE(dialog.OpenFileName(nullptr, OpenTitle, OpenFilter), QStringLiteral("-1"));
         QCOMPARE(dialog.TitleName(), QString());
         QCOMPARE(dialog.OpenFileName(nullptr, OpenTitle, OpenFilter),
-                 QStringLiteral("D:\\tables\\Unnamed_1856"));
+                 QStringLiteral("/data/tables/Unnamed_1856"));
         QCOMPARE(dialog.TitleName(), QStringLiteral("Unnamed_1856"));
         // A cancel keeps the path chosen before.
         QCOMPARE(dialog.OpenFileName(nullptr, OpenTitle, OpenFilter), QStringLiteral("-1"));
@@ -99,29 +99,35 @@ private slots:
         QCOMPARE(dialog.TitleName(), QStringLiteral("file.bin"));
     }
 
+    // Backslashes separate folders on Windows only.
     void titleName_data()
     {
         QTest::addColumn<QString>("chosen");
-        QTest::addColumn<QString>("title");
-        QTest::newRow("backslashes") << "C:\\a\\b\\Unnamed_1855" << "Unnamed_1855";
-        QTest::newRow("slashes") << "/home/user/Unnamed_1855" << "Unnamed_1855";
-        QTest::newRow("mixed, slash last") << "C:\\a/b" << "b";
-        QTest::newRow("mixed, backslash last") << "C:/a\\b" << "b";
-        QTest::newRow("no separator") << "Unnamed_1855" << "Unnamed_1855";
-        QTest::newRow("ends in a separator") << "C:\\tables\\" << "";
-        QTest::newRow("root") << "/" << "";
-        QTest::newRow("spaces kept") << "/a b/ name .bin " << " name .bin ";
+        QTest::addColumn<QString>("onWindows");
+        QTest::addColumn<QString>("elsewhere");
+        QTest::newRow("backslashes") << "C:\\a\\b\\Unnamed_1855" << "Unnamed_1855"
+                                     << "C:\\a\\b\\Unnamed_1855";
+        QTest::newRow("slashes") << "/home/user/Unnamed_1855" << "Unnamed_1855" << "Unnamed_1855";
+        QTest::newRow("backslash in a file name") << "/home/user/a\\b.bin" << "b.bin" << "a\\b.bin";
+        QTest::newRow("mixed, slash last") << "C:\\a/b" << "b" << "b";
+        QTest::newRow("mixed, backslash last") << "C:/a\\b" << "b" << "a\\b";
+        QTest::newRow("no separator") << "Unnamed_1855" << "Unnamed_1855" << "Unnamed_1855";
+        QTest::newRow("ends in a backslash") << "C:\\tables\\" << "" << "C:\\tables\\";
+        QTest::newRow("ends in a slash") << "/home/tables/" << "" << "";
+        QTest::newRow("root") << "/" << "" << "";
+        QTest::newRow("spaces kept") << "/a b/ name .bin " << " name .bin " << " name .bin ";
     }
     void titleName()
     {
         QFETCH(QString, chosen);
-        QFETCH(QString, title);
+        QFETCH(QString, onWindows);
+        QFETCH(QString, elsewhere);
         ScriptedChooser chooser;
         FileChooserSeam::Guard guard(&chooser);
         chooser.answers = {chosen};
         Scn_Common_Dialog dialog;
         QCOMPARE(dialog.OpenFileName(nullptr, OpenTitle, OpenFilter), chosen);
-        QCOMPARE(dialog.TitleName(), title);
+        QCOMPARE(dialog.TitleName(), Scn_Common_Dialog::BackslashSeparates ? onWindows : elsewhere);
     }
 };
 
