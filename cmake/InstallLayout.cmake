@@ -1,5 +1,6 @@
 # What goes beside the program: the install prefix is the program's folder.
 #   quillmoor(.exe)        the editor
+#   quillmoor-cli(.exe)    the command-line companion (tools/cli)
 #   zlib/zlibtool(.exe)    the compression tool
 #   zlib/temp/             the empty work folder
 #   cfg/Teams.cfg          the team list

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace quillmoor::cli {
+
+// Where a command writes: results on `out`, messages on `errors`.
+struct Output
+{
+    std::ostream &out;
+    std::ostream &errors;
+};
+
+// Each returns the program's exit code (CliExit.h).
+
+int runShow(const std::string &file, const Output &output);
+
+struct ExportOptions
+{
+    std::string file;
+    std::string outputFile;   // empty: standard output
+    std::string originalFile; // empty: every record
+};
+int runExport(const ExportOptions &options, const Output &output);
+
+struct ApplyOptions
+{
+    std::string patchFile;
+    std::vector<std::string> files;
+    bool dryRun = false;
+};
+int runApply(const ApplyOptions &options, const Output &output);
+
+// The values of `set`, as typed; unset ones are left as they are.
+struct SetOptions
+{
+    std::vector<std::string> files;
+    std::string id;
+    std::optional<std::string> status;
+    std::optional<std::string> firstSound;
+    std::optional<std::string> secondNameSound;
+};
+int runSet(const SetOptions &options, const Output &output);
+
+int runDiff(const std::string &fileA, const std::string &fileB, const Output &output);
+
+} // namespace quillmoor::cli

@@ -1,0 +1,32 @@
+#include "Messages.h"
+
+#include <string>
+
+namespace quillmoor::cli {
+
+namespace {
+
+// Whole lines in one write, so that lines of two runs never interleave.
+void writeLine(std::ostream &errors, const std::string &line)
+{
+    errors << line + "\n" << std::flush;
+}
+
+} // namespace
+
+void reportFileError(std::ostream &errors, std::string_view file, std::string_view reason)
+{
+    writeLine(errors, std::string(ProgramName) + ": " + std::string(file) + ": " + std::string(reason));
+}
+
+void reportCsvError(std::ostream &errors, std::string_view file, std::size_t line, std::string_view reason)
+{
+    writeLine(errors, std::string(file) + ":" + std::to_string(line) + ": " + std::string(reason));
+}
+
+void reportError(std::ostream &errors, std::string_view text)
+{
+    writeLine(errors, std::string(ProgramName) + ": " + std::string(text));
+}
+
+} // namespace quillmoor::cli

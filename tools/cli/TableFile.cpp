@@ -1,0 +1,97 @@
+#include "TableFile.h"
+
+#include "AtomicFileOutput.h"
+#include "Compressor.h"
+#include "Expander.h"
+#include "FileInput.h"
+#include "LittleEndian.h"
+#include "RelinkBytes.h"
+#include "ToolLimits.h"
+
+namespace quillmoor::cli {
+
+namespace {
+
+using namespace zlibtool;
+
+constexpr AtomicWriteOptions UserFileWrite{".quillmoor-cli-", true, true};
+
+bool looksExpanded(const std::vector<std::uint8_t> &bytes)
+{
+    return bytes.size() >= 4 && readInt32LE(bytes.data()) == relink::SignatureA;
+}
+
+} // namespace
+
+std::filesystem::path pathFromArgument(const std::string &argument)
+{
+#ifdef _WIN32
+    return std::filesystem::path(std::u8string(argument.begin(), argument.end()));
+#else
+    return std::filesystem::path(argument);
+#endif
+}
+
+TableRead readTableFile(const std::string &name)
+{
+    TableFile file;
+    file.name = name;
+    file.path = pathFromArgument(name);
+    std::vector<std::uint8_t> bytes;
+    if (const ToolFailure failure = readInputFile(file.path, MaxCompressedInputSize, bytes); failure.failed())
+        return {std::nullopt, describe(failure)};
+
+    std::vector<std::uint8_t> expanded;
+    const std::vector<std::uint8_t> *table = &bytes;
+    if (ContainerHeader::hasMagic(bytes) || hasZlibStreamHeader(bytes)) {
+        if (const auto header = ContainerHeader::decode(bytes)) {
+            file.form = FileForm::Container;
+            file.flags = header->flags;
+        } else {
+            file.form = FileForm::ZlibStream;
+        }
+        if (const ToolError error = expandCompressed(bytes, expanded); error != ToolError::None)
+            return {std::nullopt, std::string(toolErrorText(error))};
+        table = &expanded;
+    } else if (looksExpanded(bytes)) {
+        file.form = FileForm::Expanded;
+        if (bytes.size() > MaxExpandedSize)
+            return {std::nullopt, std::string(toolErrorText(ToolError::InputTooLarge))};
+    } else {
+        return {std::nullopt, std::string(toolErrorText(bytes.empty() ? ToolError::EmptyInput
+                                                                      : ToolError::UnrecognisedInput))};
+    }
+
+    if (const LoadError error = decodeRelinkTable(*table, file.records); error != LoadError::None)
+        return {std::nullopt, std::string(describe(error))};
+    return {std::move(file), {}};
+}
+
+std::optional<std::string> encodeTableFile(const TableFile &file, const std::vector<RelinkRecord> &records,
+                                           std::vector<std::uint8_t> &bytes)
+{
+    std::vector<std::uint8_t> plain = encodeRelinkTable(records);
+    ToolError error = ToolError::None;
+    switch (file.form) {
+    case FileForm::Container: error = compressToContainer(plain, bytes, file.flags); break;
+    case FileForm::ZlibStream: error = compressToStream(plain, bytes); break;
+    case FileForm::Expanded:
+        // What the tool could not compress again is refused here as well.
+        error = plain.size() > MaxPlainInputSize ? ToolError::InputTooLarge : ToolError::None;
+        bytes = std::move(plain);
+        break;
+    }
+    if (error != ToolError::None)
+        return std::string(toolErrorText(error));
+    return std::nullopt;
+}
+
+std::optional<std::string> replaceFile(const std::filesystem::path &path, const std::vector<std::uint8_t> &bytes)
+{
+    const ToolFailure failure = writeFileAtomically(path, bytes, UserFileWrite);
+    if (failure.failed())
+        return describe(failure);
+    return std::nullopt;
+}
+
+} // namespace quillmoor::cli

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "ContainerHeader.h"
+#include "RelinkFormat.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quillmoor::cli {
+
+// The three forms a relink table file comes in, told apart by content.
+enum class FileForm {
+    Container,  // the game's: a 16-byte header, then a zlib stream
+    ZlibStream, // a bare zlib stream
+    Expanded,   // the table itself, as the editor's work folder holds it
+};
+
+// A table file as read: its records, and what is needed to write it back
+// in the same form.
+struct TableFile
+{
+    std::filesystem::path path;
+    std::string name; // as the user gave it, for messages
+    FileForm form = FileForm::Expanded;
+    zlibtool::ContainerHeader::Flags flags = zlibtool::ContainerHeader::WrittenFlags;
+    std::vector<RelinkRecord> records;
+};
+
+struct TableRead
+{
+    std::optional<TableFile> file;
+    std::string reason; // why it could not be read, when `file` is empty
+};
+
+// Reads, expands and decodes a table file, refusing whatever the editor and
+// its compression tool refuse, for the same reasons and within the tool's
+// limits.
+TableRead readTableFile(const std::string &name);
+
+// The file's bytes with `records`, in its form (a container keeps its flag
+// bytes; compressed at the best level). Returns the reason on failure.
+std::optional<std::string> encodeTableFile(const TableFile &file, const std::vector<RelinkRecord> &records,
+                                           std::vector<std::uint8_t> &bytes);
+
+// Replaces the file whole: a temporary file beside it, flushed, with the
+// old file's mode, renamed over it. Returns the reason on failure.
+std::optional<std::string> replaceFile(const std::filesystem::path &path, const std::vector<std::uint8_t> &bytes);
+
+// A path from a command-line argument (UTF-8 on Windows, bytes elsewhere).
+std::filesystem::path pathFromArgument(const std::string &argument);
+
+} // namespace quillmoor::cli

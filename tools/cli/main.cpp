@@ -1,0 +1,128 @@
+// quillmoor-cli: the editor's edits, scriptable. See Commands.h.
+#include "CliExit.h"
+#include "Commands.h"
+#include "Messages.h"
+
+#include <CLI/CLI.hpp>
+
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <new>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace quillmoor::cli;
+
+constexpr const char *Description =
+    "Shows, exports, patches and compares relink tables: the game's compressed container, a bare zlib "
+    "stream or an expanded table, each written back in the form it was read.";
+
+// The arguments as UTF-8 strings on every system, program name first.
+#ifdef _WIN32
+std::vector<std::string> argumentsOf(int argc, wchar_t **argv)
+{
+    std::vector<std::string> arguments;
+    for (int i = 0; i < argc; ++i) {
+        const std::u8string text = std::filesystem::path(argv[i]).u8string();
+        arguments.emplace_back(text.begin(), text.end());
+    }
+    return arguments;
+}
+#else
+std::vector<std::string> argumentsOf(int argc, char **argv)
+{
+    return std::vector<std::string>(argv, argv + argc);
+}
+#endif
+
+int run(std::vector<std::string> arguments)
+{
+    CLI::App app{Description, std::string(ProgramName)};
+    app.set_version_flag("--version", std::string(ProgramName) + " " + QUILLMOOR_VERSION);
+    app.require_subcommand(1);
+
+    std::string showFile;
+    CLI::App *show = app.add_subcommand("show", "Print the records as an aligned table.");
+    show->add_option("FILE", showFile, "the relink table file")->required();
+
+    ExportOptions exportOptions;
+    CLI::App *exporting = app.add_subcommand("export", "Write the table as CSV, on standard output by default.");
+    exporting->add_option("FILE", exportOptions.file, "the relink table file")->required();
+    exporting->add_option("--output,-o", exportOptions.outputFile, "write the CSV into this file instead");
+    exporting->add_option("--since", exportOptions.originalFile,
+                          "only the records that differ from ORIGINAL at the same position, and those "
+                          "beyond its count")
+        ->type_name("ORIGINAL");
+
+    ApplyOptions applyOptions;
+    CLI::App *apply = app.add_subcommand(
+        "apply", "Apply a CSV patch to each FILE: every file is read and every row checked before any "
+                 "file is replaced.");
+    apply->add_option("PATCH", applyOptions.patchFile, "the CSV patch")->required();
+    apply->add_option("FILE", applyOptions.files, "the relink table files")->required();
+    apply->add_flag("--dry-run,-n", applyOptions.dryRun, "print the changes and write nothing");
+
+    SetOptions setOptions;
+    CLI::App *set = app.add_subcommand("set", "Set one ID's values in each FILE, as a one-row patch would.");
+    set->add_option("FILE", setOptions.files, "the relink table files")->required();
+    set->add_option("--id", setOptions.id, "the team ID, 1 to 32767")->required();
+    set->add_option("--status", setOptions.status, "a number, or national, nationals or club");
+    set->add_option("--first", setOptions.firstSound, "the first sound's number");
+    set->add_option("--second", setOptions.secondNameSound, "the second-name sound's number");
+
+    std::string diffA;
+    std::string diffB;
+    CLI::App *diff = app.add_subcommand(
+        "diff", "Print the records that differ, field by field; exit 0 when the tables are equal, 1 "
+                "when they differ.");
+    diff->add_option("A", diffA, "the first relink table file")->required();
+    diff->add_option("B", diffB, "the second relink table file")->required();
+
+    try {
+        const std::string program = arguments.front();
+        arguments.erase(arguments.begin());
+        std::reverse(arguments.begin(), arguments.end());
+        app.parse(arguments);
+    } catch (const CLI::CallForHelp &help) {
+        return app.exit(help);
+    } catch (const CLI::CallForAllHelp &help) {
+        return app.exit(help);
+    } catch (const CLI::CallForVersion &version) {
+        return app.exit(version);
+    } catch (const CLI::ParseError &error) {
+        reportError(std::cerr, std::string(error.what()) + " (see quillmoor-cli --help)");
+        return ExitUsage;
+    }
+
+    const Output output{std::cout, std::cerr};
+    if (show->parsed())
+        return runShow(showFile, output);
+    if (exporting->parsed())
+        return runExport(exportOptions, output);
+    if (apply->parsed())
+        return runApply(applyOptions, output);
+    if (set->parsed())
+        return runSet(setOptions, output);
+    return runDiff(diffA, diffB, output);
+}
+
+} // namespace
+
+#ifdef _WIN32
+int wmain(int argc, wchar_t **argv)
+#else
+int main(int argc, char **argv)
+#endif
+{
+    try {
+        return run(argumentsOf(argc, argv));
+    } catch (const std::bad_alloc &) {
+        reportError(std::cerr, "not enough memory");
+    } catch (const std::exception &error) {
+        reportError(std::cerr, std::string("unexpected failure: ") + error.what());
+    }
+    return ExitFailure;
+}
