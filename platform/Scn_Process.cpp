@@ -7,6 +7,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <exception>
+#include <new>
 #include <limits>
 
 namespace quillmoor {
@@ -54,12 +56,61 @@ void drainStderr(QProcess &process, QByteArray &kept)
     kept.append(chunk.left(std::max<qsizetype>(0, Scn_Process::StderrKeepLimit - kept.size())));
 }
 
+// Waits with the application's events flowing until the child ends or the
+// limit is reached; true when the limit was reached. An exception thrown by
+// a handler during the wait comes out of here.
+bool waitWithEvents(QProcess &process, int limitMs)
+{
+    bool limitReached = false;
+    QEventLoop loop;
+    QTimer limit;
+    limit.setSingleShot(true);
+    limit.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&process, &QProcess::errorOccurred, &loop, [&loop](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            loop.quit();
+    });
+    QObject::connect(&limit, &QTimer::timeout, &loop, [&] {
+        limitReached = true;
+        loop.quit();
+    });
+    if (limitMs != NoLimitMs)
+        limit.start(limitMs);
+    loop.exec();
+    return limitReached;
+}
+
+void endChild(QProcess &process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.kill();
+    process.waitForFinished(KilledChildWaitMs);
+}
+
+// Fills in how the ended (or never started) child went.
+void describeEnd(QProcess &process, QByteArray &stderrKept, ProcessOutcome &outcome)
+{
+    if (!outcome.started) {
+        outcome.errorText = process.errorString();
+        return;
+    }
+    drainStderr(process, stderrKept);
+    outcome.errorText = QString::fromLocal8Bit(stderrKept).trimmed();
+    outcome.exitedNormally = !outcome.timedOut && process.state() == QProcess::NotRunning
+                             && process.exitStatus() == QProcess::NormalExit;
+    if (outcome.exitedNormally)
+        outcome.exitCode = process.exitCode();
+}
+
 } // namespace
 
 ProcessOutcome Scn_Process::Run_Process(const QString &program, const QStringList &arguments,
                                         int WindowStyle)
 {
     ProcessOutcome outcome;
+    std::exception_ptr handlerError;
     try {
         QProcess process;
         process.setProgram(program);
@@ -69,62 +120,47 @@ ProcessOutcome Scn_Process::Run_Process(const QString &program, const QStringLis
         applyWindowStyle(process, WindowStyle);
 
         QByteArray stderrKept;
-        bool limitReached = false;
-        QEventLoop loop;
-        QTimer limit;
-        limit.setSingleShot(true);
-        limit.setTimerType(Qt::PreciseTimer);
-
-        QObject::connect(&process, &QProcess::started, &loop, [&] { outcome.started = true; });
-        QObject::connect(&process, &QProcess::readyReadStandardError, &loop,
-                         [&] { drainStderr(process, stderrKept); });
-        QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
-        QObject::connect(&process, &QProcess::errorOccurred, &loop,
-                         [&](QProcess::ProcessError error) {
-                             if (error == QProcess::FailedToStart)
-                                 loop.quit();
-                         });
-        QObject::connect(&limit, &QTimer::timeout, &loop, [&] {
-            limitReached = true;
-            loop.quit();
+        QObject::connect(&process, &QProcess::started, &process, [&] { outcome.started = true; });
+        QObject::connect(&process, &QProcess::readyReadStandardError, &process, [&] {
+            // Runs inside the wait, where whatever it threw would count as
+            // a handler's exception; without memory to keep it, stderr is lost.
+            try {
+                drainStderr(process, stderrKept);
+            } catch (const std::bad_alloc &) {
+            }
         });
 
         process.start();
-        // A start can fail before the loop runs; a quit() issued then would be lost.
+        // A start can fail before any wait begins; a quit() issued then would be lost.
         if (process.state() != QProcess::NotRunning) {
             const int limitMs = timeLimitMs(m_timeLimit);
             if (QCoreApplication::instance() == nullptr) {
                 // No event loop runs without an application object: wait blocking.
-                limitReached = !process.waitForFinished(limitMs);
+                outcome.timedOut = !process.waitForFinished(limitMs)
+                                   && process.state() != QProcess::NotRunning;
             } else {
-                if (limitMs != NoLimitMs)
-                    limit.start(limitMs);
-                loop.exec();
+                try {
+                    outcome.timedOut = waitWithEvents(process, limitMs)
+                                       && process.state() != QProcess::NotRunning;
+                } catch (...) {
+                    handlerError = std::current_exception();
+                }
             }
         }
 
-        // Still running: the limit was reached or the application is quitting.
-        if (process.state() != QProcess::NotRunning) {
-            outcome.timedOut = limitReached;
-            process.kill();
-            process.waitForFinished(KilledChildWaitMs);
-        }
-
-        if (!outcome.started) {
-            outcome.errorText = process.errorString();
-            return outcome;
-        }
-        drainStderr(process, stderrKept);
-        outcome.errorText = QString::fromLocal8Bit(stderrKept).trimmed();
-        outcome.exitedNormally = !outcome.timedOut && process.state() == QProcess::NotRunning
-                                 && process.exitStatus() == QProcess::NormalExit;
-        if (outcome.exitedNormally)
-            outcome.exitCode = process.exitCode();
+        // Still running: the limit was reached, the application is quitting
+        // or a handler threw.
+        endChild(process);
+        // A handler's exception is the caller's news, not an outcome.
+        if (!handlerError)
+            describeEnd(process, stderrKept, outcome);
     } catch (...) {
-        // An allocation failure, or an exception escaping a handler that ran
-        // during the wait; leaving the scope has already ended the child.
+        // An allocation failure of the runner's own; leaving the scope has
+        // already ended the child.
         outcome.exitedNormally = false;
     }
+    if (handlerError)
+        std::rethrow_exception(handlerError);
     return outcome;
 }
 

@@ -30,7 +30,14 @@ struct ProcessOutcome
 // waited for: it is reported as started, not exited normally, not timed out.
 // Whatever happens, no child of this call is left running when it returns.
 // Without a QCoreApplication no events can flow: the call then simply blocks
-// until the program ends or the time limit is reached.
+// until the program ends or the time limit is reached, and makes no event
+// loop or timer (so Qt has nothing to warn about).
+//
+// Exceptions: the runner never throws on its own account; a failure of its
+// own (even running out of memory) ends the call with an outcome. An
+// exception thrown by a handler that runs during the wait is not the tool's
+// failure: the child is killed and waited for, and the exception then
+// propagates to the caller unchanged.
 class Scn_Process
 {
 public:
@@ -46,7 +53,7 @@ public:
     // stdout is discarded. Returns once it has ended. A program that cannot
     // be started returns at once with started false and errorText saying why;
     // one that runs past the time limit is killed and reported as timed out.
-    // Never throws.
+    // Throws only what a handler threw during the wait (see above).
     ProcessOutcome Run_Process(const QString &program, const QStringList &arguments,
                                int WindowStyle = HiddenWindowStyle);
 

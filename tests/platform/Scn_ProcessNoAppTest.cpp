@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QStringList>
+#include <QtGlobal>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -31,6 +33,25 @@ TEST(Scn_ProcessWithoutApplication, WaitsForTheChild)
     EXPECT_FALSE(outcome.timedOut);
     EXPECT_EQ(outcome.exitCode, 3);
     EXPECT_EQ(outcome.errorText, QStringLiteral("oops"));
+}
+
+// Without an application there is no loop to run, and so nothing for Qt to
+// complain about on stderr.
+TEST(Scn_ProcessWithoutApplication, PrintsNothing)
+{
+    static QStringList messages;
+    messages.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) {
+            messages.append(text);
+        });
+    Scn_Process runner;
+    runner.setTimeLimit(200ms);
+    runner.Run_Process(Shell, {QStringLiteral("-c"), QStringLiteral("exit 0")});
+    runner.Run_Process(Shell, {QStringLiteral("-c"), QStringLiteral("exec sleep 30")});
+    runner.Run_Process(QStringLiteral("/nonexistent/zlibtool"), {});
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
 }
 
 TEST(Scn_ProcessWithoutApplication, TimeLimitEndsHangingChild)

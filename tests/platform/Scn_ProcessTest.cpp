@@ -17,6 +17,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <stdexcept>
 
 using namespace std::chrono_literals;
 using quillmoor::ProcessOutcome;
@@ -230,6 +231,55 @@ private slots:
         QVERIFY(!outer.timedOut);
         QCOMPARE(outer.exitCode, 4);
         QCOMPARE(outer.errorText, QStringLiteral("outer"));
+    }
+
+    // An exception from a handler that runs during the wait is the caller's
+    // to see, after the child is gone; in a nested run it passes through both
+    // calls, each ending its own child.
+    void handlerExceptionReachesTheCallerAfterTheChildIsGone_data()
+    {
+        QTest::addColumn<bool>("nested");
+        QTest::newRow("thrown during the wait") << false;
+        QTest::newRow("thrown during a nested run's wait") << true;
+    }
+    void handlerExceptionReachesTheCallerAfterTheChildIsGone()
+    {
+        QFETCH(bool, nested);
+        const QString outerPid = path(QStringLiteral("outer"));
+        const QString innerPid = path(QStringLiteral("inner"));
+        const auto hangingChild = [](const QString &pidFile) {
+            return QStringList{QStringLiteral("-c"), QStringLiteral("echo $$ > \"$1\"; exec sleep 30"),
+                               QStringLiteral("sh"), pidFile};
+        };
+        // Once the children have written their pids, so that there is one to check.
+        const auto throwOnceWritten = [=] {
+            QTimer::singleShot(300ms, [] { throw std::runtime_error("handler failed"); });
+        };
+        if (nested) {
+            QTimer::singleShot(0, this, [=] {
+                throwOnceWritten();
+                Scn_Process().Run_Process(Shell, hangingChild(innerPid));
+            });
+        } else {
+            throwOnceWritten();
+        }
+        // Qt warns as each event loop passes the exception on.
+        const QRegularExpression passedOn(QStringLiteral("^Qt has caught an exception"));
+        for (int loop = 0; loop < (nested ? 2 : 1); ++loop)
+            QTest::ignoreMessage(QtWarningMsg, passedOn);
+        QElapsedTimer clock;
+        clock.start();
+        QString caught;
+        try {
+            Scn_Process().Run_Process(Shell, hangingChild(outerPid));
+        } catch (const std::runtime_error &error) {
+            caught = QString::fromUtf8(error.what());
+        }
+        QCOMPARE(caught, QStringLiteral("handler failed"));
+        QVERIFY(clock.elapsed() < SanityBoundMs);
+        QVERIFY(processGone(readPid(outerPid)));
+        if (nested)
+            QVERIFY(processGone(readPid(innerPid)));
     }
 
     // Quitting the application, as the Quit command does while a run waits (or
