@@ -5,7 +5,7 @@
 #include "Expander.h"
 #include "FileInput.h"
 #include "LittleEndian.h"
-#include "RelinkBytes.h"
+#include "RelinkTableBytes.h"
 #include "ToolLimits.h"
 
 namespace quillmoor::cli {

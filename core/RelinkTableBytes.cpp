@@ -1,4 +1,4 @@
-#include "RelinkBytes.h"
+#include "RelinkTableBytes.h"
 
 #include "NumberText.h"
 
