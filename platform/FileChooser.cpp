@@ -1,10 +1,50 @@
 #include "FileChooser.h"
 
 #include <QFileDialog>
+#include <QPointer>
 
 namespace quillmoor {
 
 namespace {
+
+// Qt's file dialog writes its state (folder history, last folder, view) to
+// the user's "QtProject" settings, a file or on Windows the registry, each
+// time one is destroyed, and no option stops that. The program stores nothing
+// between runs, so one dialog serves the whole run and is never destroyed: it
+// belongs to its owner window only while it is shown.
+QFileDialog &RunLongDialog()
+{
+    static QPointer<QFileDialog> dialog;
+    if (!dialog) {
+        dialog = new QFileDialog;
+        dialog->setAcceptMode(QFileDialog::AcceptOpen);
+        // AnyFile: a typed name of a file that does not exist is returned too;
+        // the Open command tells the user about it.
+        dialog->setFileMode(QFileDialog::AnyFile);
+    }
+    return *dialog;
+}
+
+// Gives the dialog back to no window when it closes, so that no owner takes
+// it along when the owner goes.
+class Lent
+{
+public:
+    Lent(QFileDialog &dialog, QWidget *owner) : m_dialog(&dialog)
+    {
+        dialog.setParent(owner, dialog.windowFlags());
+    }
+    ~Lent()
+    {
+        if (m_dialog)
+            m_dialog->setParent(nullptr, m_dialog->windowFlags());
+    }
+    Lent(const Lent &) = delete;
+    Lent &operator=(const Lent &) = delete;
+
+private:
+    QPointer<QFileDialog> m_dialog;
+};
 
 class QtFileChooser final : public FileChooser
 {
@@ -12,11 +52,9 @@ public:
     std::optional<QString> chooseFileToOpen(QWidget *parent,
                                             const FileChooserRequest &request) override
     {
-        QFileDialog dialog(parent, request.title);
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        // AnyFile: a typed name of a file that does not exist is returned too;
-        // the Open command tells the user about it.
-        dialog.setFileMode(QFileDialog::AnyFile);
+        QFileDialog &dialog = RunLongDialog();
+        const Lent lent(dialog, parent);
+        dialog.setWindowTitle(request.title);
         dialog.setNameFilters(request.filters);
         if (request.selectedFilter >= 0 && request.selectedFilter < request.filters.size())
             dialog.selectNameFilter(request.filters.at(request.selectedFilter));
