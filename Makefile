@@ -4,7 +4,7 @@
 STAGE := build/quillmoor
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build test test-asan fuzz bench run windows-check clean
+.PHONY: all deps build test test-asan fuzz bench run windows-check package clean
 
 all: build
 
@@ -52,6 +52,21 @@ run: build
 # against zlibtool.exe through wine.
 windows-check: deps
 	sh cmake/windows-check.sh
+
+# The Debian package and a tarball of the runnable folder, from a release
+# build with Debian's hardening flags, then checked by the desktop-file,
+# AppStream and Debian validators.
+PACKAGE_BUILD := build/package
+package: deps
+	DEB_BUILD_MAINT_OPTIONS=hardening=+all; export DEB_BUILD_MAINT_OPTIONS; \
+	cmake -S . -B $(PACKAGE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	    -DQUILLMOOR_WITH_TESTS=OFF \
+	    -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+	    -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"
+	cmake --build $(PACKAGE_BUILD)
+	rm -f $(PACKAGE_BUILD)/*.deb $(PACKAGE_BUILD)/*.tar.gz
+	cd $(PACKAGE_BUILD) && cpack
+	sh tests/package/lint.sh $(PACKAGE_BUILD)
 
 clean:
 	rm -rf build

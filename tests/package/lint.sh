@@ -1,0 +1,19 @@
+#!/bin/sh
+# Checks what `make package` made in the build folder $1: the desktop entry
+# and the AppStream metainfo by their validators, the .deb by lintian, which
+# fails on errors and lists its warnings and notes.
+set -eu
+build=${1:?usage: lint.sh BUILD_FOLDER}
+here=$(dirname "$0")
+desktop="$here/../../install/desktop"
+
+desktop-file-validate "$desktop"/*.desktop
+appstreamcli validate --no-net "$desktop"/*.metainfo.xml
+report="$build/lintian.txt"
+for deb in "$build"/*.deb; do
+    status=0
+    lintian --fail-on error --info "$deb" >"$report" 2>&1 || status=$?
+    grep -v '^running with root privileges' "$report" || true
+    [ "$status" -eq 0 ] || { echo "lintian found errors in $deb"; exit 1; }
+done
+echo "package checks passed"
