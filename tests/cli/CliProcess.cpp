@@ -1,0 +1,65 @@
+#include "CliProcess.h"
+
+#include "TestFiles.h"
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace quillmoor::cli::test {
+
+namespace {
+
+constexpr int ExecFailedStatus = 127;
+
+} // namespace
+
+CliProcess CliProcess::run(const std::vector<std::string> &arguments, const std::filesystem::path &workFolder)
+{
+    // Captured output lives outside the work folder, which then holds
+    // exactly what the program left there.
+    const zlibtool::test::TempDir capture;
+    const std::string outPath = (capture.path() / "stdout").string();
+    const std::string errorPath = (capture.path() / "stderr").string();
+    const std::string workPath = workFolder.string();
+    const std::string program = QUILLMOOR_CLI_PATH;
+
+    // Everything the child needs is prepared before fork.
+    std::vector<std::string> argumentsCopy = arguments;
+    std::vector<char *> argv;
+    argv.push_back(const_cast<char *>(program.c_str()));
+    for (std::string &argument : argumentsCopy)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    CliProcess result;
+    const pid_t child = ::fork();
+    if (child < 0)
+        return result;
+    if (child == 0) {
+        const int outFd = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int errorFd = ::open(errorPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int inFd = ::open("/dev/null", O_RDONLY);
+        if (outFd < 0 || errorFd < 0 || inFd < 0 || ::dup2(outFd, STDOUT_FILENO) < 0
+            || ::dup2(errorFd, STDERR_FILENO) < 0 || ::dup2(inFd, STDIN_FILENO) < 0
+            || ::chdir(workPath.c_str()) != 0)
+            ::_exit(ExecFailedStatus);
+        ::execv(program.c_str(), argv.data());
+        ::_exit(ExecFailedStatus);
+    }
+
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0) {
+        if (errno != EINTR)
+            return result;
+    }
+    if (WIFEXITED(status))
+        result.exitCode = WEXITSTATUS(status);
+    result.out = zlibtool::test::readText(outPath);
+    result.errors = zlibtool::test::readText(errorPath);
+    return result;
+}
+
+} // namespace quillmoor::cli::test

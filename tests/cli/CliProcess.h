@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace quillmoor::cli::test {
+
+// How a run of the built quillmoor-cli ended.
+struct CliProcess
+{
+    int exitCode = -1; // -1 when it did not exit normally
+    std::string out;   // everything on standard output
+    std::string errors; // everything on standard error
+
+    // Runs the built program with exactly `arguments` (no shell), in
+    // `workFolder`, and waits for it.
+    static CliProcess run(const std::vector<std::string> &arguments, const std::filesystem::path &workFolder);
+};
+
+} // namespace quillmoor::cli::test
