@@ -1,17 +1,18 @@
 #include "SoundPlayer.h"
 
-#include <QCoreApplication>
+#include "SoundBackend.h"
+#include "SoundPluginLoader.h"
+
 #include <QDir>
 #include <QFileInfo>
-#include <QSoundEffect>
-#include <QPointer>
-#include <QUrl>
 
 namespace quillmoor {
 
 namespace {
 
-class EffectSoundPlayer final : public SoundPlayer
+// The sound plugin plays the file; it is loaded at the first click with a
+// sound to play, and without it the buttons are silent.
+class PluginSoundPlayer final : public SoundPlayer
 {
 public:
     void play(const QString &path) override
@@ -19,19 +20,10 @@ public:
         const QFileInfo file(QDir::current(), path);
         if (!file.isFile())
             return;
-        // One effect kept alive, so that playing does not wait and a new
-        // click cuts the previous sound short rather than piling them up.
-        // The application owns it, so it goes before the audio backend does.
-        if (!m_effect)
-            m_effect = new QSoundEffect(QCoreApplication::instance());
-        const QUrl url = QUrl::fromLocalFile(file.absoluteFilePath());
-        if (m_effect->source() != url)
-            m_effect->setSource(url);
-        m_effect->play();
+        QString error;
+        if (SoundBackend *backend = soundPlugin(error))
+            backend->playEffect(file.absoluteFilePath());
     }
-
-private:
-    QPointer<QSoundEffect> m_effect;
 };
 
 } // namespace
@@ -39,7 +31,7 @@ private:
 template <>
 SoundPlayer &Seam<SoundPlayer>::real()
 {
-    static EffectSoundPlayer player;
+    static PluginSoundPlayer player;
     return player;
 }
 

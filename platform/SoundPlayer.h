@@ -11,8 +11,9 @@ class SoundPlayer
 {
 public:
     virtual ~SoundPlayer() = default;
-    // Starts playing; silent when the file is missing or there is no audio
-    // device. A relative path resolves against the current directory.
+    // Starts playing; silent when the file is missing, the sound plugin is
+    // missing or there is no audio device. A relative path resolves against
+    // the current directory.
     virtual void play(const QString &path) = 0;
 };
 

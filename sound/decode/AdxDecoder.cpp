@@ -1,0 +1,310 @@
+#include "AdxDecoder.h"
+
+#include "AdxHeader.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/channel_layout.h>
+#include <libavutil/mem.h>
+#include <libswresample/swresample.h>
+}
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <mutex>
+
+namespace quillmoor::sound {
+
+namespace {
+
+constexpr struct
+{
+    SampleType type;
+    AVSampleFormat format;
+} SampleFormats[] = {
+    {SampleType::UInt8, AV_SAMPLE_FMT_U8},
+    {SampleType::Int16, AV_SAMPLE_FMT_S16},
+    {SampleType::Int32, AV_SAMPLE_FMT_S32},
+    {SampleType::Float, AV_SAMPLE_FMT_FLT},
+};
+
+AVSampleFormat avFormatOf(SampleType type)
+{
+    for (const auto &entry : SampleFormats) {
+        if (entry.type == type)
+            return entry.format;
+    }
+    return AV_SAMPLE_FMT_S16;
+}
+
+constexpr int IoBufferSize = 4096;
+// Frames a resampler may hold back or add beyond the exact rate ratio.
+constexpr std::int64_t ResamplerSlack = 4096;
+
+// The file's bytes as FFmpeg's input, so nothing is read twice from disk.
+struct MemoryInput
+{
+    std::span<const std::uint8_t> bytes;
+    std::size_t position = 0;
+
+    static int read(void *opaque, std::uint8_t *buffer, int size)
+    {
+        auto *input = static_cast<MemoryInput *>(opaque);
+        const std::size_t left = input->bytes.size() - input->position;
+        if (left == 0)
+            return AVERROR_EOF;
+        const std::size_t count = std::min(left, std::size_t(size));
+        std::memcpy(buffer, input->bytes.data() + input->position, count);
+        input->position += count;
+        return int(count);
+    }
+
+    static std::int64_t seek(void *opaque, std::int64_t offset, int whence)
+    {
+        auto *input = static_cast<MemoryInput *>(opaque);
+        const auto size = std::int64_t(input->bytes.size());
+        if (whence == AVSEEK_SIZE)
+            return size;
+        std::int64_t base = 0;
+        switch (whence & ~AVSEEK_FORCE) {
+        case SEEK_SET: base = 0; break;
+        case SEEK_CUR: base = std::int64_t(input->position); break;
+        case SEEK_END: base = size; break;
+        default: return AVERROR(EINVAL);
+        }
+        if (offset < -base || offset > size - base)
+            return AVERROR(EINVAL);
+        input->position = std::size_t(base + offset);
+        return base + offset;
+    }
+};
+
+struct IoContextFree
+{
+    void operator()(AVIOContext *io) const
+    {
+        av_freep(&io->buffer);
+        avio_context_free(&io);
+    }
+};
+struct FormatContextClose
+{
+    void operator()(AVFormatContext *format) const { avformat_close_input(&format); }
+};
+struct CodecContextFree
+{
+    void operator()(AVCodecContext *codec) const { avcodec_free_context(&codec); }
+};
+struct PacketFree
+{
+    void operator()(AVPacket *packet) const { av_packet_free(&packet); }
+};
+struct FrameFree
+{
+    void operator()(AVFrame *frame) const { av_frame_free(&frame); }
+};
+struct ResamplerFree
+{
+    void operator()(SwrContext *resampler) const { swr_free(&resampler); }
+};
+
+// FFmpeg would otherwise write its complaints about a damaged file to the
+// standard error; the caller reports the outcome instead.
+void quietLibraryLog()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { av_log_set_level(AV_LOG_QUIET); });
+}
+
+class Decoding
+{
+public:
+    Decoding(std::span<const std::uint8_t> bytes, const AdxHeader &header, const PcmFormat &target, int maxSeconds)
+        : m_input{bytes, 0}
+        , m_header(header)
+        , m_target(target)
+        , m_maxSourceFrames(std::int64_t(maxSeconds) * header.sampleRate)
+        , m_maxFrames(std::int64_t(maxSeconds) * target.sampleRate)
+    {}
+
+    DecodedSound run()
+    {
+        DecodedSound sound;
+        sound.format = m_target;
+        sound.sourceRate = int(m_header.sampleRate);
+        sound.sourceChannels = m_header.channels;
+        sound.outcome = decode();
+        sound.sourceFrames = m_sourceFrames;
+        if (sound.outcome == DecodeOutcome::Decoded) {
+            sound.frames = m_frames;
+            m_pcm.resize(std::size_t(m_frames) * std::size_t(bytesPerFrame(m_target)));
+            sound.pcm = std::move(m_pcm);
+        }
+        return sound;
+    }
+
+private:
+    DecodeOutcome decode()
+    {
+        if (DecodeOutcome opened = open(); opened != DecodeOutcome::Decoded)
+            return opened;
+        std::unique_ptr<AVPacket, PacketFree> packet(av_packet_alloc());
+        std::unique_ptr<AVFrame, FrameFree> frame(av_frame_alloc());
+        if (!packet || !frame)
+            return DecodeOutcome::Failed;
+
+        bool readFault = false;
+        for (;;) {
+            const int read = av_read_frame(m_format.get(), packet.get());
+            if (read < 0) {
+                readFault = read != AVERROR_EOF;
+                break;
+            }
+            const int sent = avcodec_send_packet(m_codec.get(), packet.get());
+            av_packet_unref(packet.get());
+            if (sent < 0 && sent != AVERROR(EAGAIN))
+                return DecodeOutcome::Damaged;
+            if (DecodeOutcome taken = receive(frame.get()); taken != DecodeOutcome::Decoded)
+                return taken;
+        }
+        avcodec_send_packet(m_codec.get(), nullptr);
+        if (DecodeOutcome taken = receive(frame.get()); taken != DecodeOutcome::Decoded)
+            return taken;
+        if (!convert(nullptr, 0))
+            return DecodeOutcome::TooLong;
+
+        if (m_sourceFrames == 0)
+            return readFault ? DecodeOutcome::Damaged : DecodeOutcome::CutShort;
+        // The last block may be padding that the decoder drops.
+        if (m_sourceFrames + AdxHeader::SamplesPerBlock < std::int64_t(m_header.samples))
+            return DecodeOutcome::CutShort;
+        return DecodeOutcome::Decoded;
+    }
+
+    DecodeOutcome open()
+    {
+        auto *buffer = static_cast<unsigned char *>(av_malloc(IoBufferSize));
+        if (!buffer)
+            return DecodeOutcome::Failed;
+        m_io.reset(avio_alloc_context(buffer, IoBufferSize, 0, &m_input, &MemoryInput::read, nullptr,
+                                      &MemoryInput::seek));
+        if (!m_io) {
+            av_free(buffer);
+            return DecodeOutcome::Failed;
+        }
+        // Told the format, FFmpeg does not probe other demuxers.
+        const AVInputFormat *adx = av_find_input_format("adx");
+        AVFormatContext *format = adx ? avformat_alloc_context() : nullptr;
+        if (!format)
+            return DecodeOutcome::Failed;
+        format->pb = m_io.get();
+        if (avformat_open_input(&format, nullptr, adx, nullptr) < 0)
+            return DecodeOutcome::Damaged; // it freed `format`
+        m_format.reset(format);
+        if (m_format->nb_streams != 1)
+            return DecodeOutcome::Damaged;
+
+        const AVCodec *codec = avcodec_find_decoder(AV_CODEC_ID_ADPCM_ADX);
+        if (!codec)
+            return DecodeOutcome::Failed;
+        m_codec.reset(avcodec_alloc_context3(codec));
+        if (!m_codec)
+            return DecodeOutcome::Failed;
+        if (avcodec_parameters_to_context(m_codec.get(), m_format->streams[0]->codecpar) < 0
+            || avcodec_open2(m_codec.get(), codec, nullptr) < 0)
+            return DecodeOutcome::Damaged;
+        if (m_codec->sample_rate != int(m_header.sampleRate) || m_codec->ch_layout.nb_channels != m_header.channels)
+            return DecodeOutcome::Damaged;
+        return openResampler() ? DecodeOutcome::Decoded : DecodeOutcome::Failed;
+    }
+
+    bool openResampler()
+    {
+        AVChannelLayout in;
+        AVChannelLayout out;
+        av_channel_layout_default(&in, m_header.channels);
+        av_channel_layout_default(&out, m_target.channels);
+        SwrContext *resampler = nullptr;
+        const int made = swr_alloc_set_opts2(&resampler, &out, avFormatOf(m_target.sampleType), m_target.sampleRate,
+                                             &in, m_codec->sample_fmt, int(m_header.sampleRate), 0, nullptr);
+        m_resampler.reset(resampler);
+        av_channel_layout_uninit(&in);
+        av_channel_layout_uninit(&out);
+        return made >= 0 && swr_init(m_resampler.get()) >= 0;
+    }
+
+    DecodeOutcome receive(AVFrame *frame)
+    {
+        for (;;) {
+            const int got = avcodec_receive_frame(m_codec.get(), frame);
+            if (got == AVERROR(EAGAIN) || got == AVERROR_EOF)
+                return DecodeOutcome::Decoded;
+            if (got < 0)
+                return DecodeOutcome::Damaged;
+            m_sourceFrames += frame->nb_samples;
+            const bool fits = m_sourceFrames <= m_maxSourceFrames
+                           && convert(const_cast<const std::uint8_t **>(frame->extended_data), frame->nb_samples);
+            av_frame_unref(frame);
+            if (!fits)
+                return DecodeOutcome::TooLong;
+        }
+    }
+
+    // Appends `count` frames (all that is left in the resampler when `planes`
+    // is null); false when the output would pass its limit.
+    bool convert(const std::uint8_t **planes, int count)
+    {
+        const int room = swr_get_out_samples(m_resampler.get(), count);
+        if (room < 0)
+            return false;
+        if (m_frames + room > m_maxFrames + ResamplerSlack)
+            return false;
+        const std::size_t frameBytes = std::size_t(bytesPerFrame(m_target));
+        m_pcm.resize(std::size_t(m_frames + room) * frameBytes);
+        std::uint8_t *out[] = {m_pcm.data() + std::size_t(m_frames) * frameBytes};
+        const int made = swr_convert(m_resampler.get(), out, room, planes, count);
+        if (made < 0)
+            return false;
+        m_frames += made;
+        return true;
+    }
+
+    MemoryInput m_input;
+    AdxHeader m_header;
+    PcmFormat m_target;
+    std::int64_t m_maxSourceFrames = 0;
+    std::int64_t m_maxFrames = 0;
+    std::int64_t m_sourceFrames = 0;
+    std::int64_t m_frames = 0;
+    std::vector<std::uint8_t> m_pcm;
+    std::unique_ptr<AVIOContext, IoContextFree> m_io;
+    std::unique_ptr<AVFormatContext, FormatContextClose> m_format;
+    std::unique_ptr<AVCodecContext, CodecContextFree> m_codec;
+    std::unique_ptr<SwrContext, ResamplerFree> m_resampler;
+};
+
+} // namespace
+
+DecodedSound decodeAdx(std::span<const std::uint8_t> bytes, const PcmFormat &target, int maxSeconds)
+{
+    quietLibraryLog();
+    DecodedSound refused;
+    AdxHeader header;
+    switch (readAdxHeader(bytes, header)) {
+    case HeaderCheck::NotAdx: refused.outcome = DecodeOutcome::NotAdx; return refused;
+    case HeaderCheck::Damaged: refused.outcome = DecodeOutcome::Damaged; return refused;
+    case HeaderCheck::Adx: break;
+    }
+    refused.sourceRate = int(header.sampleRate);
+    refused.sourceChannels = header.channels;
+    if (std::int64_t(header.samples) > std::int64_t(maxSeconds) * header.sampleRate + AdxHeader::SamplesPerBlock) {
+        refused.outcome = DecodeOutcome::TooLong;
+        return refused;
+    }
+    const PcmFormat output = target.valid() ? target : PcmFormat{int(header.sampleRate), header.channels, SampleType::Int16};
+    return Decoding(bytes, header, output, maxSeconds).run();
+}
+
+} // namespace quillmoor::sound

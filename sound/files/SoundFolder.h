@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <system_error>
+#include <vector>
+
+namespace quillmoor::sound {
+
+// The sound numbers of the files in `folder` (see soundNumberOf), each once
+// and in ascending order; plain files only. On failure (`error` set) the
+// list is empty: a folder that is gone gives std::errc::no_such_file_or_directory.
+std::vector<int> listSoundNumbers(const std::filesystem::path &folder, std::error_code &error);
+
+// The file in `folder` that `number` names, its name matched in any letter
+// case. The lower-case name is tried first, without listing the folder; of
+// several other matches the one with the smallest name is taken. nullopt
+// with `error` clear when there is no such file, with `error` set when the
+// folder cannot be read.
+std::optional<std::filesystem::path> findSoundFile(const std::filesystem::path &folder, int number,
+                                                   std::error_code &error);
+
+} // namespace quillmoor::sound
