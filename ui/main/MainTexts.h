@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DocumentTexts.h"
+
 #include <QString>
 
 #include <string_view>
@@ -8,6 +10,9 @@ namespace quillmoor {
 
 // The main window's fixed texts: captions and messages.
 namespace MainTexts {
+
+// The messages of the open table's steps are the window's too.
+using namespace DocumentTexts;
 
 inline constexpr std::string_view WindowCaption = "Quillmoor";
 
@@ -28,24 +33,6 @@ inline constexpr std::string_view SearchPrompt = "Search..";
 inline constexpr std::string_view NoFileChosen = "A file wasn't chosen  !!";
 inline constexpr std::string_view NoFileChosenTitle = "Mistake of loading the file ";
 inline constexpr std::string_view NoSuchFile = "A Mistake Appeared ";
-inline constexpr std::string_view FileInWorkFolder =
-    "This file is in the program's work folder, which is emptied after each save. "
-    "Copy it to another folder and open it from there.";
-inline constexpr std::string_view WorkFolderMissing =
-    "The work folder is missing, so nothing can be opened or saved:";
-inline constexpr std::string_view CopyFailed = "The file could not be copied into the work folder:";
-inline constexpr std::string_view StaleOutputStays =
-    "An old file in the work folder could not be deleted:";
-inline constexpr std::string_view ToolMissing = "The compression tool was not found:";
-inline constexpr std::string_view ToolNotExecutable = "The compression tool cannot be run:";
-inline constexpr std::string_view ExpandFailed = "The compression tool could not expand the file.";
-inline constexpr std::string_view CompressFailed =
-    "The compression tool could not compress the table.";
-inline constexpr std::string_view ToolTimedOut = "It ran too long and was stopped.";
-inline constexpr std::string_view ToolCrashed = "It stopped abnormally.";
-inline constexpr std::string_view ToolWroteNothing = "The compression tool wrote no file:";
-inline constexpr std::string_view NotLoaded = "The file could not be opened as a relink table.";
-inline constexpr std::string_view NoRecords = "The file holds no records.";
 
 // Messages about the team list, each followed by the file's path.
 inline constexpr std::string_view TeamListMissing =
@@ -60,12 +47,10 @@ inline constexpr std::string_view TeamListLineTooLong =
 inline constexpr std::string_view ValueIncomplete =
     "The value box \"%1\" holds no whole number. Type a number from -32768 to 32767, "
     "then save again.";
-inline constexpr std::string_view CompressedCheckFailed =
-    "The compression tool's output did not expand back to the same table:";
-inline constexpr std::string_view SaveError = "Error Save";
-inline constexpr std::string_view ReplaceFailed =
-    "The file could not be replaced; it is as it was before this save:";
 inline constexpr std::string_view Saved = "Save...";
+
+// The question before unsaved changes would be lost.
+inline constexpr std::string_view SaveChangesQuestion = "Save changes to %1?";
 
 // Message of Add record.
 inline constexpr std::string_view AddError = "Add Function Error";
@@ -73,9 +58,4 @@ inline constexpr std::string_view AddErrorTitle = "ID";
 
 } // namespace MainTexts
 
-// The program's texts are UTF-8 in the source.
-inline QString toQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 } // namespace quillmoor

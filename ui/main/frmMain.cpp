@@ -2,8 +2,6 @@
 
 #include "AboutSettings.h"
 #include "Button_XP.h"
-#include "CompressionTool.h"
-#include "FileReplacement.h"
 #include "Int16Validator.h"
 #include "MainButtons.h"
 #include "MainTexts.h"
@@ -13,7 +11,6 @@
 #include "ProgramArt.h"
 #include "Scn_Common_Dialog.h"
 #include "ShellOpen.h"
-#include "TempFolder.h"
 #include "TeamLookup.h"
 #include "Twips.h"
 #include "WindowFonts.h"
@@ -118,6 +115,7 @@ public:
     {
         m_window.m_busy = true;
         m_window.centralWidget()->setEnabled(false);
+        m_window.setCommandsEnabled(false);
     }
     ~BusyScope()
     {
@@ -126,6 +124,7 @@ public:
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
         m_window.centralWidget()->setEnabled(true);
+        m_window.setCommandsEnabled(true);
         if (m_focus && m_focus->isEnabled() && m_focus->isVisible())
             m_focus->setFocus(Qt::ActiveWindowFocusReason);
         m_window.m_busy = false;
@@ -140,7 +139,10 @@ private:
 };
 
 frmMain::frmMain(const QString &appDir, QWidget *parent)
-    : QMainWindow(parent), m_folder(appDir), AppDir(m_folder.AppDir())
+    : QMainWindow(parent),
+      m_document(this, appDir),
+      Baza(m_document.table()),
+      AppDir(m_document.folder().AppDir())
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(toQString(MainTexts::WindowCaption));
@@ -157,6 +159,17 @@ frmMain::frmMain(const QString &appDir, QWidget *parent)
     buildControls();
     buildMenus();
     setFocusOrder();
+    connect(&m_document, &RelinkDocument::opening, this, &frmMain::forgetShownRecord);
+    connect(&m_document, &RelinkDocument::recordChanged, this, &frmMain::recordChanged);
+    connect(&m_document, &RelinkDocument::recordAppended, this, &frmMain::recordAppended);
+    connect(&m_document, &RelinkDocument::recordRemoved, this, &frmMain::recordRemoved);
+    connect(&m_document, &RelinkDocument::modifiedChanged, this, &frmMain::updateTitle);
+    connect(&m_document, &RelinkDocument::toolRunning, this, [](bool running) {
+        if (running)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    });
 
     const int clientWidth = twipsToPixels(ClientWidthTwips);
     const int clientHeight = twipsToPixels(ClientHeightTwips);
@@ -272,7 +285,9 @@ void frmMain::buildControls()
     connect(List1, &ListBox::Click, this, &frmMain::List1_Click);
     connect(List2, &ListBox::Click, this, &frmMain::List2_Click);
     connect(txtSearch, &QLineEdit::textChanged, this, &frmMain::txtSearch_Change);
-    txtSearch->installEventFilter(this);
+    // Every text box: the window's undo and redo win over the box's own.
+    for (QLineEdit *box : findChildren<QLineEdit *>())
+        box->installEventFilter(this);
     connect(Combo1, &QComboBox::editTextChanged, this, &frmMain::Combo1_Change);
     connect(Combo1, &QComboBox::activated, this, &frmMain::Combo1_Change);
     for (std::size_t i = 0; i < txt.size(); ++i)
@@ -297,11 +312,23 @@ void frmMain::buildMenus()
 
     QMenu *menu = menuBar()->addMenu(QStringLiteral("Menu"));
     menu->setObjectName(QStringLiteral("Menu"));
-    action(menu, "MnuFileOpen", QStringLiteral("Open"), QKeySequence(Qt::CTRL | Qt::Key_O),
-           &frmMain::MnuFileOpen_Click);
+    m_openAction = action(menu, "MnuFileOpen", QStringLiteral("Open"),
+                          QKeySequence(Qt::CTRL | Qt::Key_O), &frmMain::MnuFileOpen_Click);
     menu->addSeparator();
-    action(menu, "MnuSaveFile", QStringLiteral("Save"), QKeySequence(Qt::CTRL | Qt::Key_S),
-           &frmMain::MnuSaveFile_Click);
+    m_saveAction = action(menu, "MnuSaveFile", QStringLiteral("Save"),
+                          QKeySequence(Qt::CTRL | Qt::Key_S), &frmMain::MnuSaveFile_Click);
+    m_undoAction = m_document.undoStack().createUndoAction(this, QStringLiteral("Undo"));
+    m_undoAction->setObjectName(QStringLiteral("MnuUndo"));
+    m_undoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    m_redoAction = m_document.undoStack().createRedoAction(this, QStringLiteral("Redo"));
+    m_redoAction->setObjectName(QStringLiteral("MnuRedo"));
+    m_redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                                QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    for (QAction *step : {m_undoAction, m_redoAction}) {
+        // Wherever the focus is, the value boxes included.
+        step->setShortcutContext(Qt::WindowShortcut);
+        menu->addAction(step);
+    }
     menu->addSeparator();
     action(menu, "mnuQuit", QStringLiteral("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q),
            &frmMain::mnuQuit_Click);
@@ -400,12 +427,29 @@ void frmMain::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    if (!maybeSave()) {
+        m_quitPending = false;
+        event->ignore();
+        return;
+    }
     ClearTempFolder();
     event->accept();
 }
 
 bool frmMain::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        for (const QAction *step : {m_undoAction, m_redoAction}) {
+            for (const QKeySequence &sequence : step->shortcuts()) {
+                if (QKeySequence(key->keyCombination()) == sequence)
+                    return true; // not accepted: the window's shortcut runs
+            }
+        }
+    }
+    if (event->type() == QEvent::FocusOut && watched != txtSearch
+        && std::find(txt.begin(), txt.end(), watched) != txt.end())
+        ++m_typingRun;
     if (watched == txtSearch) {
         if (event->type() == QEvent::FocusIn) {
             switch (static_cast<QFocusEvent *>(event)->reason()) {
@@ -439,7 +483,7 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
 
 void frmMain::ClearTempFolder()
 {
-    clearPlainFiles(m_folder.workFolder());
+    m_document.clearWork();
 }
 
 void frmMain::mnuQuit_Click()
@@ -465,7 +509,7 @@ void frmMain::tell(const QString &text)
 
 void frmMain::MnuFileOpen_Click()
 {
-    if (m_busy)
+    if (m_busy || !maybeSave())
         return;
     BusyScope busy(*this);
 
@@ -485,71 +529,22 @@ void frmMain::MnuFileOpen_Click()
     }
     // The work folder is emptied after each save: the user's own file must
     // never live there.
-    const QFileInfo chosen(P);
-    const QFileInfo work(m_folder.workFolder());
-    if (work.isDir() && chosen.absoluteDir().canonicalPath() == work.canonicalFilePath()) {
+    if (m_document.isInWorkFolder(P)) {
         tell(toQString(MainTexts::FileInWorkFolder));
         return;
     }
 
-    SourcePath = P;
-    // From here the file on show is gone, whatever becomes of this one.
-    m_fileState = FileState::Failed;
-    forgetShownRecord();
-    if (loadChosenFile(P, T))
-        m_fileState = FileState::Loaded;
-}
-
-bool frmMain::loadChosenFile(const QString &P, const QString &T)
-{
-    const QString W = m_folder.workFolder();
-    if (!QFileInfo(W).isDir()) {
-        tell(toQString(MainTexts::WorkFolderMissing) + QLatin1Char('\n')
-             + QDir::toNativeSeparators(W));
-        return false;
-    }
-
-    const QString WC = W + T;
-    if (QFileInfo::exists(WC) && !QFile::remove(WC)) {
-        tell(toQString(MainTexts::StaleOutputStays) + QLatin1Char('\n')
-             + QDir::toNativeSeparators(WC));
-        return false;
-    }
-    QFile source(P);
-    if (!QFileInfo(P).isFile() || !source.copy(WC)) {
-        QString why = toQString(MainTexts::CopyFailed) + QLatin1Char('\n')
-                    + QDir::toNativeSeparators(P);
-        if (source.error() != QFileDevice::NoError)
-            why += QLatin1Char('\n') + source.errorString();
-        tell(why);
-        return false;
-    }
-    // A copy of a read-only file is read-only too, and would stay in the work
-    // folder when it is emptied.
-    QFile::setPermissions(WC, QFile::permissions(WC) | QFileDevice::ReadOwner
-                                  | QFileDevice::WriteOwner);
-
-    const CompressionTool::Result expanded =
-        CompressionTool(m_folder.tool(), m_toolTimeLimit).expand(WC);
-    if (!expanded.ok) {
-        tell(expanded.message);
-        return false;
-    }
-
-    if (!Baza.Wczytaj(toPath(expanded.outputPath))) {
-        const std::string_view reason = describe(Baza.LastLoadError());
-        tell(toQString(MainTexts::NotLoaded) + QLatin1Char('\n') + toQString(reason));
-        return false;
-    }
-    if (Baza.Count() <= 0) {
-        tell(toQString(MainTexts::NoRecords));
-        return false;
+    // The document forgets the file on show first (opening()).
+    const RelinkDocument::Result opened = m_document.open(P, T);
+    updateTitle();
+    if (!opened.ok) {
+        tell(opened.message);
+        return;
     }
     for (std::int32_t i = 0; i < Baza.Count(); ++i)
         List1->addItem(QString::fromStdU16String(int16ToText(Baza.Get_ID(i))));
     Baza.Addteam();
     reportTeamList();
-    return true;
 }
 
 void frmMain::reportTeamList()
@@ -579,47 +574,92 @@ void frmMain::reportTeamList()
 
 void frmMain::MnuSaveFile_Click()
 {
+    saveCommand();
+}
+
+bool frmMain::saveCommand()
+{
     if (m_busy)
-        return;
+        return false;
     // Before the command locks the boxes: only an enabled box counts.
     if (const QLineEdit *box = incompleteValueBox()) {
         const auto *frame = qobject_cast<const QGroupBox *>(box->parentWidget());
         tell(toQString(MainTexts::ValueIncomplete).arg(frame ? frame->title().trimmed() : QString()));
-        return;
+        return false;
     }
     BusyScope busy(*this);
 
-    if (m_fileState == FileState::Failed) {
-        // The table may still hold the records of the file opened before,
-        // or none: nothing of it may go over the file just chosen.
-        tell(toQString(MainTexts::SaveError));
-        return;
+    const RelinkDocument::Result saved = m_document.save([this](const QString &question) {
+        return askQuestion(this, Question{question, {}, MessageIcon::Question,
+                                          {Answer::Yes, Answer::No}, Answer::No, Answer::No})
+            == Answer::Yes;
+    });
+    if (!saved.ok) {
+        if (!saved.message.isEmpty())
+            tell(saved.message);
+        return false;
     }
-    if (m_fileState == FileState::Loaded && !QFileInfo(m_folder.workFolder()).isDir()) {
-        tell(toQString(MainTexts::WorkFolderMissing) + QLatin1Char('\n')
-             + QDir::toNativeSeparators(m_folder.workFolder()));
-        return;
-    }
-    if (!Baza.Zapisz({})) {
-        tell(toQString(MainTexts::SaveError));
-        return;
-    }
-    const QString L = fromPath(Baza.Path());
-    // Only an output that expands back to the table may go over the user's file.
-    const CompressionTool::Result compressed =
-        CompressionTool(m_folder.tool(), m_toolTimeLimit).compressAndCheck(L);
-    if (!compressed.ok) {
-        tell(compressed.message);
-        return;
-    }
-    QString error;
-    if (!replaceFile(compressed.outputPath, SourcePath, error)) {
-        tell(toQString(MainTexts::ReplaceFailed) + QLatin1Char('\n')
-             + QDir::toNativeSeparators(SourcePath) + QLatin1Char('\n') + error);
-        return;
-    }
-    ClearTempFolder();
     tell(toQString(MainTexts::Saved));
+    return true;
+}
+
+bool frmMain::maybeSave()
+{
+    if (!m_document.isModified())
+        return true;
+    const Answer answer = askQuestion(
+        this, Question{toQString(MainTexts::SaveChangesQuestion).arg(m_document.fileName()), {},
+                       MessageIcon::Question, {Answer::Save, Answer::Discard, Answer::Cancel},
+                       Answer::Save, Answer::Cancel});
+    switch (answer) {
+    case Answer::Save:
+        return saveCommand();
+    case Answer::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void frmMain::updateTitle()
+{
+    const bool open = m_document.fileState() == RelinkDocument::FileState::Loaded;
+    const QString caption = toQString(MainTexts::WindowCaption);
+    setWindowTitle(open ? m_document.fileName() + QStringLiteral("[*] - ") + caption : caption);
+    setWindowModified(open && m_document.isModified());
+}
+
+void frmMain::setCommandsEnabled(bool enabled)
+{
+    m_openAction->setEnabled(enabled);
+    m_saveAction->setEnabled(enabled);
+    m_undoAction->setEnabled(enabled && m_document.undoStack().canUndo());
+    m_redoAction->setEnabled(enabled && m_document.undoStack().canRedo());
+}
+
+void frmMain::recordChanged(int row)
+{
+    if (m_writing)
+        return;
+    // An undo or redo: the record it changed is shown, as a click shows it.
+    List1->setListIndex(row);
+}
+
+void frmMain::recordAppended(int row)
+{
+    List1->addItem(QString::fromStdU16String(int16ToText(Baza.Get_ID(row)))
+                   + toQString(MainTexts::NewIdSuffix));
+    List1->setListIndex(row);
+}
+
+void frmMain::recordRemoved(int row)
+{
+    const bool shown = m_recordShown && CurrentIndex == row;
+    delete List1->takeItem(row);
+    if (shown) {
+        List1->setListIndex(-1);
+        clearValueBoxes();
+    }
 }
 
 void frmMain::forgetShownRecord()
@@ -694,6 +734,7 @@ void frmMain::List1_Click()
     if (List1->ListIndex() < 0)
         return;
     SuppressEdit = true;
+    ++m_typingRun;
     CurrentIndex = List1->ListIndex();
     const auto show = [](QLineEdit *box, std::int16_t value) {
         box->setText(QString::fromStdU16String(int16ToText(value)));
@@ -718,7 +759,10 @@ void frmMain::List1_Click()
 void frmMain::Combo1_Change()
 {
     const bool national = Combo1->currentText() == toQString(MainTexts::Nationals);
+    // A change of status is a step of its own.
+    ++m_typingRun;
     txt[0]->setText(national ? QStringLiteral("0") : QStringLiteral("1"));
+    ++m_typingRun;
 }
 
 void frmMain::txt_Change(int Index)
@@ -735,21 +779,21 @@ void frmMain::txt_Change(int Index)
     txt[3]->setText(txt[1]->text());
     // A box that does not hold a 16-bit number (empty while retyping,
     // letters, out of range) writes nothing: the record keeps its values.
-    if (Pole && FirstValue && TwoValue)
-        Baza.Zmien_Dane(CurrentIndex, *Pole, *FirstValue, *TwoValue);
+    if (Pole && FirstValue && TwoValue) {
+        m_writing = true;
+        m_document.editValues(CurrentIndex, *Pole, *FirstValue, *TwoValue, m_typingRun);
+        m_writing = false;
+    }
 }
 
 void frmMain::cmd_Add_Click()
 {
-    // After a failed Open the ID list no longer matches the table's records.
-    const std::int16_t id = m_fileState == FileState::Loaded ? Baza.Dodaj_Nowy() : 0;
-    if (id <= 0) {
+    // The document appends the record; its announcement adds the entry and
+    // selects it, which shows the new record.
+    if (m_document.addRecord() <= 0) {
         showMessage(this, Message{toQString(MainTexts::AddError), toQString(MainTexts::AddErrorTitle),
                                   MessageIcon::Critical});
-        return;
     }
-    List1->addItem(QString::fromStdU16String(int16ToText(id)) + toQString(MainTexts::NewIdSuffix));
-    List1->setListIndex(List1->count() - 1);
 }
 
 void frmMain::ID_txt_Change()

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "Baza.h"
-#include "CompressionTool.h"
 #include "ListBox.h"
-#include "ProgramFolder.h"
+#include "RelinkDocument.h"
 #include "TeamListHost.h"
 
 #include <QMainWindow>
@@ -13,6 +11,7 @@
 #include <chrono>
 #include <cstdint>
 
+class QAction;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -40,6 +39,9 @@ public:
     // The relink table, for reading.
     const quillmoor::Baza &table() const { return Baza; }
 
+    // The open table and its file.
+    RelinkDocument &document() { return m_document; }
+
     // The program's folder, ending in one separator.
     const QString &appDirPath() const { return AppDir; }
 
@@ -48,7 +50,7 @@ public:
 
     // How long one run of the compression tool may take before it is
     // stopped and the command fails; tests shorten it.
-    void setToolTimeLimit(std::chrono::milliseconds limit) { m_toolTimeLimit = limit; }
+    void setToolTimeLimit(std::chrono::milliseconds limit) { m_document.setToolTimeLimit(limit); }
 
     // TeamListHost: the team list, the ID list and the new-ID box.
     std::filesystem::path appDir() const override;
@@ -63,13 +65,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // Whether the table holds the file the user opened last.
-    enum class FileState {
-        None,   // nothing opened yet
-        Loaded, // the last Open loaded its file
-        Failed, // the last Open got past the file's existence and then failed
-    };
-
     class BusyScope;
 
     void buildControls();
@@ -84,10 +79,20 @@ private:
     // File commands.
     void MnuFileOpen_Click();
     void MnuSaveFile_Click();
-    // The steps of Open after the chosen file was found; false (after
-    // telling the user why) when the table did not get the file's records.
-    bool loadChosenFile(const QString &P, const QString &T);
+    // Save; true when the file was saved.
+    bool saveCommand();
+    // Before the table is replaced or dropped: asks whether to save unsaved
+    // changes. False when the user cancels, or the save failed.
+    bool maybeSave();
     void tell(const QString &text);
+    void updateTitle();
+    // Commands that cannot run while another one does are disabled meanwhile.
+    void setCommandsEnabled(bool enabled);
+
+    // What the document says changed.
+    void recordChanged(int row);
+    void recordAppended(int row);
+    void recordRemoved(int row);
 
     // Selection and editing.
     void List2_Click();
@@ -117,14 +122,18 @@ private:
 
     void endOfCommand();
 
-    quillmoor::Baza Baza{this};
-    ProgramFolder m_folder;
+    RelinkDocument m_document;
+    quillmoor::Baza &Baza;
     QString AppDir;
-    QString SourcePath;
     std::int32_t CurrentIndex = 0;
     bool SuppressEdit = false;
-
-    FileState m_fileState = FileState::None;
+    // Set while the window itself writes a change into the document, whose
+    // announcement then needs no showing.
+    bool m_writing = false;
+    // Keystrokes of one run in one value box are one undo step; a run ends
+    // when the focus leaves the box, the status changes or another record
+    // is shown.
+    int m_typingRun = 0;
     // A record of the loaded file is on show in the value boxes.
     bool m_recordShown = false;
     // A team was selected once; from then on the value boxes are enabled
@@ -136,7 +145,6 @@ private:
     // Set when the team list's selection found its team's record.
     bool m_teamRecordFound = false;
     bool m_busy = false;
-    std::chrono::milliseconds m_toolTimeLimit = CompressionTool::DefaultTimeLimit;
     bool m_closePending = false;
     bool m_quitPending = false;
     QPointer<frmMainWork> m_guide;
@@ -159,6 +167,10 @@ private:
     Button_XP *cmd_Add = nullptr;
     Button_XP *cmd_QSave = nullptr;
     QLabel *Image1 = nullptr;
+    QAction *m_openAction = nullptr;
+    QAction *m_saveAction = nullptr;
+    QAction *m_undoAction = nullptr;
+    QAction *m_redoAction = nullptr;
 };
 
 } // namespace quillmoor

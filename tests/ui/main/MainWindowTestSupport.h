@@ -222,9 +222,36 @@ public:
                                                  | QFileDevice::ExeOwner);
     }
 
+    // The files of the work folder and of the windows' work areas in it
+    // (their locks aside), by name.
     QStringList workFiles() const
     {
-        return QDir(workFolder()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        QStringList names = QDir(workFolder()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        for (const QString &area : workAreas()) {
+            for (const QString &name : QDir(area).entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
+                if (name != QLatin1String(".lock"))
+                    names.append(name);
+            }
+        }
+        names.sort();
+        return names;
+    }
+
+    // The windows' own folders in the work folder, each ending in "/".
+    QStringList workAreas() const
+    {
+        QStringList areas;
+        for (const QString &name :
+             QDir(workFolder()).entryList({QStringLiteral("window-*")}, QDir::Dirs, QDir::Name))
+            areas.append(workFolder() + name + QLatin1Char('/'));
+        return areas;
+    }
+
+    // The one window's work area; empty before it has opened a file.
+    QString workArea() const
+    {
+        const QStringList areas = workAreas();
+        return areas.size() == 1 ? areas.constFirst() : QString();
     }
 
 private:

@@ -292,8 +292,13 @@ private:
             return folder.replaceTool(faultyTool(onOpen, Hang));
         case Fault::WorkFolderMissing:
             return QDir(folder.workFolder()).removeRecursively();
-        case Fault::WorkFolderReadOnly:
-            return scene.permissions.set(folder.workFolder(), ReadOnlyFolder);
+        case Fault::WorkFolderReadOnly: {
+            // The windows' own areas inside it too.
+            bool ok = true;
+            for (const QString &area : folder.workAreas())
+                ok = scene.permissions.set(area, ReadOnlyFolder) && ok;
+            return scene.permissions.set(folder.workFolder(), ReadOnlyFolder) && ok;
+        }
         case Fault::ChosenFileVanishes:
             scene.services.chooser.onAnswer = [](const QString &path) { QFile::remove(path); };
             return true;
@@ -461,7 +466,8 @@ private slots:
             << Fault::ToolHangs << text(MainTexts::CompressFailed) << text(MainTexts::ToolTimedOut)
             << false;
         QTest::newRow("work folder missing")
-            << Fault::WorkFolderMissing << text(MainTexts::WorkFolderMissing) << QString() << false;
+            << Fault::WorkFolderMissing << text(MainTexts::SaveError)
+            << text(MainTexts::WorkFolderMissing) << false;
         QTest::newRow("work folder not writable")
             << Fault::WorkFolderReadOnly << text(MainTexts::CompressFailed) << QString() << true;
         QTest::newRow("user's file read-only")

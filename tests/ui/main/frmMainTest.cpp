@@ -543,8 +543,8 @@ private slots:
             << SaveFault::ToolWritesNothing << text(MainTexts::ToolWroteNothing);
         QTest::newRow("stale output is not taken")
             << SaveFault::StaleOutputOnly << text(MainTexts::ToolWroteNothing);
-        QTest::newRow("target cannot be replaced")
-            << SaveFault::TargetIsFolder << text(MainTexts::ReplaceFailed);
+        QTest::newRow("target is now a folder")
+            << SaveFault::TargetIsFolder << text(MainTexts::NotAPlainFile);
     }
     void failedSaveLeavesTheUsersFileWhole()
     {
@@ -569,7 +569,7 @@ private slots:
             QVERIFY(folder.replaceTool("exit 0\n"));
             break;
         case SaveFault::StaleOutputOnly:
-            QVERIFY(writeAll(folder.workFolder() + "table.bin.unzlib.zlib", "stale"));
+            QVERIFY(writeAll(folder.workArea() + "table.bin.unzlib.zlib", "stale"));
             QVERIFY(folder.replaceTool("exit 0\n"));
             break;
         case SaveFault::TargetIsFolder:
@@ -587,8 +587,9 @@ private slots:
             QVERIFY(QDir(userFile + "/inside").exists());
         else
             QCOMPARE(readAll(userFile), before);
-        // The work folder is kept for another try.
-        QVERIFY(folder.workFiles().contains("table.bin.unzlib"));
+        // The work copy stays; what the failed save wrote is gone, so that a
+        // retry finds room.
+        QCOMPARE(folder.workFiles(), QStringList{"table.bin"});
     }
 
     void saveWithNothingOpenSaysErrorSave()
@@ -955,6 +956,7 @@ private slots:
         Window::type(w.txt[1], QStringLiteral("42"));
         QCOMPARE(w.recordAt(3).FirstValue, std::int16_t(42));
 
+        services.messages.answers = {Answer::Discard};
         w.open(services, file);
         QCOMPARE(services.messages.shown.size(), std::size_t(toldEachOpen ? 2 : 1));
     }

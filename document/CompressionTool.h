@@ -2,6 +2,7 @@
 
 #include "Scn_Process.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <chrono>
@@ -34,10 +35,12 @@ public:
     Result compress(const QString &input) const;
 
     // Compresses as compress() does, then expands the output again and
-    // compares: ok only when that gives back the bytes of `input`, so that a
-    // damaged or wrong output is never taken for the table. The expanded
-    // copy is deleted. Same result as expand, the message saying what failed.
-    Result compressAndCheck(const QString &input) const;
+    // compares: ok only when that gives back `expected` (the table as it is
+    // in memory, not the file on disk, which another program could have
+    // changed), so that a damaged or wrong output is never taken for the
+    // table. The expanded copy is deleted. Same result as expand, the
+    // message saying what failed.
+    Result compressAndCheck(const QString &input, const QByteArray &expected) const;
 
     static constexpr std::chrono::milliseconds DefaultTimeLimit = Scn_Process::DefaultTimeLimit;
     static inline const QString ExpandedSuffix = QStringLiteral(".unzlib");

@@ -4,11 +4,35 @@
 #include <QSaveFile>
 #include <QString>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace quillmoor {
 
 namespace {
 
 constexpr qint64 ChunkSize = 64 * 1024;
+
+// The replacement is a new file: without this it would get the default mode
+// and the saving user as owner, and drop setgid and sticky bits.
+void keepModeAndOwner(const QString &target, int handle)
+{
+#ifdef Q_OS_UNIX
+    struct stat old {};
+    if (handle < 0 || ::stat(QFile::encodeName(target).constData(), &old) != 0)
+        return;
+    // The owner first: changing it clears the set-ID bits that chmod then
+    // puts back. Only root, or the owner keeping a group of theirs, may.
+    if (::fchown(handle, old.st_uid, old.st_gid) != 0)
+        (void)::fchown(handle, static_cast<uid_t>(-1), old.st_gid);
+    (void)::fchmod(handle, old.st_mode & 07777);
+#else
+    Q_UNUSED(target);
+    Q_UNUSED(handle);
+#endif
+}
 
 } // namespace
 
@@ -20,10 +44,13 @@ bool replaceFile(const QString &source, const QString &target, QString &error)
         return false;
     }
     QSaveFile output(target);
-    if (!output.open(QIODevice::WriteOnly)) {
+    // Unbuffered: a failed write says why at once, in the system's words,
+    // instead of failing later in a flush that has lost the reason.
+    if (!output.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         error = output.errorString();
         return false;
     }
+    keepModeAndOwner(target, output.handle());
     while (!input.atEnd()) {
         const QByteArray chunk = input.read(ChunkSize);
         if (chunk.isEmpty() && input.error() != QFileDevice::NoError) {

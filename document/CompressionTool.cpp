@@ -1,6 +1,6 @@
 #include "CompressionTool.h"
 
-#include "MainTexts.h"
+#include "DocumentTexts.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,13 +15,12 @@ QString withPath(std::string_view text, const QString &path)
     return toQString(text) + QLatin1Char('\n') + QDir::toNativeSeparators(path);
 }
 
-// Both files read and equal; false when either cannot be read.
-bool sameBytes(const QString &first, const QString &second)
+// The file holds exactly `expected`; false when it cannot be read.
+bool holds(const QString &path, const QByteArray &expected)
 {
-    QFile a(first);
-    QFile b(second);
-    return a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly) && a.size() == b.size()
-        && a.readAll() == b.readAll();
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.size() == expected.size()
+        && file.readAll() == expected;
 }
 
 } // namespace
@@ -41,19 +40,21 @@ CompressionTool::Result CompressionTool::compress(const QString &input) const
     return run(input, false);
 }
 
-CompressionTool::Result CompressionTool::compressAndCheck(const QString &input) const
+CompressionTool::Result CompressionTool::compressAndCheck(const QString &input,
+                                                          const QByteArray &expected) const
 {
     const Result compressed = compress(input);
     if (!compressed.ok)
         return compressed;
     const Result expanded = expand(compressed.outputPath);
-    const bool same = expanded.ok && sameBytes(expanded.outputPath, input);
+    const bool same = expanded.ok && holds(expanded.outputPath, expected);
     if (expanded.ok)
         QFile::remove(expanded.outputPath);
     if (same)
         return compressed;
     Result failed;
-    failed.message = withPath(MainTexts::CompressedCheckFailed, compressed.outputPath);
+    failed.message = withPath(DocumentTexts::CompressedCheckFailed, compressed.outputPath);
+    // Why it could not be expanded: a damaged output, or no room to write.
     if (!expanded.ok)
         failed.message += QLatin1Char('\n') + expanded.message;
     return failed;
@@ -65,16 +66,16 @@ CompressionTool::Result CompressionTool::run(const QString &input, bool expandin
     const QString output = input + (expanding ? ExpandedSuffix : CompressedSuffix);
 
     if (QFileInfo::exists(output) && !QFile::remove(output)) {
-        result.message = withPath(MainTexts::StaleOutputStays, output);
+        result.message = withPath(DocumentTexts::StaleOutputStays, output);
         return result;
     }
     const QFileInfo tool(m_toolPath);
     if (!tool.exists()) {
-        result.message = withPath(MainTexts::ToolMissing, m_toolPath);
+        result.message = withPath(DocumentTexts::ToolMissing, m_toolPath);
         return result;
     }
     if (!tool.isFile() || !tool.isExecutable()) {
-        result.message = withPath(MainTexts::ToolNotExecutable, m_toolPath);
+        result.message = withPath(DocumentTexts::ToolNotExecutable, m_toolPath);
         return result;
     }
 
@@ -88,19 +89,22 @@ CompressionTool::Result CompressionTool::run(const QString &input, bool expandin
         process.Run_Process(m_toolPath, arguments, Scn_Process::HiddenWindowStyle);
 
     if (!outcome.succeeded()) {
-        result.message = toQString(expanding ? MainTexts::ExpandFailed : MainTexts::CompressFailed);
+        result.message = toQString(expanding ? DocumentTexts::ExpandFailed : DocumentTexts::CompressFailed);
         if (outcome.timedOut)
-            result.message += QLatin1Char('\n') + toQString(MainTexts::ToolTimedOut);
+            result.message += QLatin1Char('\n') + toQString(DocumentTexts::ToolTimedOut);
         else if (outcome.started && !outcome.exitedNormally)
-            result.message += QLatin1Char('\n') + toQString(MainTexts::ToolCrashed);
+            result.message += QLatin1Char('\n') + toQString(DocumentTexts::ToolCrashed);
         if (!outcome.timedOut && !outcome.errorText.isEmpty())
             result.message += QLatin1Char('\n') + outcome.errorText;
         else if (outcome.exitedNormally)
             result.message += QStringLiteral("\nExit code %1.").arg(outcome.exitCode);
+        // The folder the tool wrote into, so that a full disk is found.
+        result.message += QLatin1Char('\n') + withPath(DocumentTexts::FolderLine,
+                                                       QFileInfo(output).absolutePath());
         return result;
     }
     if (!QFileInfo(output).isFile()) {
-        result.message = withPath(MainTexts::ToolWroteNothing, output);
+        result.message = withPath(DocumentTexts::ToolWroteNothing, output);
         return result;
     }
     result.ok = true;

@@ -1,0 +1,365 @@
+#include "RelinkDocument.h"
+
+#include "DocumentTexts.h"
+#include "FileReplacement.h"
+#include "NumberText.h"
+#include "RecordAddCommand.h"
+#include "RecordEditCommand.h"
+#include "ToolError.h"
+#include "ToolLimits.h"
+#include "WorkFileName.h"
+#include "WorkFolderCleaning.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+
+namespace quillmoor {
+
+namespace {
+
+QString nativePath(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+QString lines(std::initializer_list<QString> parts)
+{
+    QStringList list;
+    for (const QString &part : parts) {
+        if (!part.isEmpty())
+            list.append(part);
+    }
+    return list.join(QLatin1Char('\n'));
+}
+
+QString folderLine(const QString &path)
+{
+    return lines({toQString(DocumentTexts::FolderLine), nativePath(QFileInfo(path).absolutePath())});
+}
+
+std::filesystem::path toPath(const QString &path)
+{
+    return std::filesystem::path(path.toStdU16String());
+}
+
+QString fromPath(const std::filesystem::path &path)
+{
+    return QString::fromStdU16String(path.u16string());
+}
+
+// Copies `source` to the new file `target` (which must not exist). A write
+// that fails says why in the system's words, and nothing is left behind.
+bool copyFile(const QString &source, const QString &target, QString &error, bool &writeFailed)
+{
+    constexpr qint64 ChunkSize = 64 * 1024;
+    writeFailed = false;
+    QFile input(source);
+    if (!input.open(QIODevice::ReadOnly)) {
+        error = input.errorString();
+        return false;
+    }
+    QFile output(target);
+    if (!output.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+        error = output.errorString();
+        writeFailed = true;
+        return false;
+    }
+    bool ok = true;
+    while (ok && !input.atEnd()) {
+        const QByteArray chunk = input.read(ChunkSize);
+        if (chunk.isEmpty() && input.error() != QFileDevice::NoError) {
+            error = input.errorString();
+            ok = false;
+        } else if (output.write(chunk) != chunk.size()) {
+            error = output.errorString();
+            writeFailed = true;
+            ok = false;
+        }
+    }
+    output.close();
+    if (!ok)
+        output.remove();
+    return ok;
+}
+
+QByteArray encodedTable(const std::vector<RelinkRecord> &records)
+{
+    QByteArray bytes(qsizetype(relink::fileSizeFor(records.size())), Qt::Uninitialized);
+    relink::encodeTable(records, reinterpret_cast<std::uint8_t *>(bytes.data()));
+    return bytes;
+}
+
+} // namespace
+
+RelinkDocument::RelinkDocument(TeamListHost *host, const QString &appDir, QObject *parent)
+    : QObject(parent), m_table(host), m_folder(appDir), m_area(m_folder.workFolder())
+{
+    WorkArea::removeAbandoned(m_folder.workFolder());
+}
+
+RelinkDocument::~RelinkDocument() = default;
+
+bool RelinkDocument::isInWorkFolder(const QString &P) const
+{
+    const QFileInfo chosen(P);
+    const QFileInfo work(m_folder.workFolder());
+    if (!work.isDir())
+        return false;
+    const QString folder = chosen.absoluteDir().canonicalPath();
+    const QString workPath = work.canonicalFilePath();
+    return folder == workPath || folder.startsWith(workPath + QLatin1Char('/'));
+}
+
+RelinkDocument::Result RelinkDocument::open(const QString &P, const QString &T)
+{
+    m_sourcePath = P;
+    m_fileName = T;
+    m_state = FileState::Failed;
+    m_undo.clear();
+    m_openedFile = FileIdentity::of(P);
+    emit opening();
+    Result result = loadChosenFile(P, T);
+    if (result.ok) {
+        m_state = FileState::Loaded;
+        markSaved();
+    }
+    return result;
+}
+
+RelinkDocument::Result RelinkDocument::loadChosenFile(const QString &P, const QString &T)
+{
+    const QString W = m_folder.workFolder();
+    if (!QFileInfo(W).isDir())
+        return {false, lines({toQString(DocumentTexts::WorkFolderMissing), nativePath(W)})};
+    // The tool would refuse it after the whole file was copied.
+    if (QFileInfo(P).size() > qint64(zlibtool::MaxCompressedInputSize)) {
+        return {false, lines({toQString(DocumentTexts::ExpandFailed),
+                              QStringLiteral("zlibtool: ")
+                                  + toQString(zlibtool::toolErrorText(zlibtool::ToolError::InputTooLarge))})};
+    }
+    QString areaError;
+    if (!m_area.ensure(areaError))
+        return {false, lines({toQString(DocumentTexts::CopyFailed), nativePath(P), areaError})};
+
+    const QString WC = m_area.path() + workCopyName(T);
+    if (QFileInfo::exists(WC) && !QFile::remove(WC))
+        return {false, lines({toQString(DocumentTexts::StaleOutputStays), nativePath(WC)})};
+    QString why;
+    bool writeFailed = false;
+    if (!QFileInfo(P).isFile() || !copyFile(P, WC, why, writeFailed)) {
+        return {false, lines({toQString(DocumentTexts::CopyFailed), nativePath(P), why,
+                              writeFailed ? folderLine(WC) : QString()})};
+    }
+    // A copy of a read-only file is read-only too, and would stay in the work
+    // folder when it is emptied.
+    QFile::setPermissions(WC, QFile::permissions(WC) | QFileDevice::ReadOwner
+                                  | QFileDevice::WriteOwner);
+
+    const CompressionTool::Result expanded =
+        runTool([&](const CompressionTool &tool) { return tool.expand(WC); });
+    if (!expanded.ok)
+        return {false, expanded.message};
+
+    if (!m_table.Wczytaj(toPath(expanded.outputPath))) {
+        return {false, lines({toQString(DocumentTexts::NotLoaded),
+                              toQString(describe(m_table.LastLoadError()))})};
+    }
+    if (m_table.Count() <= 0)
+        return {false, toQString(DocumentTexts::NoRecords)};
+    return {true, {}};
+}
+
+template <class Run>
+CompressionTool::Result RelinkDocument::runTool(Run run)
+{
+    struct Announcement
+    {
+        RelinkDocument &document;
+        explicit Announcement(RelinkDocument &d) : document(d) { emit document.toolRunning(true); }
+        ~Announcement() { emit document.toolRunning(false); }
+    } announcement(*this);
+    return run(CompressionTool(m_folder.tool(), m_toolTimeLimit));
+}
+
+RelinkDocument::Result RelinkDocument::save(const Confirm &confirm)
+{
+    if (m_state == FileState::Failed) {
+        // The table may still hold the records of the file opened before,
+        // or none: nothing of it may go over the file just chosen.
+        return {false, toQString(DocumentTexts::SaveError)};
+    }
+    const QString W = m_folder.workFolder();
+    if (m_state == FileState::Loaded && !QFileInfo(W).isDir()) {
+        return {false, lines({toQString(DocumentTexts::SaveError),
+                              toQString(DocumentTexts::WorkFolderMissing), nativePath(W)})};
+    }
+    if (m_state == FileState::Loaded) {
+        QString areaError;
+        if (!m_area.ensure(areaError))
+            return {false, lines({toQString(DocumentTexts::SaveError), areaError})};
+    }
+    errno = 0;
+    if (!m_table.Zapisz({})) {
+        const int reason = errno;
+        const QString L = fromPath(m_table.Path());
+        if (m_state == FileState::Loaded)
+            removeSaveLeftovers(L);
+        if (m_state != FileState::Loaded || reason == 0)
+            return {false, toQString(DocumentTexts::SaveError)};
+        return {false, lines({toQString(DocumentTexts::SaveError),
+                              QString::fromLocal8Bit(std::strerror(reason)), folderLine(L)})};
+    }
+    const QString L = fromPath(m_table.Path());
+    // Only an output that expands back to the table may go over the user's file.
+    const QByteArray expected = encodedTable(m_table.Records());
+    const CompressionTool::Result compressed = runTool(
+        [&](const CompressionTool &tool) { return tool.compressAndCheck(L, expected); });
+    if (!compressed.ok) {
+        removeSaveLeftovers(L);
+        return {false, compressed.message};
+    }
+
+    // The path must still name the file that was opened, unless it is gone.
+    const FileIdentity now = FileIdentity::of(m_sourcePath);
+    if (now.kind == FileIdentity::Kind::Other) {
+        removeSaveLeftovers(L);
+        return {false, lines({toQString(DocumentTexts::NotAPlainFile), nativePath(m_sourcePath)})};
+    }
+    if (now.kind == FileIdentity::Kind::PlainFile) {
+        const bool changed = !now.sameAs(m_openedFile);
+        const bool refused =
+            (changed && !confirm(toQString(DocumentTexts::ChangedOnDisk).arg(m_fileName)))
+            || (now.links > 1
+                && !confirm(toQString(DocumentTexts::HardLinks).arg(m_fileName).arg(now.links - 1)));
+        if (refused) {
+            removeSaveLeftovers(L);
+            return {false, {}};
+        }
+    }
+
+    QString error;
+    if (!replaceFile(compressed.outputPath, m_sourcePath, error)) {
+        removeSaveLeftovers(L);
+        return {false, lines({toQString(DocumentTexts::ReplaceFailed), nativePath(m_sourcePath),
+                              error})};
+    }
+    m_openedFile = FileIdentity::of(m_sourcePath);
+    clearWork();
+    markSaved();
+    return {true, {}};
+}
+
+void RelinkDocument::removeSaveLeftovers(const QString &expanded) const
+{
+    const QString compressed = expanded + CompressionTool::CompressedSuffix;
+    for (const QString &path : {expanded, compressed, compressed + CompressionTool::ExpandedSuffix})
+        QFile::remove(path);
+    // The tool's temporary files, from a run that was stopped.
+    removeToolTemporaryFiles(m_area.path());
+}
+
+void RelinkDocument::clearWork()
+{
+    m_area.clear();
+}
+
+bool RelinkDocument::editValues(std::int32_t row, std::int16_t Pole, std::int16_t FirstValue,
+                                std::int16_t TwoValue, int typingRun)
+{
+    if (row < 0 || row >= m_table.Count())
+        return false;
+    const RelinkRecord before = m_table.Records()[std::size_t(row)];
+    RelinkRecord after = before;
+    after.Pole = Pole;
+    after.FirstValue = FirstValue;
+    after.TwoValue = TwoValue;
+    after.ThreeValue = FirstValue;
+    if (after != before)
+        m_undo.push(new RecordEditCommand(*this, row, before, after, typingRun));
+    return true;
+}
+
+std::int16_t RelinkDocument::addRecord()
+{
+    // After a failed Open the ID list no longer matches the table's records.
+    if (m_state != FileState::Loaded)
+        return 0;
+    // Dodaj_Nowy reads and judges the typed ID; the step then holds it.
+    const std::int16_t id = m_table.Dodaj_Nowy();
+    if (id <= 0)
+        return 0;
+    m_table.removeLastRecord();
+    m_undo.push(new RecordAddCommand(*this, id));
+    return id;
+}
+
+void RelinkDocument::putRecord(std::int32_t row, const RelinkRecord &record)
+{
+    const RelinkRecord before = m_table.Records().at(std::size_t(row));
+    m_table.setRecord(row, record);
+    noteChange(row, before);
+    emit recordChanged(row);
+}
+
+void RelinkDocument::changeValues(std::int32_t row, const RelinkRecord &values)
+{
+    const RelinkRecord before = m_table.Records().at(std::size_t(row));
+    m_table.Zmien_Dane(row, values.Pole, values.FirstValue, values.TwoValue);
+    noteChange(row, before);
+    emit recordChanged(row);
+}
+
+void RelinkDocument::appendRecord(std::int16_t id)
+{
+    m_table.appendRecord(id);
+    const std::int32_t row = m_table.Count() - 1;
+    m_differing.insert(row);
+    updateModified();
+    emit recordAppended(row);
+}
+
+void RelinkDocument::dropLastRecord()
+{
+    const std::int32_t row = m_table.Count() - 1;
+    if (!m_table.removeLastRecord())
+        return;
+    m_differing.erase(row);
+    m_savedRecords.erase(row);
+    updateModified();
+    emit recordRemoved(row);
+}
+
+void RelinkDocument::markSaved()
+{
+    m_savedCount = m_table.Count();
+    m_savedRecords.clear();
+    m_differing.clear();
+    updateModified();
+}
+
+void RelinkDocument::noteChange(std::int32_t row, const RelinkRecord &before)
+{
+    if (row >= m_savedCount)
+        return; // an added record differs whatever it holds
+    const auto saved = m_savedRecords.try_emplace(row, before).first->second;
+    if (m_table.Records()[std::size_t(row)] == saved)
+        m_differing.erase(row);
+    else
+        m_differing.insert(row);
+    updateModified();
+}
+
+void RelinkDocument::updateModified()
+{
+    const bool modified = !m_differing.empty();
+    if (modified == m_modified)
+        return;
+    m_modified = modified;
+    emit modifiedChanged(modified);
+}
+
+} // namespace quillmoor

@@ -1,0 +1,151 @@
+#pragma once
+
+#include "Baza.h"
+#include "CompressionTool.h"
+#include "FileIdentity.h"
+#include "ProgramFolder.h"
+#include "WorkArea.h"
+
+#include <QObject>
+#include <QString>
+#include <QUndoStack>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace quillmoor {
+
+class TeamListHost;
+
+// The relink table the user has open, and what Open and Save do with files:
+// the work area, the tool's runs, the load, the check of the tool's output
+// and the all-at-once replacement of the user's file. Below the windows: it
+// shows nothing itself, and says what went wrong through its results.
+//
+// Every change to the table goes through it, as one step on its undo stack,
+// and it knows whether the table differs from the file as last opened or
+// saved.
+class RelinkDocument : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Whether the table holds the file the user opened last.
+    enum class FileState {
+        None,   // nothing opened yet
+        Loaded, // the last Open loaded its file
+        Failed, // the last Open got past the file's existence and then failed
+    };
+
+    // What became of a command: ok, or a message for the user (empty when
+    // there is nothing to say, as after a question answered with no).
+    struct Result
+    {
+        bool ok = false;
+        QString message;
+    };
+
+    // Asks the user a yes-or-no question; true for yes.
+    using Confirm = std::function<bool(const QString &question)>;
+
+    // `host`: the window's lists and new-ID box, for the team operations;
+    // `appDir`: the program's folder (empty: the executable's).
+    explicit RelinkDocument(TeamListHost *host, const QString &appDir = {},
+                            QObject *parent = nullptr);
+    ~RelinkDocument() override;
+
+    const Baza &table() const { return m_table; }
+    // For the team operations, which read and write the window's lists.
+    Baza &table() { return m_table; }
+    const ProgramFolder &folder() const { return m_folder; }
+    QUndoStack &undoStack() { return m_undo; }
+
+    FileState fileState() const { return m_state; }
+    // The open file's name and path; empty before any Open.
+    const QString &fileName() const { return m_fileName; }
+    const QString &sourcePath() const { return m_sourcePath; }
+    // The table differs from the file as last opened or saved.
+    bool isModified() const { return m_modified; }
+
+    // How long one run of the compression tool may take; tests shorten it.
+    void setToolTimeLimit(std::chrono::milliseconds limit) { m_toolTimeLimit = limit; }
+
+    // Whether `P` lies in the work folder, where no user's file may live
+    // (emptying the folder would delete it).
+    bool isInWorkFolder(const QString &P) const;
+
+    // Open of the chosen file `P` named `T` (which exists): from here the
+    // file opened before is gone, whatever becomes of this one; opening()
+    // is raised before the table is touched.
+    Result open(const QString &P, const QString &T);
+
+    // Save over the file last opened. `confirm` is asked before a file that
+    // changed on disk, or that has other names, is replaced.
+    Result save(const Confirm &confirm);
+
+    // Empties the work folder and this document's work area.
+    void clearWork();
+    // This document's own folder for work files, ending in "/".
+    QString workAreaPath() const { return m_area.path(); }
+
+    // The value boxes' edit of record `row`, as Zmien_Dane makes it. Edits
+    // with the same `typingRun` on the same record are one undo step. An
+    // edit that changes nothing is no step. False when no record takes it.
+    bool editValues(std::int32_t row, std::int16_t Pole, std::int16_t FirstValue,
+                    std::int16_t TwoValue, int typingRun);
+
+    // Appends a record for the ID typed in the window (Dodaj_Nowy), as one
+    // undo step. Returns the new ID, or 0 when nothing was added.
+    std::int16_t addRecord();
+
+    // The undo steps' ways into the table.
+    void putRecord(std::int32_t row, const RelinkRecord &record);
+    void changeValues(std::int32_t row, const RelinkRecord &values);
+    void appendRecord(std::int16_t id);
+    void dropLastRecord();
+
+signals:
+    // Open has forgotten the file on show; the table is about to change.
+    void opening();
+    // A record's values changed (by an edit, an undo or a redo).
+    void recordChanged(int row);
+    // A record was appended, or the last one removed.
+    void recordAppended(int row);
+    void recordRemoved(int row);
+    void modifiedChanged(bool modified);
+    // The compression tool starts or ends a run.
+    void toolRunning(bool running);
+
+private:
+    Result loadChosenFile(const QString &P, const QString &T);
+    // Runs `run` on the tool, announcing the run.
+    template <class Run>
+    CompressionTool::Result runTool(Run run);
+    // Removes what a failed Save wrote, so that a retry finds room.
+    void removeSaveLeftovers(const QString &expanded) const;
+    void markSaved();
+    void noteChange(std::int32_t row, const RelinkRecord &before);
+    void updateModified();
+
+    Baza m_table;
+    ProgramFolder m_folder;
+    WorkArea m_area;
+    QUndoStack m_undo;
+    FileState m_state = FileState::None;
+    QString m_sourcePath;
+    QString m_fileName;
+    FileIdentity m_openedFile;
+    std::chrono::milliseconds m_toolTimeLimit = CompressionTool::DefaultTimeLimit;
+
+    // Records as last saved, kept only for those changed since; and which
+    // records now differ from that (added ones always do).
+    std::int32_t m_savedCount = 0;
+    std::unordered_map<std::int32_t, RelinkRecord> m_savedRecords;
+    std::unordered_set<std::int32_t> m_differing;
+    bool m_modified = false;
+};
+
+} // namespace quillmoor
