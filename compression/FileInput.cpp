@@ -58,8 +58,15 @@ ToolFailure readInto(const std::filesystem::path &path, std::size_t maxSize,
                      std::vector<std::uint8_t> &bytes)
 {
     const InputFile file(path);
-    if (file.fd < 0)
-        return {ToolError::CannotReadInput, lastSystemError()};
+    if (file.fd < 0) {
+        const std::error_code reason = lastSystemError();
+        // Windows refuses to open a folder with "access denied": name it as
+        // a folder there too.
+        std::error_code ignored;
+        if (std::filesystem::is_directory(path, ignored))
+            return {ToolError::CannotReadInput, std::make_error_code(std::errc::is_a_directory)};
+        return {ToolError::CannotReadInput, reason};
+    }
 #ifdef _WIN32
     struct _stat64 status{};
     if (_fstat64(file.fd, &status) != 0)
