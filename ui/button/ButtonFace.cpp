@@ -1,6 +1,7 @@
 #include "ButtonFace.h"
 
 #include "ContentPainter.h"
+#include "DevicePixels.h"
 #include "FacePainter.h"
 #include "PixelDrawing.h"
 #include "RoundRegion.h"
@@ -10,6 +11,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 
+#include <algorithm>
 #include <cmath>
 
 namespace quillmoor {
@@ -58,14 +60,27 @@ ButtonLook ButtonFace::Look() const
     return look;
 }
 
+qreal ButtonFace::DeviceRatio() const
+{
+    // Below 1 a logical pixel would have no device pixel of its own.
+    return std::max(devicePixelRatioF(), 1.0);
+}
+
 void ButtonFace::Refresh()
+{
+    Render();
+    update();
+}
+
+void ButtonFace::Render()
 {
     const int w = width();
     const int h = height();
     if (w <= 0 || h <= 0)
         return;
-    if (m_image.size() != QSize(w, h)) {
-        m_image = QImage(w, h, QImage::Format_RGB32);
+    const qreal ratio = DeviceRatio();
+    if (LogicalSize(m_image) != QSize(w, h) || m_image.devicePixelRatio() != ratio) {
+        m_image = DeviceImage(w, h, ratio, QImage::Format_RGB32);
         if (m_image.isNull())
             return;
         // Captions come out in the same size as in the button's other widgets.
@@ -95,13 +110,16 @@ void ButtonFace::Refresh()
     if (look.hasFocus && look.showFocusRect && look.buttonStyle != Style::XP)
         DrawFocusRect(m_image, m_focusRect);
     content.DrawCaption(m_rects.caption);
-    update();
 }
 
-void ButtonFace::paintEvent(QPaintEvent *event)
+void ButtonFace::paintEvent(QPaintEvent *)
 {
+    // Moved to a screen of another scale: the image is painted afresh for it.
+    if (m_image.devicePixelRatio() != DeviceRatio())
+        Render();
+    // Qt clips to the area to repaint.
     QPainter painter(this);
-    painter.drawImage(event->rect(), m_image, event->rect());
+    painter.drawImage(QPointF(0, 0), m_image);
 }
 
 void ButtonFace::resizeEvent(QResizeEvent *event)

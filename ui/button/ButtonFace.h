@@ -9,7 +9,9 @@
 namespace quillmoor {
 
 // The styled button's painting: every Refresh redraws an off-screen image
-// whole, and the widget only ever shows that image.
+// whole, and the widget only ever shows that image. The image has the
+// screen's device pixels, so that the caption and the picture are sharp on a
+// scaled screen; the face's lines are drawn in logical pixels, each a block.
 class ButtonFace : public ButtonProperties
 {
     Q_OBJECT
@@ -23,7 +25,7 @@ public:
 
     void Refresh() override;
 
-    // What the button shows; null until the first repaint.
+    // What the button shows, in device pixels; null until the first repaint.
     const QImage &Image() const { return m_image; }
 
 protected:
@@ -39,6 +41,9 @@ protected:
 
 private:
     ButtonLook Look() const;
+    qreal DeviceRatio() const;
+    // Redraws the image without asking for the widget to be repainted.
+    void Render();
 
     QImage m_image;
     ContentRects m_rects;

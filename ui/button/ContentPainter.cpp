@@ -1,5 +1,7 @@
 #include "ContentPainter.h"
 
+#include "DevicePixels.h"
+
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
@@ -45,9 +47,15 @@ QImage FreshImage(int width, int height, QRgb fill)
     return image;
 }
 
-QImage Stretched(const QImage &image, int width, int height)
+// Stretched to width × height logical pixels at the ratio: straight from the
+// picture's own pixels to the device's, so that a picture shows all the
+// detail the screen can.
+QImage Stretched(const QImage &image, int width, int height, qreal ratio)
 {
-    return image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QImage stretched = image.scaled(DeviceEdge(ratio, width), DeviceEdge(ratio, height),
+                                    Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    stretched.setDevicePixelRatio(ratio);
+    return stretched;
 }
 
 // Draws src at its own size at (0, 0) of dest; what does not fit is cut off.
@@ -68,15 +76,17 @@ QRect ToQRect(const EdgeRect &rect)
     return {rect.left, rect.top, rect.Width(), rect.Height()};
 }
 
-// Paints the ink pixels of src onto dest at `at` in one colour; the rest of
-// dest stays as it was.
+// Paints the ink pixels of src onto dest at `at` (logical) in one colour;
+// the rest of dest stays as it was. Both images have the same ratio.
 template <class IsInk>
 void DrawInk(QImage &dest, const QImage &src, QPoint at, QRgb col, IsInk isInk)
 {
+    const qreal ratio = dest.devicePixelRatio();
+    const QPoint to(DeviceEdge(ratio, at.x()), DeviceEdge(ratio, at.y()));
     for (int y = 0; y < src.height(); ++y)
         for (int x = 0; x < src.width(); ++x)
-            if (isInk(src.pixel(x, y)) && dest.rect().contains(at.x() + x, at.y() + y))
-                dest.setPixel(at.x() + x, at.y() + y, col);
+            if (isInk(src.pixel(x, y)) && dest.rect().contains(to.x() + x, to.y() + y))
+                dest.setPixel(to.x() + x, to.y() + y, col);
 }
 
 // The system's etched look: the shape in the 3D highlight one pixel down and
@@ -173,14 +183,14 @@ void ContentPainter::DrawBitmapPicture(PictureMode mode, const EdgeRect &rect)
     if (mode == PictureMode::Normal) {
         QImage natural = FreshImage(w0, h0, Black);
         CopyInto(natural, picture);
-        const QImage scaled = Stretched(natural, pw, ph);
+        const QImage scaled = Stretched(natural, pw, ph, m_image.devicePixelRatio());
         TransparentBlit(m_image, m_image, scaled, 0, 0, pw, ph, at.x(), at.y(), m_look.maskColor);
         return;
     }
     // Mask-colour pixels turn white, and white is what the looks leave out.
     QImage natural = FreshImage(w0, h0, White);
     TransparentBlit(natural, natural, picture, 0, 0, w0, h0, 0, 0, m_look.maskColor);
-    const QImage scaled = Stretched(natural, pw, ph);
+    const QImage scaled = Stretched(natural, pw, ph, m_image.devicePixelRatio());
     if (mode == PictureMode::Shadow)
         DrawInk(m_image, scaled, at, ToQColor(SilhouetteColor).rgb(), NotWhite);
     else
@@ -206,7 +216,7 @@ void ContentPainter::DrawIconPicture(PictureMode mode, const EdgeRect &rect)
         DrawInk(natural, icon, {0, 0}, ToQColor(SilhouetteColor).rgb(), Opaque);
     else
         DrawEtched(natural, icon, {0, 0}, m_palette, OpaqueDarkPart);
-    const QImage scaled = Stretched(natural, rect.Width(), rect.Height());
+    const QImage scaled = Stretched(natural, rect.Width(), rect.Height(), m_image.devicePixelRatio());
     TransparentBlit(m_image, m_image, scaled, 0, 0, m_look.pictureWidth, m_look.pictureHeight,
                     rect.left, rect.top, 0);
 }
@@ -216,15 +226,20 @@ void ContentPainter::TransparentBlit(QImage &dest, const QImage &ref, const QIma
 {
     const int width = static_cast<std::int16_t>(sr - sx);
     const int height = static_cast<std::int16_t>(sb - sy);
+    // The block in device pixels; the three images have dest's ratio.
+    const qreal ratio = dest.devicePixelRatio();
+    const QPoint to(DeviceEdge(ratio, dx), DeviceEdge(ratio, dy));
+    const QPoint from(DeviceEdge(ratio, sx), DeviceEdge(ratio, sy));
     // Only the part that lands inside dest and comes from inside src.
-    const QRect block = QRect(dx, dy, width, height)
+    const QRect block = QRect(to.x(), to.y(), DeviceEdge(ratio, dx + width) - to.x(),
+                              DeviceEdge(ratio, dy + height) - to.y())
                             .intersected(dest.rect())
-                            .intersected(src.rect().translated(dx - sx, dy - sy));
+                            .intersected(src.rect().translated(to - from));
     // Each pixel reads ref only where it writes dest, so the two may be one
     // image.
     for (int y = block.top(); y <= block.bottom(); ++y) {
         for (int x = block.left(); x <= block.right(); ++x) {
-            QRgb pixel = src.pixel(x - dx + sx, y - dy + sy);
+            QRgb pixel = src.pixel(x - to.x() + from.x(), y - to.y() + from.y());
             if (RgbOf(pixel) == mask)
                 pixel = ref.rect().contains(x, y) ? ref.pixel(x, y) : Black;
             dest.setPixel(x, y, pixel | Black);

@@ -30,7 +30,8 @@ public:
 
     // Copies the block (sx, sy)-(sr, sb) of src to dest at (dx, dy), except
     // the pixels equal to mask, where dest gets what ref shows at that place.
-    // Pixels outside any of the three images are skipped.
+    // Pixels outside any of the three images are skipped. Coordinates are
+    // logical; the three images have the same device pixel ratio.
     static void TransparentBlit(QImage &dest, const QImage &ref, const QImage &src, int sx,
                                 int sy, int sr, int sb, int dx, int dy, ColorValue mask);
 

@@ -1,5 +1,6 @@
 #include "FacePainter.h"
 
+#include "DevicePixels.h"
 #include "PixelDrawing.h"
 
 #include <QImage>
@@ -117,12 +118,12 @@ FacePainter::FacePainter(QImage &image, const QPalette &palette, const ButtonLoo
 
 int FacePainter::W() const
 {
-    return m_image.width();
+    return LogicalSize(m_image).width();
 }
 
 int FacePainter::H() const
 {
-    return m_image.height();
+    return LogicalSize(m_image).height();
 }
 
 RgbColor FacePainter::Translate(ColorValue value) const
@@ -173,10 +174,13 @@ void FacePainter::CopyParentBackground()
 {
     if (m_look.parentPicture.isNull())
         return;
+    // The source rectangle is in the picture's own pixels.
+    const qreal ratio = m_look.parentPicture.devicePixelRatio();
     QPainter painter(&m_image);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(QPoint(0, 0), m_look.parentPicture,
-                      QRect(m_look.positionInParent, m_image.size()));
+    painter.drawImage(QPointF(0, 0), m_look.parentPicture,
+                      QRectF(QPointF(m_look.positionInParent) * ratio,
+                             QSizeF(LogicalSize(m_image)) * ratio));
 }
 
 void FacePainter::PaintBackground()

@@ -1,5 +1,7 @@
 #include "PixelDrawing.h"
 
+#include "DevicePixels.h"
+
 #include <QImage>
 
 #include <algorithm>
@@ -11,27 +13,41 @@ namespace {
 
 constexpr QRgb InvertMask = 0x00FF'FFFF;
 
-void Plot(QImage &image, int x, int y, QRgb pixel)
+// Calls paint for each device pixel of the logical rectangle's part inside
+// the image. The rectangle is clipped first, so that far-off edges cost
+// nothing.
+template <class Paint>
+void ForEachDevicePixel(QImage &image, const EdgeRect &rect, Paint paint)
 {
-    if (image.rect().contains(x, y))
-        image.setPixel(x, y, pixel);
-}
-
-void Invert(QImage &image, int x, int y)
-{
-    if (image.rect().contains(x, y))
-        image.setPixel(x, y, image.pixel(x, y) ^ InvertMask);
+    const QSize logical = LogicalSize(image);
+    const int left = std::max(rect.left, 0);
+    const int top = std::max(rect.top, 0);
+    const int right = std::min(rect.right, logical.width());
+    const int bottom = std::min(rect.bottom, logical.height());
+    if (left >= right || top >= bottom)
+        return;
+    const qreal ratio = image.devicePixelRatio();
+    const int deviceRight = std::min(DeviceEdge(ratio, right), image.width());
+    const int deviceBottom = std::min(DeviceEdge(ratio, bottom), image.height());
+    for (int y = DeviceEdge(ratio, top); y < deviceBottom; ++y)
+        for (int x = DeviceEdge(ratio, left); x < deviceRight; ++x)
+            paint(x, y);
 }
 
 void FillClipped(QImage &image, const EdgeRect &rect, QRgb pixel)
 {
-    const int left = std::max(rect.left, 0);
-    const int top = std::max(rect.top, 0);
-    const int right = std::min(rect.right, image.width());
-    const int bottom = std::min(rect.bottom, image.height());
-    for (int y = top; y < bottom; ++y)
-        for (int x = left; x < right; ++x)
-            image.setPixel(x, y, pixel);
+    ForEachDevicePixel(image, rect, [&image, pixel](int x, int y) { image.setPixel(x, y, pixel); });
+}
+
+void Plot(QImage &image, int x, int y, QRgb pixel)
+{
+    FillClipped(image, {x, y, x + 1, y + 1}, pixel);
+}
+
+void Invert(QImage &image, int x, int y)
+{
+    ForEachDevicePixel(image, {x, y, x + 1, y + 1},
+                       [&image](int dx, int dy) { image.setPixel(dx, dy, image.pixel(dx, dy) ^ InvertMask); });
 }
 
 } // namespace

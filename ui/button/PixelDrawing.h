@@ -8,8 +8,9 @@ class QPalette;
 
 namespace quillmoor {
 
-// Pixel-exact drawing on a button image, without antialiasing. Whatever
-// falls outside the image is dropped.
+// Pixel-exact drawing on a button image, without antialiasing, in logical
+// pixels: each one painted is a solid block of the image's device pixels
+// (see DevicePixels.h). Whatever falls outside the image is dropped.
 
 // Paints from (x1, y1) up to, but not including, (x2, y2).
 void DrawLine(QImage &image, int x1, int y1, int x2, int y2, RgbColor col);

@@ -12,6 +12,10 @@ int main(int argc, char **argv)
     // environment.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifdef QUILLMOOR_TEST_SCALE_FACTOR
+    // As on a scaled (high-DPI) screen.
+    qputenv("QT_SCALE_FACTOR", QUILLMOOR_TEST_SCALE_FACTOR);
+#endif
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     QApplication::setPalette(quillmoor::test::TestPalette());
