@@ -323,12 +323,14 @@ TEST_F(ButtonInputTest, LosingTheFocusMidSpaceClearsItsHoverAndHeldKey)
 
 TEST_F(ButtonInputTest, KeyEventsCarryVirtualKeyCodesAndWindows1250Characters)
 {
-    QKeyEvent keypadSeven(QEvent::KeyPress, Qt::Key_7, Qt::KeypadModifier, QStringLiteral("7"));
-    QApplication::sendEvent(button.get(), &keypadSeven);
-    Key(QEvent::KeyRelease, Qt::Key_7, QStringLiteral("7"));
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent keypadSeven(type, Qt::Key_7, Qt::KeypadModifier, QStringLiteral("7"));
+        QApplication::sendEvent(button.get(), &keypadSeven);
+    }
+    // z with dot above, as a Polish keyboard types it.
     Key(QEvent::KeyPress, Qt::Key_Z, QString(u'\u017C'));
     EXPECT_EQ(log, QStringList({QStringLiteral("KeyDown 103 0"), QStringLiteral("KeyPress 55"),
-                                QStringLiteral("KeyUp 55 0"), QStringLiteral("KeyDown 90 0"),
+                                QStringLiteral("KeyUp 103 0"), QStringLiteral("KeyDown 90 0"),
                                 QStringLiteral("KeyPress 191")}));
 }
 
