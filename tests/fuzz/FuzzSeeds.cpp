@@ -443,6 +443,38 @@ void writeButtonSeeds(const std::filesystem::path &root)
                                                  .bytes());
 }
 
+// --- the command-line companion: two bytes giving the length of a table
+// file in any form, then a CSV patch.
+
+Bytes cliInput(const Bytes &file, std::string_view csv)
+{
+    Bytes bytes;
+    putLE(bytes, static_cast<std::uint32_t>(file.size()), 2);
+    return bytes + file + std::string(csv);
+}
+
+void writeCliSeeds(const std::filesystem::path &root)
+{
+    const SeedFolder seeds(root, "cli_inputs");
+    const Bytes table = relinkFile(3);
+    const Bytes stream = zlibStream(table, Z_BEST_COMPRESSION);
+    const std::string_view patch = "id,status,first_sound,second_name_sound\r\n100,club,5,6\r\n3600,,7,\r\n";
+    seeds.add("container_and_patch", cliInput(containerOf(table), patch));
+    seeds.add("other_flags_and_patch",
+              cliInput(container(OtherFlags, stream, static_cast<std::uint32_t>(stream.size()),
+                                 static_cast<std::uint32_t>(table.size())),
+                       patch));
+    seeds.add("bare_stream_and_patch", cliInput(stream, patch));
+    seeds.add("expanded_and_patch", cliInput(table, patch));
+    seeds.add("spreadsheet_patch", cliInput(table, "\xEF\xBB\xBF" "Team;ID;Status;Other\n\"A;\"\"B\"\"\";200;Nationals;x\n;;;\n"));
+    seeds.add("export_of_the_table", cliInput(table, "id,team,status,first_sound,second_name_sound,other_sounds_id\r\n"
+                                                     "100,,-3000,102,-2996,106\r\n"));
+    seeds.add("patch_refused", cliInput(table, "id,first_sound\n1,40000\n"));
+    seeds.add("unclosed_quote", cliInput(table, "id\n\"1\n"));
+    seeds.add("truncated_table", cliInput(containerOf(table.substr(0, table.size() - 1)), patch));
+    seeds.add("no_file", cliInput(Bytes(), patch));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -456,5 +488,6 @@ int main(int argc, char **argv)
     writeTeamListSeeds(root, QUILLMOOR_INSTALLED_TEAMS_CFG);
     writeExpanderSeeds(root);
     writeButtonSeeds(root);
+    writeCliSeeds(root);
     return 0;
 }

@@ -34,12 +34,20 @@ std::filesystem::path pathFromArgument(const std::string &argument)
 
 TableRead readTableFile(const std::string &name)
 {
+    std::vector<std::uint8_t> bytes;
+    const ToolFailure failure = readInputFile(pathFromArgument(name), MaxCompressedInputSize, bytes);
+    if (failure.failed())
+        return {std::nullopt, describe(failure)};
+    return decodeTableFile(name, bytes);
+}
+
+TableRead decodeTableFile(const std::string &name, const std::vector<std::uint8_t> &bytes)
+{
     TableFile file;
     file.name = name;
     file.path = pathFromArgument(name);
-    std::vector<std::uint8_t> bytes;
-    if (const ToolFailure failure = readInputFile(file.path, MaxCompressedInputSize, bytes); failure.failed())
-        return {std::nullopt, describe(failure)};
+    if (bytes.size() > MaxCompressedInputSize)
+        return {std::nullopt, std::string(toolErrorText(ToolError::InputTooLarge))};
 
     std::vector<std::uint8_t> expanded;
     const std::vector<std::uint8_t> *table = &bytes;

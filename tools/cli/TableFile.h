@@ -40,6 +40,9 @@ struct TableRead
 // limits.
 TableRead readTableFile(const std::string &name);
 
+// The same on bytes already read: a file's whole contents.
+TableRead decodeTableFile(const std::string &name, const std::vector<std::uint8_t> &bytes);
+
 // The file's bytes with `records`, in its form (a container keeps its flag
 // bytes; compressed at the best level). Returns the reason on failure.
 std::optional<std::string> encodeTableFile(const TableFile &file, const std::vector<RelinkRecord> &records,
