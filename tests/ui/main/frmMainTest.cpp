@@ -28,6 +28,7 @@
 #include <QMouseEvent>
 #include <QKeyEvent>
 #include <QTimer>
+#include <QUndoStack>
 
 using namespace quillmoor;
 using namespace quillmoor::test;
@@ -184,6 +185,7 @@ struct MenuEntry
 
 constexpr MenuEntry MenuEntries[] = {
     {"MnuFileOpen", "Open", "Ctrl+O"}, {"MnuSaveFile", "Save", "Ctrl+S"},
+    {"MnuUndo", "Undo", "Ctrl+Z"},      {"MnuRedo", "Redo", "Ctrl+Shift+Z"},
     {"mnuQuit", "&Quit", "Ctrl+Q"},    {"work", "Work File", ""},
     {"Copyright", "Copyright", "Ctrl+C"},
 };
@@ -1112,9 +1114,16 @@ private slots:
 
         bool ranDuringWait = false;
         bool closedDuringWait = true;
+        bool commandsShownDisabled = false;
+        bool pointerBusy = false;
         QStringList workFilesDuringWait;
         QTimer::singleShot(0, &w.window, [&] {
             ranDuringWait = w.window.isBusy();
+            commandsShownDisabled = !w.window.findChild<QAction *>("MnuFileOpen")->isEnabled()
+                                    && !w.window.findChild<QAction *>("MnuSaveFile")->isEnabled()
+                                    && !w.window.findChild<QAction *>("MnuUndo")->isEnabled();
+            pointerBusy = QApplication::overrideCursor()
+                          && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
             w.open(services, userFile);
             w.trigger("MnuSaveFile");
             closedDuringWait = w.window.close();
@@ -1123,6 +1132,9 @@ private slots:
         w.open(services, userFile);
 
         QVERIFY(ranDuringWait);
+        QVERIFY(commandsShownDisabled);
+        QVERIFY(pointerBusy);
+        QVERIFY(!QApplication::overrideCursor());
         QCOMPARE(services.chooser.requests.size(), std::size_t(1));
         QVERIFY(!closedDuringWait);
         QCOMPARE(workFilesDuringWait, QStringList{"table.bin"});
@@ -1130,6 +1142,177 @@ private slots:
         // The close happened once the command was over.
         QVERIFY(!w.window.isVisible());
         QCOMPARE(folder.workFiles(), QStringList());
+    }
+
+    // With unsaved changes, Open, the close box and Quit first ask; each
+    // answer does what it says, and a failed Save under the question keeps
+    // everything.
+    void unsavedChangesAreAskedAbout_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<Answer>("answer");
+        QTest::addColumn<bool>("saveFails");
+        for (const char *command : {"open", "close", "quit"}) {
+            QTest::addRow("%s, save", command) << QString(command) << Answer::Save << false;
+            QTest::addRow("%s, discard", command) << QString(command) << Answer::Discard << false;
+            QTest::addRow("%s, cancel", command) << QString(command) << Answer::Cancel << false;
+            QTest::addRow("%s, save fails", command) << QString(command) << Answer::Save << true;
+        }
+    }
+    void unsavedChangesAreAskedAbout()
+    {
+        QFETCH(QString, command);
+        QFETCH(Answer, answer);
+        QFETCH(bool, saveFails);
+        FakeServices services;
+        TestProgramFolder folder;
+        const QString file = folder.makeUserFile("table.bin", standardRecords());
+        const QByteArray before = readAll(file);
+        Window w(folder);
+        w.window.show();
+        w.open(services, file);
+        Window::click(w.List2, QStringLiteral("AUSTRIA"));
+        Window::type(w.txt[1], QStringLiteral("4242"));
+        if (saveFails)
+            QVERIFY(folder.replaceTool("exit 1\n"));
+
+        services.messages.answers = {answer};
+        if (command == QLatin1String("open"))
+            w.open(services, file);
+        else if (command == QLatin1String("close"))
+            w.window.close();
+        else
+            w.trigger("mnuQuit");
+
+        QCOMPARE(services.messages.asked.size(), std::size_t(1));
+        const Question &asked = services.messages.asked[0];
+        QCOMPARE(asked.text, QStringLiteral("Save changes to table.bin?"));
+        QCOMPARE(asked.buttons, (std::vector<Answer>{Answer::Save, Answer::Discard, Answer::Cancel}));
+        QCOMPARE(asked.defaultButton, Answer::Save);
+        QCOMPARE(asked.escapeButton, Answer::Cancel);
+
+        const bool goesOn = answer == Answer::Discard || (answer == Answer::Save && !saveFails);
+        const bool saved = answer == Answer::Save && !saveFails;
+        if (saved)
+            QCOMPARE(decodeTable(folder.expand(file)).at(3).FirstValue, std::int16_t(4242));
+        else
+            QCOMPARE(readAll(file), before);
+        if (saveFails)
+            QVERIFY(services.messages.lastText().startsWith(text(MainTexts::CompressFailed)));
+        if (command == QLatin1String("open")) {
+            QCOMPARE(services.chooser.requests.size(), std::size_t(goesOn ? 2 : 1));
+        } else {
+            QCOMPARE(w.window.isVisible(), !goesOn);
+        }
+        if (!goesOn) {
+            // Nothing lost: the edit is still there and still unsaved.
+            QCOMPARE(w.recordAt(3).FirstValue, std::int16_t(4242));
+            QVERIFY(w.window.isWindowModified());
+        }
+    }
+
+    // No unsaved change, no question: also after an edit put back, and
+    // after undo back to the saved point.
+    void noQuestionWithoutUnsavedChanges()
+    {
+        FakeServices services;
+        TestProgramFolder folder;
+        const QString file = folder.makeUserFile("table.bin", standardRecords());
+        Window w(folder);
+        w.window.show();
+        w.open(services, file);
+        Window::click(w.List2, QStringLiteral("AUSTRIA"));
+        Window::click(w.List1, QStringLiteral("5")); // showing writes nothing
+        QVERIFY(!w.window.isWindowModified());
+        Window::click(w.List2, QStringLiteral("AUSTRIA"));
+        Window::type(w.txt[1], QStringLiteral("1501"));
+        QVERIFY(w.window.isWindowModified());
+        Window::type(w.txt[1], QStringLiteral("1500"));
+        QVERIFY(!w.window.isWindowModified());
+        Window::type(w.txt[2], QStringLiteral("9"));
+        QVERIFY(w.window.isWindowModified());
+        w.trigger("MnuUndo");
+        QVERIFY(!w.window.isWindowModified());
+        w.open(services, file);
+        w.window.close();
+        QVERIFY(services.messages.asked.empty());
+        QVERIFY(!w.window.isVisible());
+    }
+
+    void titleNamesTheFile()
+    {
+        FakeServices services;
+        TestProgramFolder folder;
+        Window w(folder);
+        QCOMPARE(w.window.windowTitle(), QStringLiteral("Quillmoor"));
+        w.open(services, folder.makeUserFile("Unnamed_1856", standardRecords()));
+        QCOMPARE(w.window.windowTitle(), QStringLiteral("Unnamed_1856[*] - Quillmoor"));
+        QVERIFY(!w.window.isWindowModified());
+        Window::click(w.List2, QStringLiteral("AUSTRIA"));
+        Window::type(w.txt[1], QStringLiteral("7"));
+        QVERIFY(w.window.isWindowModified());
+        w.trigger("MnuSaveFile");
+        QCOMPARE(services.messages.lastText(), QStringLiteral("Save..."));
+        QVERIFY(!w.window.isWindowModified());
+        // A failed Open leaves no file open.
+        services.messages.answers = {Answer::Discard};
+        w.open(services, folder.makeCompressed("broken.bin", "not a table"));
+        QCOMPARE(w.window.windowTitle(), QStringLiteral("Quillmoor"));
+    }
+
+    // Each change is one step; undo and redo show the record they change.
+    void undoAndRedoShowWhatTheyChange()
+    {
+        FakeServices services;
+        TestProgramFolder folder;
+        Window w(folder);
+        w.window.show();
+        w.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        w.open(services, folder.makeUserFile("table.bin", standardRecords()));
+        Window::click(w.List2, QStringLiteral("AUSTRIA")); // row 3: 21, status 0, 1500
+        Window::type(w.txt[1], QStringLiteral("1234"));     // one typing run
+        w.txt[2]->setFocus();                               // the run ends
+        Window::type(w.txt[2], QStringLiteral("99"));
+        w.Combo1->setEditText(QStringLiteral("Club"));       // a status change
+        QCOMPARE(w.recordAt(3).Pole, std::int16_t(1));
+
+        Window::click(w.List1, QStringLiteral("7"));         // another record on show
+        w.trigger("MnuUndo");
+        QCOMPARE(selectedText(w.List1), QStringLiteral("21"));
+        QCOMPARE(w.Combo1->currentText(), QStringLiteral("Nationals"));
+        QCOMPARE(w.recordAt(3).Pole, std::int16_t(0));
+        w.trigger("MnuUndo");
+        QCOMPARE(w.txt[2]->text(), QStringLiteral("1600"));
+        // Ctrl+Z in a value box is the window's undo, not the box's own.
+        w.txt[1]->setFocus();
+        QTest::keyClick(w.txt[1], Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(w.txt[1]->text(), QStringLiteral("1500"));
+        QCOMPARE(w.txt[3]->text(), QStringLiteral("1500"));
+        QCOMPARE(w.window.table().Records(), standardRecords());
+        QVERIFY(!w.window.isWindowModified());
+        QTest::keyClick(w.txt[1], Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(w.recordAt(3).FirstValue, std::int16_t(1234));
+        QCOMPARE(w.recordAt(3).ThreeValue, std::int16_t(1234));
+        QCOMPARE(w.txt[1]->text(), QStringLiteral("1234"));
+
+        // An add, undone and redone, with its entry.
+        w.ID_txt->setText(QStringLiteral("2400"));
+        QTest::mouseClick(w.cmd_Add, Qt::LeftButton);
+        QCOMPARE(w.List1->count(), 9);
+        w.trigger("MnuUndo");
+        QCOMPARE(w.List1->count(), 8);
+        QCOMPARE(w.window.table().Count(), 8);
+        QVERIFY(w.txt[1]->text().isEmpty());
+        w.trigger("MnuRedo");
+        QCOMPARE(entries(w.List1).last(), QStringLiteral("2400New ID"));
+        QCOMPARE(selectedText(w.List1), QStringLiteral("2400New ID"));
+        QCOMPARE(w.Combo1->currentText(), QStringLiteral("Nationals"));
+
+        // Open starts a new history.
+        services.messages.answers = {Answer::Discard};
+        w.open(services, folder.makeUserFile("other.bin", standardRecords()));
+        QVERIFY(!w.window.document().undoStack().canUndo());
     }
 
     void guideWindowDisablesTheMainWindow()
