@@ -160,8 +160,10 @@ int runSet(const SetOptions &options, const Output &output)
                                         std::pair{"first_sound", &options.firstSound},
                                         std::pair{"second_name_sound", &options.secondNameSound}}) {
         if (*value) {
-            header += std::string(",") + column;
-            row += "," + quotedCell(**value);
+            header += ',';
+            header += column;
+            row += ',';
+            row += quotedCell(**value);
         }
     }
     const PatchText patch = readRelinkPatch(header + "\n" + row + "\n");
