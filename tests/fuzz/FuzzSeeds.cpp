@@ -475,6 +475,51 @@ void writeCliSeeds(const std::filesystem::path &root)
     seeds.add("no_file", cliInput(Bytes(), patch));
 }
 
+// --- ADX sounds: the committed test sounds, made by ffmpeg, and variants of
+// one of them cut or with a header field changed.
+
+std::string readWhole(const std::filesystem::path &path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+void putBE(Bytes &bytes, std::size_t at, std::uint32_t value, int width)
+{
+    for (int i = 0; i < width; ++i)
+        bytes[at + std::size_t(i)] = static_cast<char>((value >> (8 * (width - 1 - i))) & 0xFF);
+}
+
+void writeAdxSeeds(const std::filesystem::path &root, const std::filesystem::path &sounds)
+{
+    const SeedFolder seeds(root, "adx_decode");
+    for (const char *name : {"unnamed_1421.adx", "unnamed_512.adx", "UNNAMED_3000.ADX"}) {
+        const Bytes sound = readWhole(sounds / name);
+        if (sound.size() < 64) {
+            std::fprintf(stderr, "fuzz_seeds: cannot read %s\n", (sounds / name).c_str());
+            std::exit(1);
+        }
+        seeds.add(name, sound);
+    }
+    // The stereo one is the largest: small variants of the first instead.
+    const Bytes sound = readWhole(sounds / "unnamed_1421.adx");
+    seeds.add("header_only", sound.substr(0, 36));
+    seeds.add("cut_in_a_block", sound.substr(0, 36 + 18 * 4 + 7));
+    seeds.add("first_blocks", sound.substr(0, 36 + 18 * 16) + sound.substr(sound.size() - 18));
+    Bytes stereo = sound;
+    stereo[7] = 2;
+    seeds.add("claims_stereo", stereo);
+    Bytes slow = sound;
+    putBE(slow, 8, 1000, 4);
+    seeds.add("rate_1000", slow);
+    Bytes understated = slow;
+    putBE(understated, 12, 32, 4);
+    seeds.add("understates_its_length", understated);
+    Bytes far = sound;
+    putBE(far, 2, 0x7FFF, 2);
+    seeds.add("data_past_the_end", far);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -489,5 +534,6 @@ int main(int argc, char **argv)
     writeExpanderSeeds(root);
     writeButtonSeeds(root);
     writeCliSeeds(root);
+    writeAdxSeeds(root, QUILLMOOR_TEST_SOUNDS);
     return 0;
 }

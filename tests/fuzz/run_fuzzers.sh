@@ -27,7 +27,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 bin=$build/tests/fuzz
 runs=$build/fuzz-runs
 
-targets=${FUZZ_TARGETS:-relink_file team_list expander button_settings cli_inputs}
+targets=${FUZZ_TARGETS:-relink_file team_list expander button_settings adx_decode cli_inputs}
 
 # Largest input each target is fuzzed with. The expander's stays small so
 # that fuzzing does not spend its time on 64 MiB outputs; its seeds at the
@@ -35,6 +35,7 @@ targets=${FUZZ_TARGETS:-relink_file team_list expander button_settings cli_input
 max_len() {
     case $1 in
         team_list | button_settings) echo 8192 ;;
+        adx_decode) echo 16384 ;;
         *) echo 4096 ;;
     esac
 }
