@@ -18,6 +18,9 @@ QFont font(const QString &family, bool bold, bool italic)
 {
     QFont result(family);
     result.setPointSizeF(PointSize);
+    // Set, not inherited: a font that a control takes from the window must
+    // not come with the narrowing of the window's stand-in font.
+    result.setStretch(QFont::Unstretched);
     result.setBold(bold);
     result.setItalic(italic);
     return result;

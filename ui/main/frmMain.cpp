@@ -288,8 +288,6 @@ void frmMain::buildControls()
     // Every text box: the window's undo and redo win over the box's own.
     for (QLineEdit *box : findChildren<QLineEdit *>())
         box->installEventFilter(this);
-    connect(Combo1, &QComboBox::editTextChanged, this, &frmMain::Combo1_Change);
-    connect(Combo1, &QComboBox::activated, this, &frmMain::Combo1_Change);
     for (std::size_t i = 0; i < txt.size(); ++i)
         connect(txt[i], &QLineEdit::textChanged, this, [this, i] { txt_Change(int(i)); });
     for (std::size_t i = 1; i < txt.size(); ++i)
@@ -373,6 +371,10 @@ void frmMain::Form_Load()
     Combo1->addItem(toQString(MainTexts::Nationals));
     Combo1->addItem(toQString(MainTexts::Club));
     Combo1->setCurrentIndex(-1);
+    // Only now: adding the items is no change of status.
+    connect(Combo1, &QComboBox::editTextChanged, this, &frmMain::Combo1_Change);
+    connect(Combo1, &QComboBox::activated, this, &frmMain::Combo1_Change);
+    Combo1->installEventFilter(this);
 }
 
 std::filesystem::path frmMain::appDir() const
@@ -439,7 +441,12 @@ void frmMain::closeEvent(QCloseEvent *event)
 bool frmMain::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::ShortcutOverride) {
-        const auto *key = static_cast<QKeyEvent *>(event);
+        auto *key = static_cast<QKeyEvent *>(event);
+        // The status box's text field copies, as the other text boxes do.
+        if (watched == Combo1 && key->matches(QKeySequence::Copy)) {
+            key->accept();
+            return true;
+        }
         for (const QAction *step : {m_undoAction, m_redoAction}) {
             for (const QKeySequence &sequence : step->shortcuts()) {
                 if (QKeySequence(key->keyCombination()) == sequence)

@@ -6,6 +6,7 @@
 #include "WindowFonts.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QScreen>
@@ -78,6 +79,15 @@ void frmMainWork::closeEvent(QCloseEvent *event)
     if (m_mainWindow)
         m_mainWindow->setEnabled(true);
     event->accept();
+}
+
+void frmMainWork::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 } // namespace quillmoor

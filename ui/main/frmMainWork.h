@@ -54,6 +54,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // Escape closes the guide, as it closes a dialog.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QPointer<QWidget> m_mainWindow;

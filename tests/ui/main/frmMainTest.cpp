@@ -11,6 +11,7 @@
 #include "ProgramLook.h"
 #include "ProgramFolder.h"
 #include "Twips.h"
+#include "WindowFonts.h"
 #include "frmMain.h"
 #include "frmMainWork.h"
 
@@ -229,8 +230,18 @@ private slots:
         QCOMPARE(w.List1->count(), 0);
         QCOMPARE(w.List2->count(), 0);
         QVERIFY(w.txt[0]->isHidden() && w.txt[0]->isEnabled());
+        QVERIFY(w.txt[0]->text().isEmpty()); // adding the status words set no status
         for (int i = 1; i < 4; ++i)
             QVERIFY(!w.txt[i]->isEnabled());
+        // Only the window's stand-in for MS Sans Serif is narrowed; the Arial
+        // fonts of the frames and of the Save button keep their width.
+        for (const QWidget *widget : {static_cast<QWidget *>(w.cmd_QSave),
+                                      w.window.findChild<QWidget *>("Frame3"),
+                                      static_cast<QWidget *>(w.txt[1])}) {
+            QCOMPARE(widget->font().stretch(), int(QFont::Unstretched));
+            QCOMPARE(QFontMetrics(widget->font()).horizontalAdvance(QStringLiteral("Save")),
+                     QFontMetrics(WindowFonts::arialBold()).horizontalAdvance(QStringLiteral("Save")));
+        }
         QVERIFY(!w.cmd_Add->isEnabled());
         QVERIFY(w.cmd_QSave->isEnabled());
         QCOMPARE(w.txtSearch->text(), QStringLiteral("Search.."));
@@ -1313,6 +1324,37 @@ private slots:
         services.messages.answers = {Answer::Discard};
         w.open(services, folder.makeUserFile("other.bin", standardRecords()));
         QVERIFY(!w.window.document().undoStack().canUndo());
+    }
+
+    // Ctrl+C copies in every text field, the status box's included; the
+    // guide closes with Escape.
+    void copyInTextFieldsAndEscapeClosesTheGuide()
+    {
+        FakeServices services;
+        TestProgramFolder folder;
+        Window w(folder);
+        w.window.show();
+        w.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        w.open(services, folder.makeUserFile("table.bin", standardRecords()));
+        Window::click(w.List2, QStringLiteral("AUSTRIA"));
+        w.Combo1->setFocus();
+        w.Combo1->lineEdit()->selectAll();
+        QApplication::clipboard()->clear();
+        QTest::keyClick(w.Combo1, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Nationals"));
+        QVERIFY(services.messages.shown.empty());
+        // Elsewhere Ctrl+C is the Copyright entry's.
+        w.List1->setFocus();
+        QTest::keyClick(w.List1, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(services.messages.lastText(), text(AboutSettings::CopyrightNotice));
+
+        w.trigger("work");
+        frmMainWork *guide = shownGuide();
+        QVERIFY(guide);
+        QTest::keyClick(guide, Qt::Key_Escape);
+        QVERIFY(!shownGuide());
+        QVERIFY(w.window.isEnabled());
     }
 
     void guideWindowDisablesTheMainWindow()
