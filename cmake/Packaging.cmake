@@ -39,14 +39,17 @@ foreach(command IN LISTS commands)
     install(FILES ${packageStage}/bin/${command} DESTINATION bin COMPONENT desktop EXCLUDE_FROM_ALL)
 endforeach()
 
-# Debian wants the manual page and the changelog compressed at the best
+# Debian wants the manual pages and the changelog compressed at the best
 # level without a time stamp, so that the package builds the same each time.
-foreach(document IN ITEMS quillmoor.1 changelog)
+list(TRANSFORM commands APPEND .1 OUTPUT_VARIABLE manualPages)
+foreach(document IN LISTS manualPages ITEMS changelog)
     execute_process(COMMAND gzip -9nc ${desktopSource}/${document}
         OUTPUT_FILE ${packageStage}/${document}.gz COMMAND_ERROR_IS_FATAL ANY)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${desktopSource}/${document})
 endforeach()
-install(FILES ${packageStage}/quillmoor.1.gz DESTINATION share/man/man1 COMPONENT desktop EXCLUDE_FROM_ALL)
+list(TRANSFORM manualPages PREPEND ${packageStage}/)
+list(TRANSFORM manualPages APPEND .gz)
+install(FILES ${manualPages} DESTINATION share/man/man1 COMPONENT desktop EXCLUDE_FROM_ALL)
 install(FILES ${desktopSource}/copyright ${packageStage}/changelog.gz
     DESTINATION share/doc/quillmoor COMPONENT desktop EXCLUDE_FROM_ALL)
 
