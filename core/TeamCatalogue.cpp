@@ -3,7 +3,6 @@
 #include "Baza.h"
 
 #include "NumberText.h"
-#include "TeamListFile.h"
 #include "TeamListHost.h"
 #include "TeamTable.h"
 
@@ -14,7 +13,7 @@ void Baza::Addteam()
     if (!m_host)
         return;
     m_host->clearTeamList();
-    const TeamListRead read = readTeamListChecked(teamListPath(m_host->appDir()));
+    const TeamListRead read = readTeamListChecked(m_host->teamListFile());
     m_teamListStatus = read.status;
     for (const std::u16string &name : read.items)
         m_host->appendTeam(name);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TeamListFile.h"
+
 #include <filesystem>
 #include <string>
 
@@ -15,6 +17,9 @@ public:
 
     // The program's own folder (the one that holds cfg/Teams.cfg).
     virtual std::filesystem::path appDir() const = 0;
+    // The team list to read: cfg/Teams.cfg in the program's folder unless
+    // the window knows a list of the user's own.
+    virtual std::filesystem::path teamListFile() const { return teamListPath(appDir()); }
 
     // Team list.
     virtual void clearTeamList() = 0;

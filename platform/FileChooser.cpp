@@ -58,6 +58,8 @@ public:
         dialog.setNameFilters(request.filters);
         if (request.selectedFilter >= 0 && request.selectedFilter < request.filters.size())
             dialog.selectNameFilter(request.filters.at(request.selectedFilter));
+        if (!request.startFolder.isEmpty())
+            dialog.setDirectory(request.startFolder);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
         return dialog.selectedFiles().constFirst();

@@ -16,6 +16,8 @@ struct FileChooserRequest
     QString title;
     QStringList filters; // Qt name filters, e.g. "File (*.bin)"
     int selectedFilter = 0;
+    // The folder the dialog shows first; empty: the dialog's own choice.
+    QString startFolder;
 };
 
 // The desktop's open-file dialog.

@@ -30,7 +30,8 @@ QStringList FilesUnder(const QString &folder)
 
 const FileChooserRequest Request{QStringLiteral("Otwórz plik buttów"),
                                  {QStringLiteral("File (*.bin)"), QStringLiteral(" Wszystkie pliki (*.*)")},
-                                 0};
+                                 0,
+                                 {}};
 
 } // namespace
 

@@ -30,6 +30,7 @@ QString Scn_Common_Dialog::OpenFileName(QWidget *FrmName, const QString &DialogT
     request.title = DialogTitle;
     request.filters = nameFilters(Filter);
     request.selectedFilter = 0;
+    request.startFolder = m_startFolder;
     const std::optional<QString> chosen =
         FileChooserSeam::current().chooseFileToOpen(FrmName, request);
     if (!chosen || chosen->isEmpty())

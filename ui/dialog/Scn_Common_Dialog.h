@@ -19,10 +19,14 @@ public:
     // Shows the desktop's open-file dialog, modal to FrmName, with the
     // caption DialogTitle and the filters of Filter: pairs of a description
     // and a pattern list, every item separated from the next by "|"; the
-    // first pair is selected. Starts in no particular folder and accepts the
-    // name of a file that does not exist. Returns the chosen full path, or
+    // first pair is selected. Starts in the folder set by setStartFolder, or
+    // in no particular folder, and accepts the name of a file that does not
+    // exist. Returns the chosen full path, or
     // Cancelled ("-1") when the dialog is cancelled or fails.
     QString OpenFileName(QWidget *FrmName, const QString &DialogTitle, const QString &Filter);
+
+    // The folder OpenFileName shows first; empty: no particular folder.
+    void setStartFolder(const QString &folder) { m_startFolder = folder; }
 
     // "\" separates folders on Windows only; elsewhere it is an ordinary
     // character of a file name.
@@ -42,6 +46,7 @@ public:
     static QStringList nameFilters(const QString &Filter);
 
 private:
+    QString m_startFolder;
     QString m_chosenPath;
 };
 

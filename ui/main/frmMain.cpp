@@ -382,6 +382,11 @@ std::filesystem::path frmMain::appDir() const
     return toPath(AppDir);
 }
 
+std::filesystem::path frmMain::teamListFile() const
+{
+    return toPath(m_document.folder().teamList());
+}
+
 void frmMain::clearTeamList()
 {
     List2->Clear();
@@ -559,7 +564,7 @@ void frmMain::reportTeamList()
     const TeamListStatus status = Baza.LastTeamListStatus();
     m_noTeamList = status != TeamListStatus::Read;
     updateValueBoxes();
-    const QString file = QDir::toNativeSeparators(fromPath(teamListPath(toPath(AppDir))));
+    const QString file = QDir::toNativeSeparators(fromPath(teamListFile()));
     switch (status) {
     case TeamListStatus::Read:
         break;

@@ -54,6 +54,7 @@ public:
 
     // TeamListHost: the team list, the ID list and the new-ID box.
     std::filesystem::path appDir() const override;
+    std::filesystem::path teamListFile() const override;
     void clearTeamList() override;
     void appendTeam(const std::u16string &name) override;
     std::u16string selectedTeamText() const override;
