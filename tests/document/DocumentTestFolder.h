@@ -1,0 +1,196 @@
+#pragma once
+
+// A throw-away program folder for the document's tests: the real compression
+// tool linked in as zlib/zlibtool, the work folder zlib/temp/, and folders
+// for the user's files. Helpers build and read compressed tables with the
+// real tool, so that what Save wrote is judged by the tool's own expansion.
+
+#include "RelinkFormat.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <deque>
+#include <vector>
+
+namespace quillmoor::test {
+
+inline QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline bool writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        && file.write(bytes) == bytes.size();
+}
+
+// An expanded relink file holding `records`, built with the core's coders.
+inline QByteArray relinkTable(const std::vector<RelinkRecord> &records)
+{
+    QByteArray bytes(qsizetype(relink::fileSizeFor(records.size())), '\0');
+    relink::encodeTable(records, reinterpret_cast<std::uint8_t *>(bytes.data()));
+    return bytes;
+}
+
+// A record whose fields all differ, so that a field restored from the wrong
+// place shows.
+inline RelinkRecord record(std::int16_t id, std::int16_t pole, std::int16_t first,
+                           std::int16_t two, std::int16_t three)
+{
+    RelinkRecord r;
+    r.ID = id;
+    r.Pole = pole;
+    r.FirstValue = first;
+    r.Pole2 = std::int16_t(-id);
+    r.TwoValue = two;
+    r.Pole3 = std::int16_t(id + 7);
+    r.ThreeValue = three;
+    r.Pole4 = std::int16_t(-32768 + id);
+    r.Pole5 = 0x01020304 + id;
+    r.Pole6 = -1 - id;
+    r.Pole7 = 0x7FFFFFFF - id;
+    r.Pole8 = -0x7FFFFFFF - 1 + id;
+    r.Pole9 = id * 9;
+    r.Pole10 = id * -13;
+    r.Pole11 = 0x00FF00FF;
+    r.Pole12 = id;
+    return r;
+}
+
+inline const std::vector<RelinkRecord> &sampleRecords()
+{
+    static const std::vector<RelinkRecord> records{record(7, 0, 1100, 1200, 1100),
+                                                   record(21, 0, 1500, 1600, 1500),
+                                                   record(5, 1, 1400, 1450, 1400)};
+    return records;
+}
+
+// The real tool, run directly: true when it ended well.
+inline bool runTool(const QStringList &arguments)
+{
+    QProcess tool;
+    tool.start(QStringLiteral(QUILLMOOR_ZLIBTOOL), arguments);
+    return tool.waitForFinished(30'000) && tool.exitStatus() == QProcess::NormalExit
+        && tool.exitCode() == 0;
+}
+
+class DocumentTestFolder
+{
+public:
+    // `root`: an existing folder to build in (a small disk, say); empty
+    // means a fresh temporary folder. The scratch folder for building
+    // compressed files is always on the temporary folder's disk.
+    explicit DocumentTestFolder(const QString &root = {})
+        : m_root(root.isEmpty() ? m_temporary.path() : root)
+    {
+        QDir folder(m_root);
+        folder.mkpath(QStringLiteral("zlib/temp"));
+        folder.mkpath(QStringLiteral("user files"));
+        QDir(m_temporary.path()).mkpath(QStringLiteral("scratch"));
+        QFile::link(QStringLiteral(QUILLMOOR_ZLIBTOOL), tool());
+    }
+
+    bool isValid() const { return m_temporary.isValid() && QFile::exists(tool()); }
+    QString appDir() const { return m_root + QLatin1Char('/'); }
+    QString workFolder() const { return appDir() + QStringLiteral("zlib/temp/"); }
+    QString tool() const { return appDir() + QStringLiteral("zlib/zlibtool"); }
+    QString userFolder() const { return appDir() + QStringLiteral("user files/"); }
+    QString userFile(const QString &name) const { return userFolder() + name; }
+
+    // Writes the compressed form of `records` to `target`; false when the
+    // tool failed.
+    bool writeCompressed(const QString &target, const std::vector<RelinkRecord> &records) const
+    {
+        const QString plain = m_temporary.path() + QStringLiteral("/scratch/table");
+        QFile::remove(plain + QStringLiteral(".zlib"));
+        if (!writeAll(plain, relinkTable(records)) || !runTool({plain}))
+            return false;
+        return writeAll(target, readAll(plain + QStringLiteral(".zlib")));
+    }
+
+    // The user's file `name` holding `records`; its path, or empty.
+    QString makeUserFile(const QString &name,
+                         const std::vector<RelinkRecord> &records = sampleRecords()) const
+    {
+        const QString target = userFile(name);
+        return writeCompressed(target, records) ? target : QString();
+    }
+
+    // The expanded bytes of a compressed file, by the real tool.
+    QByteArray expand(const QString &compressed) const
+    {
+        const QString copy = m_temporary.path() + QStringLiteral("/scratch/expanded-copy");
+        QFile::remove(copy);
+        QFile::remove(copy + QStringLiteral(".unzlib"));
+        if (!QFile::copy(compressed, copy) || !runTool({copy, QStringLiteral("-d")}))
+            return {};
+        return readAll(copy + QStringLiteral(".unzlib"));
+    }
+
+    // The files of the work folder and of every work area in it (their locks
+    // aside), by name.
+    QStringList workFiles() const
+    {
+        QStringList names = QDir(workFolder()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        for (const QString &area : workAreas()) {
+            for (const QString &name :
+                 QDir(area).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+                if (name != QLatin1String(".lock"))
+                    names.append(name);
+            }
+        }
+        names.sort();
+        return names;
+    }
+
+    // The work areas in the work folder, each ending in "/".
+    QStringList workAreas() const
+    {
+        QStringList areas;
+        for (const QString &name :
+             QDir(workFolder()).entryList({QStringLiteral("window-*")}, QDir::Dirs, QDir::Name))
+            areas.append(workFolder() + name + QLatin1Char('/'));
+        return areas;
+    }
+
+    // Every entry of the user's folder, by name.
+    QStringList userFolderEntries() const
+    {
+        return QDir(userFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                                | QDir::NoDotAndDotDot,
+                                            QDir::Name);
+    }
+
+private:
+    QTemporaryDir m_temporary;
+    QString m_root;
+};
+
+// Answers Save's questions from a script (no once it is used up) and keeps
+// them.
+struct ScriptedConfirm
+{
+    std::deque<bool> answers;
+    QStringList asked;
+
+    bool operator()(const QString &question)
+    {
+        asked.append(question);
+        if (answers.empty())
+            return false;
+        const bool answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
+
+} // namespace quillmoor::test

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "DocumentTestFolder.h"
+#include "RelinkDocument.h"
+
+namespace quillmoor::test {
+
+// A user's file of sampleRecords() in a fresh program folder, opened by a
+// document of that folder.
+struct OpenedTable
+{
+    explicit OpenedTable(const QString &name = QStringLiteral("relink.bin"),
+                         const QString &root = {})
+        : folder(root), name(name), path(folder.makeUserFile(name)),
+          document(nullptr, folder.appDir())
+    {
+        opened = document.open(path, name);
+    }
+
+    bool isValid() const { return folder.isValid() && !path.isEmpty() && opened.ok; }
+
+    // Gives the second record the first sound 1510; the table becomes
+    // editedRecords().
+    bool edit() { return document.editValues(1, 0, 1510, 1600, 1); }
+
+    static std::vector<RelinkRecord> editedRecords()
+    {
+        std::vector<RelinkRecord> edited = sampleRecords();
+        edited[1].FirstValue = 1510;
+        edited[1].ThreeValue = 1510; // follows the first sound
+        return edited;
+    }
+
+    // The work copy of the user's file, which stays from Open to the next
+    // successful Save.
+    QStringList workCopyOnly() const { return {name}; }
+
+    DocumentTestFolder folder;
+    QString name;
+    QString path;
+    RelinkDocument document;
+    RelinkDocument::Result opened;
+};
+
+} // namespace quillmoor::test

@@ -1,0 +1,386 @@
+// Save's last step, the replacement of the user's file, driven through the
+// document with the real tool: what the replaced file keeps of the old one,
+// what Save asks or refuses when the path no longer names the file that was
+// opened, and a full disk on either side.
+#include "DocumentTexts.h"
+#include "OpenedTable.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace quillmoor;
+using namespace quillmoor::test;
+
+namespace {
+
+QString text(std::string_view s)
+{
+    return toQString(s);
+}
+
+struct stat statusOf(const QString &path)
+{
+    struct stat status {};
+    ::stat(QFile::encodeName(path).constData(), &status);
+    return status;
+}
+
+// What a path is, as far as the tests tell files apart: the kind and number
+// of the entry itself (a link is a link), and the bytes it leads to.
+struct PathState
+{
+    mode_t type = 0;
+    ino_t inode = 0;
+    QByteArray bytes;
+
+    static PathState of(const QString &path)
+    {
+        PathState state;
+        struct stat status {};
+        if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+            return state;
+        state.type = status.st_mode & S_IFMT;
+        state.inode = status.st_ino;
+        if (S_ISREG(statusOf(path).st_mode))
+            state.bytes = readAll(path);
+        return state;
+    }
+
+    bool operator==(const PathState &) const = default;
+};
+
+// ---------------------------------------------------------------------------
+// Mode and owner
+
+TEST(SaveReplacement, KeepsThePermissionBitsOfTheReplacedFile)
+{
+    for (const mode_t mode : {mode_t(0604), mode_t(06750)}) {
+        SCOPED_TRACE(QString::number(mode, 8).toStdString());
+        OpenedTable table;
+        ASSERT_TRUE(table.isValid()) << table.opened.message.toStdString();
+        ASSERT_EQ(::chmod(QFile::encodeName(table.path).constData(), mode), 0);
+        const ino_t before = statusOf(table.path).st_ino;
+        ASSERT_TRUE(table.edit());
+
+        const RelinkDocument::Result saved = table.document.save([](const QString &) { return false; });
+
+        ASSERT_TRUE(saved.ok) << saved.message.toStdString();
+        const struct stat after = statusOf(table.path);
+        EXPECT_NE(after.st_ino, before) << "not replaced as a new file";
+        EXPECT_EQ(after.st_mode & 07777, mode);
+        EXPECT_EQ(table.folder.expand(table.path), relinkTable(OpenedTable::editedRecords()));
+    }
+}
+
+// The set-ID bits are the ones a change of owner clears.
+TEST(SaveReplacement, KeepsTheOwnerAndGroupWithTheSetIdBits)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "Giving a file to another owner needs root.";
+    constexpr uid_t Owner = 4321;
+    constexpr gid_t Group = 4322;
+    constexpr mode_t Mode = 06750;
+    OpenedTable table;
+    ASSERT_TRUE(table.isValid()) << table.opened.message.toStdString();
+    const QByteArray path = QFile::encodeName(table.path);
+    ASSERT_EQ(::chown(path.constData(), Owner, Group), 0);
+    ASSERT_EQ(::chmod(path.constData(), Mode), 0);
+    ASSERT_TRUE(table.edit());
+
+    const RelinkDocument::Result saved = table.document.save([](const QString &) { return false; });
+
+    ASSERT_TRUE(saved.ok) << saved.message.toStdString();
+    const struct stat after = statusOf(table.path);
+    EXPECT_EQ(after.st_uid, Owner);
+    EXPECT_EQ(after.st_gid, Group);
+    EXPECT_EQ(after.st_mode & 07777, Mode);
+    EXPECT_EQ(table.folder.expand(table.path), relinkTable(OpenedTable::editedRecords()));
+}
+
+// ---------------------------------------------------------------------------
+// Other names
+
+// Replacing gives only this name the new table; the user is asked first.
+TEST(SaveReplacement, AsksBeforeReplacingAFileWithOtherNames)
+{
+    OpenedTable table;
+    ASSERT_TRUE(table.isValid()) << table.opened.message.toStdString();
+    const QString otherName = table.folder.userFile(QStringLiteral("also.bin"));
+    ASSERT_EQ(::link(QFile::encodeName(table.path).constData(),
+                     QFile::encodeName(otherName).constData()),
+              0);
+    const QByteArray old = readAll(table.path);
+    ASSERT_TRUE(table.edit());
+
+    ScriptedConfirm confirm;
+    confirm.answers = {false, true};
+    const RelinkDocument::Result refused = table.document.save(std::ref(confirm));
+
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.message, QString()); // the user said no: nothing to tell
+    EXPECT_EQ(confirm.asked,
+              QStringList{text(DocumentTexts::HardLinks).arg(table.name).arg(1)});
+    EXPECT_EQ(statusOf(table.path).st_nlink, nlink_t(2));
+    EXPECT_EQ(readAll(table.path), old);
+    EXPECT_EQ(table.folder.workFiles(), table.workCopyOnly());
+    EXPECT_TRUE(table.document.isModified());
+
+    const RelinkDocument::Result saved = table.document.save(std::ref(confirm));
+
+    ASSERT_TRUE(saved.ok) << saved.message.toStdString();
+    EXPECT_EQ(confirm.asked.size(), 2);
+    EXPECT_EQ(table.folder.expand(table.path), relinkTable(OpenedTable::editedRecords()));
+    EXPECT_EQ(readAll(otherName), old);
+    EXPECT_EQ(statusOf(table.path).st_nlink, nlink_t(1));
+    EXPECT_EQ(table.folder.workFiles(), QStringList());
+}
+
+// ---------------------------------------------------------------------------
+// The file changed on disk between Open and Save
+
+// Changes the user's file at `path`; `other` is a free path beside it.
+using DiskChange = std::function<bool(const QString &path, const QString &other)>;
+
+enum class Outcome {
+    Saved,        // the path holds the new table
+    LeftAsItWas,  // the path is exactly as the change left it
+    Refused,      // as LeftAsItWas, and the user is told why
+};
+
+struct DiskChangeCase
+{
+    const char *name;
+    DiskChange change;
+    // The answer to the changed-on-disk question; none when no question may
+    // come.
+    std::optional<bool> answer;
+    Outcome outcome;
+};
+
+// A file's modification time advances with the system's clock ticks, which
+// can be several milliseconds apart.
+void waitForTheClockToTick()
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+}
+
+bool rewriteInPlace(const QString &path, const QString &)
+{
+    QByteArray bytes = readAll(path);
+    for (char &byte : bytes)
+        byte = char(~byte);
+    waitForTheClockToTick();
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite) && file.write(bytes) == bytes.size();
+}
+
+// Another file of the same size and time takes the name: only the file
+// number tells it apart.
+bool replaceByRename(const QString &path, const QString &other)
+{
+    QByteArray bytes = readAll(path);
+    bytes[bytes.size() - 1] = char(bytes.back() ^ 0x55);
+    if (!writeAll(other, bytes))
+        return false;
+    const struct stat old = statusOf(path);
+    const struct timespec times[2] = {old.st_atim, old.st_mtim};
+    return ::utimensat(AT_FDCWD, QFile::encodeName(other).constData(), times, 0) == 0
+        && ::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()) == 0;
+}
+
+bool turnIntoLinkToACopy(const QString &path, const QString &other)
+{
+    return QFile::copy(path, other) && QFile::remove(path) && QFile::link(other, path);
+}
+
+bool deleteIt(const QString &path, const QString &)
+{
+    return QFile::remove(path);
+}
+
+bool turnIntoPipe(const QString &path, const QString &)
+{
+    return QFile::remove(path) && ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0;
+}
+
+const DiskChangeCase DiskChangeCases[] = {
+    {"untouched", [](const QString &, const QString &) { return true; }, std::nullopt,
+     Outcome::Saved},
+    {"rewritten in place, same size", rewriteInPlace, false, Outcome::LeftAsItWas},
+    {"replaced by rename, same size and time", replaceByRename, true, Outcome::Saved},
+    {"turned into a link to another file", turnIntoLinkToACopy, false, Outcome::LeftAsItWas},
+    {"deleted: written anew", deleteIt, std::nullopt, Outcome::Saved},
+    {"turned into a pipe", turnIntoPipe, std::nullopt, Outcome::Refused},
+};
+
+class SaveAfterDiskChange : public testing::TestWithParam<DiskChangeCase>
+{
+};
+
+TEST_P(SaveAfterDiskChange, AsksOrRefusesAsTheChangeDemands)
+{
+    const DiskChangeCase &c = GetParam();
+    OpenedTable table;
+    ASSERT_TRUE(table.isValid()) << table.opened.message.toStdString();
+    ASSERT_TRUE(table.edit());
+    const QString other = table.folder.userFile(QStringLiteral("other.bin"));
+    ASSERT_TRUE(c.change(table.path, other));
+    const PathState changed = PathState::of(table.path);
+    const PathState otherBefore = PathState::of(other);
+    QStringList entries = table.folder.userFolderEntries();
+    if (!entries.contains(table.name)) {
+        entries.append(table.name);
+        entries.sort();
+    }
+
+    ScriptedConfirm confirm;
+    if (c.answer)
+        confirm.answers = {*c.answer};
+    const RelinkDocument::Result result = table.document.save(std::ref(confirm));
+
+    EXPECT_EQ(confirm.asked, c.answer ? QStringList{text(DocumentTexts::ChangedOnDisk).arg(table.name)}
+                                      : QStringList());
+    EXPECT_EQ(table.folder.userFolderEntries(), entries) << "something left beside the file";
+    EXPECT_EQ(PathState::of(other), otherBefore);
+    switch (c.outcome) {
+    case Outcome::Saved:
+        ASSERT_TRUE(result.ok) << result.message.toStdString();
+        EXPECT_EQ(table.folder.expand(table.path), relinkTable(OpenedTable::editedRecords()));
+        EXPECT_EQ(table.folder.workFiles(), QStringList());
+        EXPECT_FALSE(table.document.isModified());
+        break;
+    case Outcome::LeftAsItWas:
+    case Outcome::Refused:
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.message,
+                  c.outcome == Outcome::LeftAsItWas
+                      ? QString()
+                      : text(DocumentTexts::NotAPlainFile) + '\n' + QDir::toNativeSeparators(table.path));
+        EXPECT_EQ(PathState::of(table.path), changed);
+        EXPECT_EQ(table.folder.workFiles(), table.workCopyOnly());
+        EXPECT_TRUE(table.document.isModified());
+        break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SaveAfterDiskChange, testing::ValuesIn(DiskChangeCases),
+                         [](const testing::TestParamInfo<DiskChangeCase> &info) {
+                             std::string name;
+                             for (const char *at = info.param.name; *at; ++at)
+                                 name += std::isalnum(static_cast<unsigned char>(*at)) ? *at : '_';
+                             return name;
+                         });
+
+// ---------------------------------------------------------------------------
+// A full disk
+
+// A small memory disk mounted over a folder for the test's life.
+class SmallDisk
+{
+public:
+    explicit SmallDisk(const QString &folder) : m_folder(QFile::encodeName(folder))
+    {
+        m_mounted = ::geteuid() == 0
+                 && ::mount("tmpfs", m_folder.constData(), "tmpfs", 0, "size=256k,mode=0755") == 0;
+    }
+    ~SmallDisk()
+    {
+        if (m_mounted)
+            ::umount2(m_folder.constData(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk &) = delete;
+    SmallDisk &operator=(const SmallDisk &) = delete;
+
+    bool mounted() const { return m_mounted; }
+    QString filler() const { return QFile::decodeName(m_folder) + QStringLiteral("/filler"); }
+
+    // Writes into the filler file until the disk takes no more.
+    bool fill() const
+    {
+        QFile file(filler());
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return false;
+        const QByteArray block(4096, 'f');
+        while (file.write(block) == block.size()) {
+        }
+        return file.error() != QFileDevice::NoError;
+    }
+
+private:
+    QByteArray m_folder;
+    bool m_mounted = false;
+};
+
+struct FullDiskCase
+{
+    const char *name;
+    bool usersFolder; // else the program folder, with the work folder
+    // What the message says beside the system's reason.
+    std::function<QString(const OpenedTable &)> alsoSays;
+};
+
+// The system's reason, the place, the user's file as it was, the work area
+// without leftovers; and, once there is room again, the same Save works.
+TEST(SaveReplacement, AFullDiskSaysSoAndLeavesEverythingAsItWas)
+{
+    const FullDiskCase cases[] = {
+        {"the user's folder", true,
+         [](const OpenedTable &t) {
+             return text(DocumentTexts::ReplaceFailed) + '\n' + QDir::toNativeSeparators(t.path);
+         }},
+        {"the program folder", false,
+         [](const OpenedTable &t) {
+             return text(DocumentTexts::FolderLine) + '\n'
+                  + QDir::toNativeSeparators(QDir::cleanPath(t.document.workAreaPath()));
+         }},
+    };
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "Mounting a small disk needs root.";
+    for (const FullDiskCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QTemporaryDir root;
+        ASSERT_TRUE(root.isValid());
+        const QString diskFolder = c.usersFolder ? root.filePath(QStringLiteral("user files")) : root.path();
+        ASSERT_TRUE(QDir().mkpath(diskFolder));
+        const SmallDisk disk(diskFolder);
+        if (!disk.mounted())
+            GTEST_SKIP() << "No small disk could be mounted here: " << std::strerror(errno);
+        OpenedTable table(QStringLiteral("relink.bin"), root.path());
+        ASSERT_TRUE(table.isValid()) << table.opened.message.toStdString();
+        const QByteArray old = readAll(table.path);
+        ASSERT_TRUE(table.edit());
+        ASSERT_TRUE(disk.fill());
+        const QStringList entries = table.folder.userFolderEntries();
+
+        const RelinkDocument::Result full = table.document.save([](const QString &) { return true; });
+
+        EXPECT_FALSE(full.ok);
+        EXPECT_TRUE(full.message.contains(QString::fromLocal8Bit(std::strerror(ENOSPC))))
+            << full.message.toStdString();
+        EXPECT_TRUE(full.message.contains(c.alsoSays(table))) << full.message.toStdString();
+        EXPECT_EQ(readAll(table.path), old);
+        EXPECT_EQ(table.folder.userFolderEntries(), entries);
+        EXPECT_EQ(table.folder.workFiles(), table.workCopyOnly());
+
+        ASSERT_TRUE(QFile::remove(disk.filler()));
+        const RelinkDocument::Result saved = table.document.save([](const QString &) { return true; });
+        ASSERT_TRUE(saved.ok) << saved.message.toStdString();
+        EXPECT_EQ(table.folder.expand(table.path), relinkTable(OpenedTable::editedRecords()));
+        EXPECT_EQ(table.folder.workFiles(), QStringList());
+    }
+}
+
+} // namespace
