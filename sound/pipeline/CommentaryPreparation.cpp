@@ -3,8 +3,7 @@
 #include "SoundFileName.h"
 #include "SoundFileReader.h"
 #include "SoundFolder.h"
-
-#include <QFile>
+#include "folder/NativePath.h"
 
 namespace quillmoor::sound {
 
@@ -33,25 +32,6 @@ constexpr struct
     {DecodeOutcome::Failed, CommentaryProblem::DecoderFailed},
 };
 
-// In the system's own encoding, so that any name the folder holds survives.
-std::filesystem::path toPath(const QString &text)
-{
-#ifdef Q_OS_WIN
-    return std::filesystem::path(text.toStdWString());
-#else
-    return std::filesystem::path(QFile::encodeName(text).toStdString());
-#endif
-}
-
-QString fromPath(const std::filesystem::path &path)
-{
-#ifdef Q_OS_WIN
-    return QString::fromStdWString(path.native());
-#else
-    return QFile::decodeName(path.native().c_str());
-#endif
-}
-
 QString reasonOf(const std::error_code &error)
 {
     return QString::fromLocal8Bit(error.message());
@@ -71,7 +51,7 @@ PreparedCommentary prepareCommentary(const QString &folder, int number, const Pc
                                      const SoundLimits &limits)
 {
     std::error_code error;
-    const std::optional<std::filesystem::path> found = findSoundFile(toPath(folder), number, error);
+    const std::optional<std::filesystem::path> found = findSoundFile(toNativePath(folder), number, error);
     if (error) {
         if (error == std::errc::no_such_file_or_directory)
             return failure(CommentaryProblem::FolderMissing, folder);
@@ -80,7 +60,7 @@ PreparedCommentary prepareCommentary(const QString &folder, int number, const Pc
     if (!found)
         return failure(CommentaryProblem::FileMissing, QString::fromStdString(soundFileName(number)));
 
-    const QString file = fromPath(*found);
+    const QString file = fromNativePath(*found);
     ReadResult read = readSoundFile(*found, limits.maxFileBytes);
     for (const auto &entry : ReadProblems) {
         if (entry.outcome == read.outcome) {

@@ -1,0 +1,105 @@
+#include "SoundNumbers.h"
+
+#include "NativePath.h"
+#include "SoundFolder.h"
+
+#include <QDir>
+
+#include <algorithm>
+
+namespace quillmoor {
+
+SoundNumbers::SoundNumbers(QObject *parent) : QObject(parent)
+{
+    m_workers.setMaxThreadCount(1);
+    analyse();
+}
+
+SoundNumbers::~SoundNumbers()
+{
+    ++m_listing;
+    // A listing under way may still post its result here; it is dropped
+    // with this object.
+    m_workers.waitForDone();
+}
+
+void SoundNumbers::setFolder(const QString &folder)
+{
+    if (folder == m_folder && m_state != State::NoFolder)
+        return;
+    m_folder = folder;
+    m_files.clear();
+    m_problem.clear();
+    list();
+}
+
+void SoundNumbers::rescan()
+{
+    list();
+}
+
+void SoundNumbers::setUses(std::vector<sound::SoundUse> uses)
+{
+    m_uses = std::move(uses);
+    analyse();
+    emit changed();
+}
+
+bool SoundNumbers::hasFile(int number) const
+{
+    return std::binary_search(m_files.begin(), m_files.end(), number);
+}
+
+void SoundNumbers::list()
+{
+    const quint64 listing = ++m_listing;
+    if (m_folder.isEmpty()) {
+        m_state = State::NoFolder;
+        m_files.clear();
+        m_problem.clear();
+        analyse();
+        emit changed();
+        return;
+    }
+    if (m_state != State::Listed)
+        m_state = State::Listing;
+    const std::filesystem::path folder = sound::toNativePath(m_folder);
+    m_workers.start([this, listing, folder] {
+        if (m_listing != listing)
+            return;
+        std::error_code error;
+        std::vector<int> files = sound::listSoundNumbers(folder, error);
+        const State state = !error                                          ? State::Listed
+                          : error == std::errc::no_such_file_or_directory ? State::FolderMissing
+                                                                          : State::FolderUnreadable;
+        const QString reason = error ? QString::fromLocal8Bit(error.message()) : QString();
+        QMetaObject::invokeMethod(
+            this, [this, listing, files = std::move(files), state, reason]() mutable {
+                listed(listing, std::move(files), state, reason);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void SoundNumbers::listed(quint64 listing, std::vector<int> files, State state, const QString &reason)
+{
+    if (listing != m_listing)
+        return;
+    const QString shown = QDir::toNativeSeparators(m_folder);
+    m_state = state;
+    m_files = std::move(files);
+    m_problem.clear();
+    if (state == State::FolderMissing)
+        m_problem = QStringLiteral("The commentary folder is not there any more: %1").arg(shown);
+    else if (state == State::FolderUnreadable)
+        m_problem = QStringLiteral("The commentary folder cannot be read: %1 (%2)").arg(shown, reason);
+    analyse();
+    emit changed();
+}
+
+void SoundNumbers::analyse()
+{
+    m_usage = sound::analyseSoundUsage(m_files, m_uses);
+}
+
+} // namespace quillmoor
