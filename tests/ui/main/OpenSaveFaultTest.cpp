@@ -1,10 +1,13 @@
-// Open and Save when things go wrong: a tool that cannot run, crashes,
-// fails, damages its output or hangs; a work folder that is gone or locked;
-// a chosen file that goes away or cannot be read; a user's file or folder
-// that cannot be written or has gone; a Save killed part-way; and file names
-// that a command line would trip over. Each fault is checked for what the
-// user is told, for the user's file (untouched, or exactly the new table),
-// and for the next good Open or Save working.
+// Open and Save when things go wrong, one table of faults per command: a
+// tool that is missing, cannot run, fails, crashes, writes nothing, damages
+// its output or hangs; an output left by an earlier run; a work folder that
+// is gone or locked; a chosen file that is no relink table, lies in the work
+// folder, is a folder, goes away or cannot be read; a user's file or folder
+// that cannot be written, has gone or has become a folder. Each fault is
+// checked for what the user is told, for the user's file (untouched, or
+// exactly the new table), and for the next good Open or Save working. Then
+// a Save killed part-way, and file names that a command line would trip
+// over.
 //
 // Read-only files stop root only when it gives up its power to override
 // permissions, which main() does before anything else (see
@@ -133,6 +136,10 @@ const std::vector<RelinkRecord> Records{record(7, 0, 1100, 1200, 1100),
                                         record(5, 1, 1400, 1450, 1400)};
 const QStringList Ids{"7", "21", "5"};
 
+// The file open before a failing Open: AUSTRIA (21) shows 900.
+const std::vector<RelinkRecord> EarlierRecords{record(9, 0, 1, 2, 1), record(21, 0, 900, 901, 900)};
+const QStringList EarlierIds{"9", "21"};
+
 // Records after Window::edit(): AUSTRIA (21) gets the first sound 1510,
 // mirrored into ThreeValue; its status stays "Nationals".
 std::vector<RelinkRecord> editedRecords()
@@ -159,6 +166,8 @@ QByteArray faultyTool(bool onExpand, const QByteArray &fault)
 const QByteArray CrashAfterPartOfTheOutput =
     "printf part > \"$out\"\nulimit -c 0\nkill -s SEGV $$\n";
 const QByteArray FailWithMessage = "echo 'No space left on device' >&2\nexit 2\n";
+const QByteArray FailSilently = "exit 1\n";
+const QByteArray WriteNothing = "exit 0\n";
 const QByteArray CutTheOutputInHalf =
     "\"$REAL\" \"$@\" || exit\nsize=$(wc -c < \"$out\")\ntruncate -s $((size / 2)) \"$out\"\n";
 const QByteArray CompressOtherBytes =
@@ -175,6 +184,8 @@ struct Window
         List1 = window.findChild<QListWidget *>("List1");
         List2 = window.findChild<QListWidget *>("List2");
         firstSound = window.findChild<QLineEdit *>("txt(1)");
+        ID_txt = window.findChild<QLineEdit *>("ID_txt");
+        cmd_Add = window.findChild<QWidget *>("cmd_Add");
     }
 
     void trigger(const char *action) { window.findChild<QAction *>(action)->trigger(); }
@@ -187,18 +198,32 @@ struct Window
 
     void save() { trigger("MnuSaveFile"); }
 
+    // Picks a team by name; false when it is not in the team list.
+    bool pick(const QString &team)
+    {
+        const QList<QListWidgetItem *> found = List2->findItems(team, Qt::MatchExactly);
+        if (found.isEmpty())
+            return false;
+        List2->setCurrentItem(found.constFirst());
+        return true;
+    }
+
     // Picks AUSTRIA and types its new first sound: the table becomes
     // editedRecords(). False when the team's record was not shown.
     bool edit()
     {
-        const QList<QListWidgetItem *> austria = List2->findItems("AUSTRIA", Qt::MatchExactly);
-        if (austria.isEmpty())
-            return false;
-        List2->setCurrentItem(austria.constFirst());
-        if (firstSound->text() != QStringLiteral("1500") || !firstSound->isEnabled())
+        if (!pick(QStringLiteral("AUSTRIA")) || firstSound->text() != QStringLiteral("1500")
+            || !firstSound->isEnabled())
             return false;
         firstSound->setText(QStringLiteral("1510"));
         return true;
+    }
+
+    // Asks for a new record with the ID `id`.
+    void add(const QString &id)
+    {
+        ID_txt->setText(id);
+        QTest::mouseClick(cmd_Add, Qt::LeftButton);
     }
 
     QStringList ids() const
@@ -214,6 +239,8 @@ struct Window
     QListWidget *List1 = nullptr;
     QListWidget *List2 = nullptr;
     QLineEdit *firstSound = nullptr;
+    QLineEdit *ID_txt = nullptr;
+    QWidget *cmd_Add = nullptr;
 };
 
 QStringList filesIn(const QString &folder)
@@ -234,22 +261,39 @@ class OpenSaveFaultTest : public QObject
 
 public:
     enum class Fault {
+        ToolMissing,
         ToolNotExecutable,
-        ToolCrashes,
+        ToolFails,
         ToolFailsWithMessage,
+        ToolCrashes,
+        ToolWritesNothing,
         ToolDamagesOutput,
         ToolCompressesOtherBytes,
+        StaleOutputOnly,
         ToolHangs,
+        NotARelinkTable,
         WorkFolderMissing,
         WorkFolderReadOnly,
+        ChosenFileInWorkFolder,
+        ChosenFolder,
         ChosenFileVanishes,
         ChosenFileUnreadable,
         UserFileReadOnly,
         UserFolderReadOnly,
         UserFileDeleted,
         UserFolderDeleted,
+        UserFileBecameFolder,
     };
     Q_ENUM(Fault)
+
+    // What a Save under a fault leaves at the user's file's path.
+    enum class UserFile {
+        Untouched,  // the old bytes, and nothing of the attempt beside them
+        NewTable,   // the edited table
+        FolderGone, // nothing: its folder went with the fault
+        StillFolder // the folder that took the file's place, as it was
+    };
+    Q_ENUM(UserFile)
 
 private:
     // One program folder, the user's file in it, and the window.
@@ -268,6 +312,8 @@ private:
         FakeServices services;
         TestProgramFolder folder;
         QString userFile;
+        // What Open is given; a fault may put another path here.
+        QString chosen = userFile;
         PermissionChanges permissions;
         Window w{folder, services};
     };
@@ -277,28 +323,57 @@ private:
     {
         const TestProgramFolder &folder = scene.folder;
         switch (fault) {
+        case Fault::ToolMissing:
+            return QFile::remove(folder.tool());
         case Fault::ToolNotExecutable:
             return QFile::setPermissions(folder.tool(), PlainFile);
-        case Fault::ToolCrashes:
-            return folder.replaceTool(faultyTool(onOpen, CrashAfterPartOfTheOutput));
+        case Fault::ToolFails:
+            return folder.replaceTool(faultyTool(onOpen, FailSilently));
         case Fault::ToolFailsWithMessage:
             return folder.replaceTool(faultyTool(onOpen, FailWithMessage));
+        case Fault::ToolCrashes:
+            return folder.replaceTool(faultyTool(onOpen, CrashAfterPartOfTheOutput));
+        case Fault::ToolWritesNothing:
+            return folder.replaceTool(faultyTool(onOpen, WriteNothing));
         case Fault::ToolDamagesOutput:
             return folder.replaceTool(faultyTool(onOpen, CutTheOutputInHalf));
         case Fault::ToolCompressesOtherBytes:
             return folder.replaceTool(faultyTool(onOpen, CompressOtherBytes));
+        case Fault::StaleOutputOnly: {
+            // An output of an earlier run lies where the tool's goes: on
+            // Open a good table of another file.
+            const QString stale = folder.workArea()
+                                + (onOpen ? QStringLiteral("table.bin.unzlib")
+                                          : QStringLiteral("table.bin.unzlib.zlib"));
+            return writeAll(stale, onOpen ? relinkTable({record(44, 0, 1, 1, 1)}) : "stale")
+                && folder.replaceTool(faultyTool(onOpen, WriteNothing));
+        }
         case Fault::ToolHangs:
             scene.w.window.setToolTimeLimit(ShortTimeLimit);
             return folder.replaceTool(faultyTool(onOpen, Hang));
+        case Fault::NotARelinkTable:
+            scene.chosen =
+                folder.makeCompressed(QStringLiteral("not a table.bin"), QByteArray(100, 'x'));
+            return !scene.chosen.isEmpty();
         case Fault::WorkFolderMissing:
             return QDir(folder.workFolder()).removeRecursively();
         case Fault::WorkFolderReadOnly: {
-            // The windows' own areas inside it too.
+            // On Open the window's own area has to be made again, as at a
+            // first Open; on Save it is there, and read-only too.
             bool ok = true;
-            for (const QString &area : folder.workAreas())
-                ok = scene.permissions.set(area, ReadOnlyFolder) && ok;
+            for (const QString &area : folder.workAreas()) {
+                ok = (onOpen ? QDir(area).removeRecursively()
+                             : scene.permissions.set(area, ReadOnlyFolder))
+                  && ok;
+            }
             return scene.permissions.set(folder.workFolder(), ReadOnlyFolder) && ok;
         }
+        case Fault::ChosenFileInWorkFolder:
+            scene.chosen = folder.workFolder() + QStringLiteral("table.bin");
+            return QFile::copy(scene.userFile, scene.chosen);
+        case Fault::ChosenFolder:
+            scene.chosen = folder.userFile(QStringLiteral("a folder"));
+            return QDir().mkpath(scene.chosen);
         case Fault::ChosenFileVanishes:
             scene.services.chooser.onAnswer = [](const QString &path) { QFile::remove(path); };
             return true;
@@ -312,6 +387,8 @@ private:
             return QFile::remove(scene.userFile);
         case Fault::UserFolderDeleted:
             return QDir(scene.userFolder()).removeRecursively();
+        case Fault::UserFileBecameFolder:
+            return QFile::remove(scene.userFile) && QDir().mkpath(scene.userFile + "/inside");
         }
         return false;
     }
@@ -324,20 +401,30 @@ private:
         scene.services.chooser.onAnswer = nullptr;
         scene.w.window.setToolTimeLimit(CompressionTool::DefaultTimeLimit);
         switch (fault) {
+        case Fault::ToolMissing:
         case Fault::ToolNotExecutable:
-        case Fault::ToolCrashes:
+        case Fault::ToolFails:
         case Fault::ToolFailsWithMessage:
+        case Fault::ToolCrashes:
+        case Fault::ToolWritesNothing:
         case Fault::ToolDamagesOutput:
         case Fault::ToolCompressesOtherBytes:
+        case Fault::StaleOutputOnly:
         case Fault::ToolHangs:
             return scene.restoreRealTool();
         case Fault::WorkFolderMissing:
             return QDir().mkpath(scene.folder.workFolder());
+        case Fault::ChosenFileInWorkFolder:
+            return QFile::remove(scene.chosen);
         case Fault::ChosenFileVanishes:
             return writeAll(scene.userFile, bytes);
         case Fault::UserFolderDeleted:
             return QDir().mkpath(scene.userFolder());
+        case Fault::UserFileBecameFolder:
+            return QDir(scene.userFile).removeRecursively();
+        case Fault::NotARelinkTable:
         case Fault::WorkFolderReadOnly:
+        case Fault::ChosenFolder:
         case Fault::ChosenFileUnreadable:
         case Fault::UserFileReadOnly:
         case Fault::UserFolderReadOnly:
@@ -386,29 +473,62 @@ private slots:
                   "skipped.");
     }
 
+    // Every way an Open fails, tried with another file open: the user is
+    // told why once; the earlier table is dropped (value boxes emptied and
+    // locked, Save and adding refused) unless the Open was refused before
+    // it began; neither file changes; and once the fault is gone, Open and
+    // Save work again.
     void openFaults_data()
     {
         addColumns();
-        QTest::newRow("tool not executable") << Fault::ToolNotExecutable
-                                             << text(MainTexts::ToolNotExecutable)
-                                             << QStringLiteral("zlibtool") << false;
+        QTest::addColumn<bool>("keepsEarlier"); // refused before anything changed
+        const QString noDetail;
+        QTest::newRow("tool missing")
+            << Fault::ToolMissing << text(MainTexts::ToolMissing) << QStringLiteral("zlibtool")
+            << false << false;
+        QTest::newRow("tool not executable")
+            << Fault::ToolNotExecutable << text(MainTexts::ToolNotExecutable)
+            << QStringLiteral("zlibtool") << false << false;
+        QTest::newRow("tool fails with a message")
+            << Fault::ToolFailsWithMessage
+            << text(MainTexts::ExpandFailed) + QStringLiteral("\nNo space left on device")
+            << noDetail << false << false;
         QTest::newRow("tool crashes after part of its output")
             << Fault::ToolCrashes << text(MainTexts::ExpandFailed) << text(MainTexts::ToolCrashed)
+            << false << false;
+        QTest::newRow("tool writes nothing")
+            << Fault::ToolWritesNothing << text(MainTexts::ToolWroteNothing) << noDetail << false
             << false;
         QTest::newRow("tool writes half its output")
             << Fault::ToolDamagesOutput << text(MainTexts::NotLoaded)
-            << text(describe(LoadError::Truncated)) << false;
+            << text(describe(LoadError::Truncated)) << false << false;
+        QTest::newRow("stale output is not taken")
+            << Fault::StaleOutputOnly << text(MainTexts::ToolWroteNothing) << noDetail << false
+            << false;
         QTest::newRow("tool hangs past the time limit")
             << Fault::ToolHangs << text(MainTexts::ExpandFailed) << text(MainTexts::ToolTimedOut)
+            << false << false;
+        QTest::newRow("not a relink table")
+            << Fault::NotARelinkTable
+            << text(MainTexts::NotLoaded) + "\n" + text(describe(LoadError::BadSignatureA))
+            << noDetail << false << false;
+        QTest::newRow("work folder missing")
+            << Fault::WorkFolderMissing << text(MainTexts::WorkFolderMissing) << noDetail << false
             << false;
         QTest::newRow("work folder not writable")
-            << Fault::WorkFolderReadOnly << text(MainTexts::CopyFailed) << QString() << true;
+            << Fault::WorkFolderReadOnly << text(MainTexts::CopyFailed)
+            << QStringLiteral("cannot be created") << true << false;
+        QTest::newRow("file in the work folder")
+            << Fault::ChosenFileInWorkFolder << text(MainTexts::FileInWorkFolder) << noDetail
+            << false << true;
+        QTest::newRow("a folder chosen")
+            << Fault::ChosenFolder << text(MainTexts::CopyFailed) << noDetail << false << false;
         QTest::newRow("chosen file vanishes as the dialog closes")
-            << Fault::ChosenFileVanishes << text(MainTexts::NoSuchFile) << QString() << false;
+            << Fault::ChosenFileVanishes << text(MainTexts::NoSuchFile) << noDetail << false
+            << true;
         QTest::newRow("chosen file unreadable")
             << Fault::ChosenFileUnreadable << text(MainTexts::CopyFailed)
-            << QStringLiteral("table.bin")
-            << true;
+            << QStringLiteral("table.bin") << true << false;
     }
     void openFaults()
     {
@@ -416,21 +536,44 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, detail);
         QFETCH(bool, needsPermissions);
+        QFETCH(bool, keepsEarlier);
         if (needsPermissions && !m_permissionsBind)
             QSKIP("Read-only files do not stop this process (root that could not give up "
                   "overriding permissions).");
         Scene scene;
-        QVERIFY(scene.folder.isValid() && !scene.userFile.isEmpty());
+        const QString earlier =
+            scene.folder.makeUserFile(QStringLiteral("earlier.bin"), EarlierRecords);
+        QVERIFY(scene.folder.isValid() && !scene.userFile.isEmpty() && !earlier.isEmpty());
         const QByteArray before = readAll(scene.userFile);
+        const QByteArray earlierBytes = readAll(earlier);
+        scene.w.open(earlier);
+        QVERIFY(scene.w.pick(QStringLiteral("AUSTRIA")));
+        QCOMPARE(scene.w.firstSound->text(), QStringLiteral("900"));
+        QVERIFY(scene.services.messages.shown.empty());
 
         QVERIFY(arrange(fault, scene, true));
-        scene.w.open(scene.userFile);
+        const QByteArray chosenBytes =
+            scene.chosen == scene.userFile ? before : readAll(scene.chosen);
+        scene.w.open(scene.chosen);
         QVERIFY2(toldOnce(scene.services, message, detail), qPrintable(allTold(scene.services)));
-        QCOMPARE(scene.w.ids(), QStringList());
-        if (fault != Fault::ChosenFileVanishes) {
-            scene.permissions.restore();
-            QCOMPARE(readAll(scene.userFile), before);
+        if (keepsEarlier) {
+            QCOMPARE(scene.w.ids(), EarlierIds);
+        } else {
+            QCOMPARE(scene.w.ids(), QStringList());
+            QVERIFY(scene.w.firstSound->text().isEmpty() && !scene.w.firstSound->isEnabled());
+            // Nothing of the earlier table can go over the file just chosen.
+            scene.w.save();
+            QCOMPARE(scene.services.messages.lastText(), text(MainTexts::SaveError));
+            // Adding refuses too: the ID list no longer matches the table.
+            const std::int32_t count = scene.w.window.table().Count();
+            scene.w.add(QStringLiteral("30"));
+            QCOMPARE(scene.services.messages.lastText(), text(MainTexts::AddError));
+            QCOMPARE(scene.w.window.table().Count(), count);
         }
+        scene.permissions.restore();
+        QCOMPARE(readAll(earlier), earlierBytes);
+        if (fault != Fault::ChosenFileVanishes)
+            QCOMPARE(readAll(scene.chosen), chosenBytes);
 
         // Once the fault is gone, Open and Save work again.
         QVERIFY(undo(fault, scene, before));
@@ -444,45 +587,71 @@ private slots:
         QCOMPARE(scene.folder.expand(scene.userFile), relinkTable(editedRecords()));
     }
 
+    // Every way a Save fails, after an edit: the user is told why once; the
+    // user's file is untouched unless the fault took it away; what the
+    // attempt wrote in the work folder is gone, so that a retry finds room;
+    // and once the fault is gone, the same edits save.
     void saveFaults_data()
     {
         addColumns();
-        QTest::newRow("tool not executable") << Fault::ToolNotExecutable
-                                             << text(MainTexts::ToolNotExecutable)
-                                             << QStringLiteral("zlibtool") << false;
+        QTest::addColumn<UserFile>("userFile");
+        QTest::addColumn<QStringList>("workFilesLeft");
+        const QString noDetail;
+        const QStringList workCopy{"table.bin"};
+        QTest::newRow("tool missing")
+            << Fault::ToolMissing << text(MainTexts::ToolMissing) << QStringLiteral("zlibtool")
+            << false << UserFile::Untouched << workCopy;
+        QTest::newRow("tool not executable")
+            << Fault::ToolNotExecutable << text(MainTexts::ToolNotExecutable)
+            << QStringLiteral("zlibtool") << false << UserFile::Untouched << workCopy;
+        QTest::newRow("tool fails")
+            << Fault::ToolFails << text(MainTexts::CompressFailed) << noDetail << false
+            << UserFile::Untouched << workCopy;
+        QTest::newRow("tool fails with a message")
+            << Fault::ToolFailsWithMessage
+            << text(MainTexts::CompressFailed) + QStringLiteral("\nNo space left on device")
+            << noDetail << false << UserFile::Untouched << workCopy;
         QTest::newRow("tool crashes after part of its output")
             << Fault::ToolCrashes << text(MainTexts::CompressFailed) << text(MainTexts::ToolCrashed)
-            << false;
-        QTest::newRow("tool fails with a message")
-            << Fault::ToolFailsWithMessage << text(MainTexts::CompressFailed)
-            << QStringLiteral("\nNo space left on device") << false;
+            << false << UserFile::Untouched << workCopy;
+        QTest::newRow("tool writes nothing")
+            << Fault::ToolWritesNothing << text(MainTexts::ToolWroteNothing) << noDetail << false
+            << UserFile::Untouched << workCopy;
         QTest::newRow("tool writes half its output")
-            << Fault::ToolDamagesOutput << text(MainTexts::CompressedCheckFailed) << QString()
-            << false;
+            << Fault::ToolDamagesOutput << text(MainTexts::CompressedCheckFailed) << noDetail
+            << false << UserFile::Untouched << workCopy;
         QTest::newRow("tool compresses other bytes")
             << Fault::ToolCompressesOtherBytes << text(MainTexts::CompressedCheckFailed)
-            << QString() << false;
+            << noDetail << false << UserFile::Untouched << workCopy;
+        QTest::newRow("stale output is not taken")
+            << Fault::StaleOutputOnly << text(MainTexts::ToolWroteNothing) << noDetail << false
+            << UserFile::Untouched << workCopy;
         QTest::newRow("tool hangs past the time limit")
             << Fault::ToolHangs << text(MainTexts::CompressFailed) << text(MainTexts::ToolTimedOut)
-            << false;
+            << false << UserFile::Untouched << workCopy;
         QTest::newRow("work folder missing")
             << Fault::WorkFolderMissing << text(MainTexts::SaveError)
-            << text(MainTexts::WorkFolderMissing) << false;
+            << text(MainTexts::WorkFolderMissing) << false << UserFile::Untouched << QStringList();
+        // The expanded table it wrote cannot be deleted from a read-only folder.
         QTest::newRow("work folder not writable")
-            << Fault::WorkFolderReadOnly << text(MainTexts::CompressFailed) << QString() << true;
+            << Fault::WorkFolderReadOnly << text(MainTexts::CompressFailed) << noDetail << true
+            << UserFile::Untouched << QStringList{"table.bin", "table.bin.unzlib"};
         QTest::newRow("user's file read-only")
             << Fault::UserFileReadOnly << text(MainTexts::ReplaceFailed)
-            << QStringLiteral("table.bin")
-            << true;
+            << QStringLiteral("table.bin") << true << UserFile::Untouched << workCopy;
         QTest::newRow("user's folder read-only")
             << Fault::UserFolderReadOnly << text(MainTexts::ReplaceFailed)
-            << QStringLiteral("table.bin") << true;
+            << QStringLiteral("table.bin") << true << UserFile::Untouched << workCopy;
         QTest::newRow("user's folder deleted")
             << Fault::UserFolderDeleted << text(MainTexts::ReplaceFailed)
-            << QStringLiteral("table.bin") << false;
+            << QStringLiteral("table.bin") << false << UserFile::FolderGone << workCopy;
         // The whole table is at hand: Save writes the file anew.
         QTest::newRow("user's file deleted")
-            << Fault::UserFileDeleted << text(MainTexts::Saved) << QString() << false;
+            << Fault::UserFileDeleted << text(MainTexts::Saved) << noDetail << false
+            << UserFile::NewTable << QStringList();
+        QTest::newRow("target is now a folder")
+            << Fault::UserFileBecameFolder << text(MainTexts::NotAPlainFile) << noDetail << false
+            << UserFile::StillFolder << workCopy;
     }
     void saveFaults()
     {
@@ -490,6 +659,8 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, detail);
         QFETCH(bool, needsPermissions);
+        QFETCH(UserFile, userFile);
+        QFETCH(QStringList, workFilesLeft);
         if (needsPermissions && !m_permissionsBind)
             QSKIP("Read-only files do not stop this process (root that could not give up "
                   "overriding permissions).");
@@ -504,15 +675,22 @@ private slots:
         scene.w.save();
         QVERIFY2(toldOnce(scene.services, message, detail), qPrintable(allTold(scene.services)));
         scene.permissions.restore();
-        if (fault == Fault::UserFileDeleted) {
-            QCOMPARE(scene.folder.expand(scene.userFile), relinkTable(editedRecords()));
-        } else if (fault == Fault::UserFolderDeleted) {
-            QVERIFY(!QFileInfo::exists(scene.userFolder()));
-        } else {
+        switch (userFile) {
+        case UserFile::Untouched:
             QCOMPARE(readAll(scene.userFile), before);
-            // Nothing of the attempt is left beside it.
             QCOMPARE(filesIn(scene.userFolder()), QStringList{"table.bin"});
+            break;
+        case UserFile::NewTable:
+            QCOMPARE(scene.folder.expand(scene.userFile), relinkTable(editedRecords()));
+            break;
+        case UserFile::FolderGone:
+            QVERIFY(!QFileInfo::exists(scene.userFolder()));
+            break;
+        case UserFile::StillFolder:
+            QVERIFY(QDir(scene.userFile + "/inside").exists());
+            break;
         }
+        QCOMPARE(scene.folder.workFiles(), workFilesLeft);
 
         // Once the fault is gone, the same edits save.
         QVERIFY(undo(fault, scene, before));

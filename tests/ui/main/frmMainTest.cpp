@@ -1,11 +1,10 @@
 // The main window: start-up and layout, Open and Save with the real
-// compression tool, every failure path, editing and adding, the work folder,
-// and the guide and About menus.
+// compression tool (what each failing step shows is OpenSaveFaultTest's),
+// editing and adding, the work folder, and the guide and About menus.
 #include "MainWindowTestSupport.h"
 
 #include "AboutSettings.h"
 #include "Button_XP.h"
-#include "LoadError.h"
 #include "MainButtons.h"
 #include "MainTexts.h"
 #include "ProgramLook.h"
@@ -434,175 +433,6 @@ private slots:
         // The earlier file is still open and can be saved.
         w.trigger("MnuSaveFile");
         QCOMPARE(services.messages.lastText(), QStringLiteral("Save..."));
-    }
-
-public:
-    enum class OpenFault {
-        WorkFolderMissing,
-        ToolMissing,
-        ToolFails,
-        ToolWritesNothing,
-        StaleOutputOnly,
-        NotARelinkTable,
-        FileInWorkFolder,
-        ChosenFolder,
-    };
-    Q_ENUM(OpenFault)
-    enum class SaveFault { ToolMissing, ToolFails, ToolWritesNothing, StaleOutputOnly, TargetIsFolder };
-    Q_ENUM(SaveFault)
-
-private slots:
-
-    void failedOpenTellsWhyAndSaveRefuses_data()
-    {
-        QTest::addColumn<OpenFault>("fault");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("work folder missing")
-            << OpenFault::WorkFolderMissing << text(MainTexts::WorkFolderMissing);
-        QTest::newRow("tool missing") << OpenFault::ToolMissing << text(MainTexts::ToolMissing);
-        QTest::newRow("tool fails") << OpenFault::ToolFails << text(MainTexts::ExpandFailed);
-        QTest::newRow("tool writes nothing")
-            << OpenFault::ToolWritesNothing << text(MainTexts::ToolWroteNothing);
-        QTest::newRow("stale output is not taken")
-            << OpenFault::StaleOutputOnly << text(MainTexts::ToolWroteNothing);
-        QTest::newRow("not a relink table")
-            << OpenFault::NotARelinkTable
-            << text(MainTexts::NotLoaded) + "\n" + text(describe(LoadError::BadSignatureA));
-        QTest::newRow("file in the work folder")
-            << OpenFault::FileInWorkFolder << text(MainTexts::FileInWorkFolder);
-        QTest::newRow("a folder chosen") << OpenFault::ChosenFolder << text(MainTexts::CopyFailed);
-    }
-    void failedOpenTellsWhyAndSaveRefuses()
-    {
-        QFETCH(OpenFault, fault);
-        QFETCH(QString, message);
-        FakeServices services;
-        TestProgramFolder folder;
-        const QString earlier = folder.makeUserFile("earlier.bin", standardRecords());
-        QString second = folder.makeUserFile("second.bin", {record(9, 0, 1, 2, 1)});
-        const QByteArray earlierBytes = readAll(earlier);
-        Window w(folder);
-        w.open(services, earlier);
-        Window::click(w.List2, QStringLiteral("AUSTRIA"));
-        QVERIFY(services.messages.shown.empty());
-
-        switch (fault) {
-        case OpenFault::WorkFolderMissing:
-            QVERIFY(QDir(folder.workFolder()).removeRecursively());
-            break;
-        case OpenFault::ToolMissing:
-            QVERIFY(QFile::remove(folder.tool()));
-            break;
-        case OpenFault::ToolFails:
-            QVERIFY(folder.replaceTool("echo 'broken input' >&2\nexit 3\n"));
-            message += "\nbroken input";
-            break;
-        case OpenFault::ToolWritesNothing:
-            QVERIFY(folder.replaceTool("exit 0\n"));
-            break;
-        case OpenFault::StaleOutputOnly:
-            // A good table of another file lies where the tool's output goes.
-            QVERIFY(writeAll(folder.workFolder() + "second.bin.unzlib",
-                             relinkTable({record(44, 0, 1, 1, 1)})));
-            QVERIFY(folder.replaceTool("exit 0\n"));
-            break;
-        case OpenFault::NotARelinkTable:
-            second = folder.makeCompressed("second.bin", QByteArray(100, 'x'));
-            break;
-        case OpenFault::FileInWorkFolder:
-            second = folder.workFolder() + "second.bin";
-            QVERIFY(QFile::copy(folder.userFile("second.bin"), second));
-            break;
-        case OpenFault::ChosenFolder:
-            second = folder.userFile("a folder");
-            QVERIFY(QDir().mkpath(second));
-            break;
-        }
-        const QByteArray secondBytes = readAll(second);
-        w.open(services, second);
-        QCOMPARE(services.messages.shown.size(), std::size_t(1));
-        QVERIFY2(services.messages.lastText().startsWith(message),
-                 qPrintable(services.messages.lastText()));
-        QVERIFY(services.messages.shown.back().title.isEmpty());
-
-        if (fault == OpenFault::FileInWorkFolder) {
-            // Refused before anything changed: the earlier file stays open.
-            QCOMPARE(entries(w.List1), StandardIds);
-            return;
-        }
-        QCOMPARE(w.List1->count(), 0);
-        QVERIFY(w.txt[1]->text().isEmpty() && !w.txt[1]->isEnabled());
-
-        w.trigger("MnuSaveFile");
-        QCOMPARE(services.messages.lastText(), text(MainTexts::SaveError));
-        QCOMPARE(readAll(earlier), earlierBytes);
-        QCOMPARE(readAll(second), secondBytes);
-
-        // Adding refuses too: the ID list no longer matches the table.
-        const std::int32_t count = w.window.table().Count();
-        Window::type(w.ID_txt, QStringLiteral("30"));
-        QTest::mouseClick(w.cmd_Add, Qt::LeftButton);
-        QCOMPARE(services.messages.lastText(), QStringLiteral("Add Function Error"));
-        QCOMPARE(w.window.table().Count(), count);
-    }
-
-    void failedSaveLeavesTheUsersFileWhole_data()
-    {
-        QTest::addColumn<SaveFault>("fault");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("tool missing") << SaveFault::ToolMissing << text(MainTexts::ToolMissing);
-        QTest::newRow("tool fails") << SaveFault::ToolFails << text(MainTexts::CompressFailed);
-        QTest::newRow("tool writes nothing")
-            << SaveFault::ToolWritesNothing << text(MainTexts::ToolWroteNothing);
-        QTest::newRow("stale output is not taken")
-            << SaveFault::StaleOutputOnly << text(MainTexts::ToolWroteNothing);
-        QTest::newRow("target is now a folder")
-            << SaveFault::TargetIsFolder << text(MainTexts::NotAPlainFile);
-    }
-    void failedSaveLeavesTheUsersFileWhole()
-    {
-        QFETCH(SaveFault, fault);
-        QFETCH(QString, message);
-        FakeServices services;
-        TestProgramFolder folder;
-        const QString userFile = folder.makeUserFile("table.bin", standardRecords());
-        Window w(folder);
-        w.open(services, userFile);
-        Window::click(w.List2, QStringLiteral("AUSTRIA"));
-        Window::type(w.txt[1], QStringLiteral("1234"));
-
-        switch (fault) {
-        case SaveFault::ToolMissing:
-            QVERIFY(QFile::remove(folder.tool()));
-            break;
-        case SaveFault::ToolFails:
-            QVERIFY(folder.replaceTool("exit 1\n"));
-            break;
-        case SaveFault::ToolWritesNothing:
-            QVERIFY(folder.replaceTool("exit 0\n"));
-            break;
-        case SaveFault::StaleOutputOnly:
-            QVERIFY(writeAll(folder.workArea() + "table.bin.unzlib.zlib", "stale"));
-            QVERIFY(folder.replaceTool("exit 0\n"));
-            break;
-        case SaveFault::TargetIsFolder:
-            QVERIFY(QFile::remove(userFile));
-            QVERIFY(QDir().mkpath(userFile + "/inside"));
-            break;
-        }
-        const QByteArray before = readAll(userFile);
-        w.trigger("MnuSaveFile");
-        QCOMPARE(services.messages.shown.size(), std::size_t(1));
-        QVERIFY2(services.messages.lastText().startsWith(message),
-                 qPrintable(services.messages.lastText()));
-        QVERIFY(services.messages.lastText() != QStringLiteral("Save..."));
-        if (fault == SaveFault::TargetIsFolder)
-            QVERIFY(QDir(userFile + "/inside").exists());
-        else
-            QCOMPARE(readAll(userFile), before);
-        // The work copy stays; what the failed save wrote is gone, so that a
-        // retry finds room.
-        QCOMPARE(folder.workFiles(), QStringList{"table.bin"});
     }
 
     void saveWithNothingOpenSaysErrorSave()
@@ -1048,23 +878,39 @@ private slots:
         QCOMPARE(saved[8].FirstValue, std::int16_t(2222));
     }
 
-    void closingEmptiesTheWorkFolderOfPlainFilesOnly()
+    // Emptying the work folder deletes its plain files and the compression
+    // tool's own temporary files, which are hidden: not read-only files,
+    // sub-folders or other hidden files. A start deletes the tool's
+    // temporary files too, as a run that died leaves them.
+    void closingEmptiesTheWorkFolder()
     {
         FakeServices services;
         TestProgramFolder folder;
         const QString work = folder.workFolder();
-        QVERIFY(writeAll(work + "plain", "x"));
-        QVERIFY(writeAll(work + "read-only", "x"));
-        QVERIFY(QFile::setPermissions(work + "read-only", QFileDevice::ReadOwner));
+        const QString toolTemporary = ".zlibtool-0123456789abcdef.tmp";
+        const QString oneDigitShort = ".zlibtool-0123456789abcde.tmp";
+        QVERIFY(writeAll(work + toolTemporary, "x"));
+        QVERIFY(writeAll(work + oneDigitShort, "x"));
         QVERIFY(writeAll(work + ".hidden", "x"));
-        QVERIFY(QDir().mkpath(work + "folder"));
-        QVERIFY(writeAll(work + "folder/inside", "x"));
         {
             Window w(folder);
+            QCOMPARE(folder.workFiles(), (QStringList{".hidden", oneDigitShort}));
+
+            w.open(services, folder.makeUserFile("table.bin", standardRecords()));
+            QCOMPARE(entries(w.List1), StandardIds);
+            // Where a tool that was stopped leaves it: beside its output.
+            QVERIFY(writeAll(folder.workArea() + ".zlibtool-00000000deadbeef.tmp", "x"));
+            QVERIFY(writeAll(work + toolTemporary, "x"));
+            QVERIFY(writeAll(work + "plain", "x"));
+            QVERIFY(writeAll(work + "read-only", "x"));
+            QVERIFY(QFile::setPermissions(work + "read-only", QFileDevice::ReadOwner));
+            QVERIFY(QDir().mkpath(work + "folder"));
+            QVERIFY(writeAll(work + "folder/inside", "x"));
             w.window.show();
             QVERIFY(w.window.close());
         }
-        QCOMPARE(folder.workFiles(), (QStringList{".hidden", "read-only"}));
+        QCOMPARE(folder.workFiles(), (QStringList{".hidden", oneDigitShort, "read-only"}));
+        QCOMPARE(folder.workAreas(), QStringList());
         QVERIFY(QFile::exists(work + "folder/inside"));
 
         // A missing work folder is passed over in silence.
