@@ -33,6 +33,12 @@ inline constexpr std::string_view SearchPrompt = "Search..";
 inline constexpr std::string_view NoFileChosen = "A file wasn't chosen  !!";
 inline constexpr std::string_view NoFileChosenTitle = "Mistake of loading the file ";
 inline constexpr std::string_view NoSuchFile = "A Mistake Appeared ";
+// A file named on the command line, dropped or picked from Recent files.
+inline constexpr std::string_view FileGone = "%1 cannot be opened: there is no such file.";
+
+// Menu > Recent files.
+inline constexpr std::string_view RecentFilesMenu = "Recent files";
+inline constexpr std::string_view ClearRecentFiles = "Clear list";
 
 // Messages about the team list, each followed by the file's path.
 inline constexpr std::string_view TeamListMissing =

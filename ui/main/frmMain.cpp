@@ -20,6 +20,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
@@ -159,6 +162,7 @@ frmMain::frmMain(const QString &appDir, QWidget *parent)
     buildControls();
     buildMenus();
     setFocusOrder();
+    setAcceptDrops(true);
     connect(&m_document, &RelinkDocument::opening, this, &frmMain::forgetShownRecord);
     connect(&m_document, &RelinkDocument::recordChanged, this, &frmMain::recordChanged);
     connect(&m_document, &RelinkDocument::recordAppended, this, &frmMain::recordAppended);
@@ -312,6 +316,9 @@ void frmMain::buildMenus()
     menu->setObjectName(QStringLiteral("Menu"));
     m_openAction = action(menu, "MnuFileOpen", QStringLiteral("Open"),
                           QKeySequence(Qt::CTRL | Qt::Key_O), &frmMain::MnuFileOpen_Click);
+    m_recentMenu = menu->addMenu(toQString(MainTexts::RecentFilesMenu));
+    m_recentMenu->setObjectName(QStringLiteral("MnuRecentFiles"));
+    updateRecentFiles();
     menu->addSeparator();
     m_saveAction = action(menu, "MnuSaveFile", QStringLiteral("Save"),
                           QKeySequence(Qt::CTRL | Qt::Key_S), &frmMain::MnuSaveFile_Click);
@@ -445,6 +452,9 @@ void frmMain::closeEvent(QCloseEvent *event)
 
 bool frmMain::eventFilter(QObject *watched, QEvent *event)
 {
+    // A table dropped on a text box opens, rather than its path going in.
+    if (takeDrag(event))
+        return true;
     if (event->type() == QEvent::ShortcutOverride) {
         auto *key = static_cast<QKeyEvent *>(event);
         // The status box's text field copies, as the other text boxes do.
@@ -526,6 +536,7 @@ void frmMain::MnuFileOpen_Click()
     BusyScope busy(*this);
 
     Scn_Common_Dialog dialog;
+    dialog.setStartFolder(m_recent.lastFolder());
     const QString P = dialog.OpenFileName(this, toQString(MainTexts::OpenDialogTitle),
                                           toQString(MainTexts::OpenDialogFilter));
     const QString T = dialog.TitleName();
@@ -535,6 +546,27 @@ void frmMain::MnuFileOpen_Click()
                                   MessageIcon::Information});
         return;
     }
+    openChosenFile(P, T);
+}
+
+void frmMain::openFile(const QString &path)
+{
+    if (m_busy || !maybeSave())
+        return;
+    BusyScope busy(*this);
+
+    const QFileInfo file(path);
+    if (!file.exists()) {
+        m_recent.remove(path);
+        updateRecentFiles();
+        tell(toQString(MainTexts::FileGone).arg(QDir::toNativeSeparators(file.absoluteFilePath())));
+        return;
+    }
+    openChosenFile(file.absoluteFilePath(), file.fileName());
+}
+
+void frmMain::openChosenFile(const QString &P, const QString &T)
+{
     if (!Baza.File_Exists(toPath(P))) {
         tell(toQString(MainTexts::NoSuchFile));
         return;
@@ -553,10 +585,92 @@ void frmMain::MnuFileOpen_Click()
         tell(opened.message);
         return;
     }
+    m_recent.add(P);
+    updateRecentFiles();
     for (std::int32_t i = 0; i < Baza.Count(); ++i)
         List1->addItem(QString::fromStdU16String(int16ToText(Baza.Get_ID(i))));
     Baza.Addteam();
     reportTeamList();
+}
+
+void frmMain::updateRecentFiles()
+{
+    m_recentMenu->clear();
+    const QStringList files = m_recent.files();
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QString path = files.at(i);
+        QString caption = QDir::toNativeSeparators(path);
+        caption.replace(QLatin1Char('&'), QLatin1String("&&"));
+        QAction *entry = m_recentMenu->addAction(
+            QStringLiteral("&%1 %2").arg(i + 1).arg(caption));
+        connect(entry, &QAction::triggered, this, [this, path] { openFile(path); });
+    }
+    if (!files.isEmpty()) {
+        m_recentMenu->addSeparator();
+        QAction *clear = m_recentMenu->addAction(toQString(MainTexts::ClearRecentFiles));
+        clear->setObjectName(QStringLiteral("MnuClearRecentFiles"));
+        connect(clear, &QAction::triggered, this, [this] {
+            m_recent.clear();
+            updateRecentFiles();
+        });
+    }
+    m_recentMenu->setEnabled(!files.isEmpty() && !m_busy);
+}
+
+QString frmMain::droppedTable(const QMimeData *data)
+{
+    if (!data || !data->hasUrls() || data->urls().size() != 1)
+        return {};
+    const QUrl url = data->urls().constFirst();
+    if (!url.isLocalFile())
+        return {};
+    const QString path = url.toLocalFile();
+    return QFileInfo(path).isFile() ? path : QString();
+}
+
+bool frmMain::takeDrag(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto *drag = static_cast<QDragMoveEvent *>(event);
+        if (droppedTable(drag->mimeData()).isEmpty() || m_busy)
+            return false;
+        drag->acceptProposedAction();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto *drop = static_cast<QDropEvent *>(event);
+        const QString path = droppedTable(drop->mimeData());
+        if (path.isEmpty() || m_busy)
+            return false;
+        drop->acceptProposedAction();
+        // Not inside the drop: the program the file came from waits for
+        // the drop to end, and Open may ask a question and run the tool.
+        QTimer::singleShot(0, this, [this, path] { openFile(path); });
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void frmMain::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!takeDrag(event))
+        QMainWindow::dragEnterEvent(event);
+}
+
+void frmMain::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (!takeDrag(event))
+        QMainWindow::dragMoveEvent(event);
+}
+
+void frmMain::dropEvent(QDropEvent *event)
+{
+    if (!takeDrag(event))
+        QMainWindow::dropEvent(event);
 }
 
 void frmMain::reportTeamList()
@@ -644,6 +758,7 @@ void frmMain::updateTitle()
 void frmMain::setCommandsEnabled(bool enabled)
 {
     m_openAction->setEnabled(enabled);
+    m_recentMenu->setEnabled(enabled && !m_recent.files().isEmpty());
     m_saveAction->setEnabled(enabled);
     m_undoAction->setEnabled(enabled && m_document.undoStack().canUndo());
     m_redoAction->setEnabled(enabled && m_document.undoStack().canRedo());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ListBox.h"
+#include "RecentFiles.h"
 #include "RelinkDocument.h"
 #include "TeamListHost.h"
 
@@ -16,6 +17,8 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
+class QMimeData;
 
 namespace quillmoor {
 
@@ -48,6 +51,11 @@ public:
     // True while Open or Save runs (the tool may be running).
     bool isBusy() const { return m_busy; }
 
+    // Opens the table `path` as Menu > Open does a chosen file, the
+    // unsaved-changes question included: a file named on the command line,
+    // dropped on the window or picked from Recent files.
+    void openFile(const QString &path);
+
     // How long one run of the compression tool may take before it is
     // stopped and the command fails; tests shorten it.
     void setToolTimeLimit(std::chrono::milliseconds limit) { m_document.setToolTimeLimit(limit); }
@@ -63,6 +71,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -80,6 +91,13 @@ private:
     // File commands.
     void MnuFileOpen_Click();
     void MnuSaveFile_Click();
+    // The steps of Open after the file is chosen.
+    void openChosenFile(const QString &P, const QString &T);
+    void updateRecentFiles();
+    // The one table file a drag carries; empty when it carries anything else.
+    static QString droppedTable(const QMimeData *data);
+    // A drag over the window or one of its boxes; true when it was a table's.
+    bool takeDrag(QEvent *event);
     // Save; true when the file was saved.
     bool saveCommand();
     // Before the table is replaced or dropped: asks whether to save unsaved
@@ -149,6 +167,7 @@ private:
     bool m_closePending = false;
     bool m_quitPending = false;
     QPointer<frmMainWork> m_guide;
+    RecentFiles m_recent;
 
     QGroupBox *Frame1 = nullptr;
     QGroupBox *Frame2 = nullptr;
@@ -169,6 +188,7 @@ private:
     Button_XP *cmd_QSave = nullptr;
     QLabel *Image1 = nullptr;
     QAction *m_openAction = nullptr;
+    QMenu *m_recentMenu = nullptr;
     QAction *m_saveAction = nullptr;
     QAction *m_undoAction = nullptr;
     QAction *m_redoAction = nullptr;
