@@ -1,0 +1,245 @@
+#include "CommentaryControls.h"
+
+#include "../../sound/AdxBytes.h"
+#include "CommentaryFolder.h"
+#include "CommentaryFolderSettings.h"
+#include "CommentaryPlayer.h"
+#include "SoundTestSupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+using namespace quillmoor;
+using namespace quillmoor::test;
+
+namespace {
+
+// A window with the two sound value boxes, their controls and a relink
+// file open whose folder is the committed test sounds.
+class CommentaryControlsTest : public ::testing::Test
+{
+protected:
+    CommentaryControlsTest()
+    {
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(first);
+        layout->addWidget(second);
+        controls.attach(first, ValueSound::First);
+        controls.attach(second, ValueSound::SecondName);
+        window.addAction(controls.playAction(ValueSound::First));
+        window.addAction(controls.playAction(ValueSound::SecondName));
+        folder.setRelinkFile(QStringLiteral("/tables/english.bin"));
+        folder.choose(testSoundFolderText());
+    }
+
+    QString lastProblem() const { return problems.isEmpty() ? QString() : problems.last().at(0).toString(); }
+    // Waits for the play under way to be heard or to fail.
+    void settle()
+    {
+        if (playing.isEmpty() && problems.isEmpty())
+            QSignalSpy(&player, &CommentaryPlayer::started).wait(ResultWait);
+        QCoreApplication::processEvents();
+    }
+
+    SettingsFile settingsFile;
+    std::unique_ptr<QSettings> store = settingsFile.open();
+    CommentaryFolderSettings settings{*store};
+    CommentaryFolder folder{settings};
+    RecordingBackend backend;
+    CommentaryPlayer player{[this](QString &) -> SoundBackend * { return &backend; }};
+    CommentaryControls controls{folder, player};
+    QWidget window;
+    QLineEdit *first = new QLineEdit(QStringLiteral("1421"), &window);
+    QLineEdit *second = new QLineEdit(QStringLiteral("77"), &window);
+    QSignalSpy playing{&controls, &CommentaryControls::playing};
+    QSignalSpy problems{&controls, &CommentaryControls::problem};
+};
+
+QAction *playEntry(QMenu &menu)
+{
+    return menu.findChild<QAction *>(QStringLiteral("playValue"));
+}
+
+TEST_F(CommentaryControlsTest, TheContextMenuKeepsTheBoxsEntriesAndPlaysItsValue)
+{
+    const std::unique_ptr<QMenu> standard(first->createStandardContextMenu());
+    const std::unique_ptr<QMenu> menu(controls.contextMenuFor(first));
+    ASSERT_TRUE(menu);
+    const QList<QAction *> entries = menu->actions();
+    ASSERT_EQ(entries.size(), standard->actions().size() + 2) << "a separator and Play, after the box's own";
+    for (qsizetype i = 0; i < standard->actions().size(); ++i)
+        EXPECT_EQ(entries.at(i)->text(), standard->actions().at(i)->text());
+    QAction *play = playEntry(*menu);
+    ASSERT_EQ(play, entries.last());
+    EXPECT_EQ(play->text(), QStringLiteral("Play unnamed_1421.adx"));
+
+    play->trigger();
+    settle();
+    ASSERT_EQ(backend.asked.size(), 1u);
+    EXPECT_EQ(backend.asked[0], std::make_pair(testSoundFolderText(), 1421));
+    ASSERT_EQ(playing.size(), 1) << lastProblem().toStdString();
+    EXPECT_EQ(playing.at(0).at(0).toString(), QStringLiteral("unnamed_1421.adx"));
+    EXPECT_FALSE(backend.sink.played.empty()) << "the decoded sound reached the audio output";
+    EXPECT_EQ(first->text(), QStringLiteral("1421")) << "playing never edits";
+    EXPECT_FALSE(first->isUndoAvailable());
+}
+
+TEST_F(CommentaryControlsTest, AValueThatNamesNoFileOffersNoPlay)
+{
+    for (const QString &value : {QString(), QStringLiteral("-"), QStringLiteral("-5"), QStringLiteral("32768"),
+                                 QStringLiteral(" 7"), QStringLiteral("1e3")}) {
+        SCOPED_TRACE(value.toStdString());
+        first->setText(value);
+        const std::unique_ptr<QMenu> menu(controls.contextMenuFor(first));
+        ASSERT_TRUE(menu);
+        QAction *play = playEntry(*menu);
+        ASSERT_TRUE(play);
+        EXPECT_FALSE(play->isEnabled());
+        EXPECT_EQ(play->text(), QStringLiteral("Play (no sound number)"));
+    }
+    // The same values through F5 say why nothing plays.
+    const struct
+    {
+        QString value;
+        QString message;
+    } said[] = {
+        {QString(), QStringLiteral("There is no sound number to play.")},
+        {QStringLiteral("-"), QStringLiteral("There is no sound number to play.")},
+        {QStringLiteral("-5"), QStringLiteral("The value -5 names no sound file.")},
+    };
+    for (const auto &c : said) {
+        first->setText(c.value);
+        controls.playValue(ValueSound::First);
+        EXPECT_EQ(lastProblem(), c.message);
+    }
+    EXPECT_TRUE(backend.asked.empty());
+}
+
+TEST_F(CommentaryControlsTest, TheRealContextMenuShowsTheEntry)
+{
+    window.show();
+    QString seen;
+    QTimer::singleShot(0, [&] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            seen = menu->actions().last()->text();
+            menu->close();
+        }
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), first->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(first, &event);
+    EXPECT_EQ(seen, QStringLiteral("Play unnamed_1421.adx"));
+}
+
+TEST_F(CommentaryControlsTest, F5AndF6PlayTheValuesOnShow)
+{
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    first->setFocus();
+    EXPECT_EQ(controls.playAction(ValueSound::First)->shortcut(), QKeySequence(Qt::Key_F5));
+    EXPECT_EQ(controls.playAction(ValueSound::SecondName)->shortcut(), QKeySequence(Qt::Key_F6));
+
+    QTest::keyClick(first, Qt::Key_F6);
+    QTest::keyClick(first, Qt::Key_F5);
+    settle();
+    ASSERT_EQ(backend.asked.size(), 2u);
+    EXPECT_EQ(backend.asked[0].second, 77);
+    EXPECT_EQ(backend.asked[1].second, 1421);
+    ASSERT_EQ(playing.size(), 1) << "the second play stopped the first before it was heard";
+    EXPECT_EQ(playing.at(0).at(0).toString(), QStringLiteral("unnamed_1421.adx"));
+
+    // No record on show: the boxes are disabled and there is nothing to hear.
+    first->setEnabled(false);
+    controls.playValue(ValueSound::First);
+    EXPECT_EQ(backend.asked.size(), 2u);
+    EXPECT_TRUE(problems.isEmpty());
+}
+
+TEST_F(CommentaryControlsTest, WithoutAFolderNothingIsOffered)
+{
+    controls.play(1421);
+    settle();
+    ASSERT_EQ(backend.asked.size(), 1u);
+    folder.setRelinkFile(QStringLiteral("/tables/german.bin"));
+    EXPECT_FALSE(controls.contextMenuFor(first)) << "the box's standard menu alone";
+    EXPECT_FALSE(controls.playAction(ValueSound::First)->isEnabled());
+    EXPECT_FALSE(controls.playAction(ValueSound::SecondName)->isEnabled());
+    EXPECT_GT(backend.stops, 0) << "the sound of the folder left behind is silenced";
+    controls.playValue(ValueSound::First);
+    controls.play(1421);
+    EXPECT_EQ(backend.asked.size(), 1u);
+    EXPECT_TRUE(problems.isEmpty());
+
+    folder.setRelinkFile(QStringLiteral("/tables/english.bin"));
+    EXPECT_TRUE(controls.playAction(ValueSound::First)->isEnabled()) << "its folder comes back with the file";
+}
+
+TEST_F(CommentaryControlsTest, AMissingFileIsSaid)
+{
+    first->setText(QStringLiteral("4242"));
+    controls.playValue(ValueSound::First);
+    ASSERT_TRUE(problems.wait(ResultWait));
+    EXPECT_EQ(lastProblem(), QStringLiteral("There is no sound file unnamed_4242.adx in the commentary folder."));
+    EXPECT_TRUE(playing.isEmpty());
+}
+
+// Each bad input reaches the window as its message, and the window goes on.
+TEST(CommentaryControlsBadInput, EachIsSaidAndNothingPlays)
+{
+    const std::string good = testSoundBytes("unnamed_77.adx");
+    const struct
+    {
+        const char *what;
+        std::function<void(const TempDir &)> make; // in dir/"sounds", unnamed_5.adx
+        const char *start;
+    } cases[] = {
+        {"0 bytes", [](const TempDir &d) { writeFile(d / "sounds/unnamed_5.adx", ""); }, "The sound file is empty: "},
+        {"not ADX", [](const TempDir &d) { writeFile(d / "sounds/unnamed_5.adx", "RIFF....WAVEfmt "); },
+         "The sound file is not ADX sound: "},
+        {"truncated", [&](const TempDir &d) { writeFile(d / "sounds/unnamed_5.adx", good.substr(0, good.size() / 3)); },
+         "The sound file is cut short and cannot be played: "},
+        {"damaged",
+         [&](const TempDir &d) { writeFile(d / "sounds/unnamed_5.adx", good.substr(0, 8) + std::string(40, '\xFF')); },
+         "The sound file is damaged and cannot be played: "},
+        {"hundreds of megabytes",
+         [](const TempDir &d) {
+             const std::filesystem::path file = d / "sounds/unnamed_5.adx";
+             writeFile(file, "");
+             std::filesystem::resize_file(file, 300u << 20); // sparse: nothing is written
+         },
+         "The sound file is too large to be a commentary sound: "},
+        {"a folder that vanished", [](const TempDir &d) { std::filesystem::remove_all(d / "sounds"); },
+         "The commentary folder is not there any more: "},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const TempDir dir;
+        std::filesystem::create_directory(dir / "sounds");
+        SettingsFile settingsFile;
+        const auto store = settingsFile.open();
+        CommentaryFolderSettings settings(*store);
+        CommentaryFolder folder(settings);
+        folder.setRelinkFile(QStringLiteral("/tables/english.bin"));
+        folder.choose(text(dir / "sounds"));
+        RecordingBackend backend;
+        CommentaryPlayer player([&](QString &) -> SoundBackend * { return &backend; });
+        CommentaryControls controls(folder, player);
+        QSignalSpy problems(&controls, &CommentaryControls::problem);
+        c.make(dir);
+
+        controls.play(5);
+        ASSERT_TRUE(problems.wait(ResultWait));
+        const QString message = problems.at(0).at(0).toString();
+        EXPECT_TRUE(message.startsWith(QLatin1String(c.start))) << message.toStdString();
+        EXPECT_EQ(backend.sink.starts, 0);
+    }
+}
+
+} // namespace

@@ -1,0 +1,123 @@
+#include "CommentaryControls.h"
+
+#include "CommentaryFolder.h"
+#include "CommentaryPlayer.h"
+#include "SoundNumberText.h"
+#include "SoundTexts.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+
+namespace quillmoor {
+
+CommentaryControls::CommentaryControls(CommentaryFolder &folder, CommentaryPlayer &player, QObject *parent)
+    : QObject(parent)
+    , m_folder(folder)
+    , m_player(player)
+{
+    const struct
+    {
+        ValueSound which;
+        QString text;
+        Qt::Key key;
+        const char *name;
+    } entries[] = {
+        {ValueSound::First, SoundTexts::playFirstEntry(), Qt::Key_F5, "playFirstSound"},
+        {ValueSound::SecondName, SoundTexts::playSecondNameEntry(), Qt::Key_F6, "playSecondNameSound"},
+    };
+    for (const auto &entry : entries) {
+        auto *action = new QAction(entry.text, this);
+        action->setObjectName(QLatin1String(entry.name));
+        action->setShortcut(QKeySequence(entry.key));
+        // Wherever the focus is in the window, a value box included.
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, [this, which = entry.which] { playValue(which); });
+        m_actions[index(entry.which)] = action;
+    }
+    connect(&m_folder, &CommentaryFolder::changed, this, &CommentaryControls::folderChanged);
+    connect(&m_player, &CommentaryPlayer::failed, this, &CommentaryControls::problem);
+    connect(&m_player, &CommentaryPlayer::started, this,
+            [this](int number) { emit playing(soundFileNameOf(number)); });
+    folderChanged();
+}
+
+void CommentaryControls::attach(QLineEdit *box, ValueSound which)
+{
+    if (QLineEdit *previous = m_boxes[index(which)])
+        previous->removeEventFilter(this);
+    m_boxes[index(which)] = box;
+    if (box)
+        box->installEventFilter(this);
+}
+
+QMenu *CommentaryControls::contextMenuFor(QLineEdit *box)
+{
+    if (!box || !m_folder.isChosen())
+        return nullptr;
+    QMenu *menu = box->createStandardContextMenu();
+    menu->addSeparator();
+    const std::optional<int> number = soundNumberIn(box->text());
+    QAction *entry = menu->addAction(number ? SoundTexts::playFileEntry(soundFileNameOf(*number))
+                                            : SoundTexts::playNothingEntry());
+    entry->setObjectName(QStringLiteral("playValue"));
+    entry->setEnabled(number.has_value());
+    if (number)
+        connect(entry, &QAction::triggered, this, [this, value = *number] { play(value); });
+    return menu;
+}
+
+void CommentaryControls::play(int number)
+{
+    if (!m_folder.isChosen())
+        return;
+    m_player.play(m_folder.path(), number);
+}
+
+void CommentaryControls::playValue(ValueSound which)
+{
+    const QLineEdit *box = m_boxes[index(which)];
+    // No record on show: there is no value to hear.
+    if (!box || !box->isEnabled())
+        return;
+    playText(box->text());
+}
+
+void CommentaryControls::playText(const QString &text)
+{
+    if (!m_folder.isChosen())
+        return;
+    if (const std::optional<int> number = soundNumberIn(text)) {
+        play(*number);
+        return;
+    }
+    bool isNumber = false;
+    text.toInt(&isNumber, 10);
+    emit problem(isNumber ? SoundTexts::namesNoFile(text) : SoundTexts::noNumber());
+}
+
+bool CommentaryControls::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::ContextMenu)
+        return false;
+    auto *box = qobject_cast<QLineEdit *>(watched);
+    // The box owns the menu, and may go while the menu is open.
+    const QPointer<QMenu> menu = contextMenuFor(box);
+    if (!menu)
+        return false;
+    menu->exec(static_cast<QContextMenuEvent *>(event)->globalPos());
+    delete menu.data();
+    return true;
+}
+
+void CommentaryControls::folderChanged()
+{
+    const bool chosen = m_folder.isChosen();
+    for (QAction *action : m_actions)
+        action->setEnabled(chosen);
+    if (!chosen)
+        m_player.stop();
+}
+
+} // namespace quillmoor

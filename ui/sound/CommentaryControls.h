@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include <array>
+
+class QAction;
+class QLineEdit;
+class QMenu;
+class QWidget;
+
+namespace quillmoor {
+
+class CommentaryFolder;
+class CommentaryPlayer;
+
+// The two values of a record that name sound files.
+enum class ValueSound { First, SecondName };
+
+// Lets the user hear the sound a value names where they edit it: a "Play"
+// entry in each value box's own context menu, and the actions F5 (first
+// sound) and F6 (second-name sound) for the window. All of it is offered
+// only while a commentary folder is chosen. Playing never touches the
+// table; every failure comes as `problem` with the user's message.
+class CommentaryControls final : public QObject
+{
+    Q_OBJECT
+
+public:
+    // `folder` and `player` must outlive this object.
+    CommentaryControls(CommentaryFolder &folder, CommentaryPlayer &player, QObject *parent = nullptr);
+
+    // Plays the value on show in `box` from its context menu and from the
+    // action for `which`. A box attached again for `which` replaces the
+    // earlier one.
+    void attach(QLineEdit *box, ValueSound which);
+
+    // F5 or F6, for the window to add; disabled while no folder is chosen.
+    QAction *playAction(ValueSound which) const { return m_actions[index(which)]; }
+
+    // `box`'s standard context menu with the Play entry added, or nullptr
+    // (the standard menu alone) while no folder is chosen. The caller owns
+    // it.
+    QMenu *contextMenuFor(QLineEdit *box);
+
+    // Plays "unnamed_N.adx" of the folder.
+    void play(int number);
+    // Plays the number on show in the box attached for `which`.
+    void playValue(ValueSound which);
+
+signals:
+    void playing(const QString &fileName);
+    void problem(const QString &message);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    static std::size_t index(ValueSound which) { return which == ValueSound::First ? 0 : 1; }
+    void playText(const QString &text);
+    void folderChanged();
+
+    CommentaryFolder &m_folder;
+    CommentaryPlayer &m_player;
+    std::array<QPointer<QLineEdit>, 2> m_boxes;
+    std::array<QAction *, 2> m_actions{};
+};
+
+} // namespace quillmoor

@@ -1,0 +1,171 @@
+#include "SoundNumbersView.h"
+
+#include "SoundNumberText.h"
+#include "SoundNumbers.h"
+
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace quillmoor {
+
+namespace {
+
+// Where a row's number is kept.
+constexpr int NumberRole = Qt::UserRole;
+
+template <class Numbers>
+QString idList(const Numbers &ids)
+{
+    QStringList texts;
+    for (const auto id : ids)
+        texts.append(QString::number(id));
+    return texts.join(QStringLiteral(", "));
+}
+
+QString groupTitle(int group)
+{
+    switch (group) {
+    case SoundNumbersView::Unused: return QStringLiteral("Files no record uses");
+    case SoundNumbersView::Missing: return QStringLiteral("Numbers with no file");
+    default: return QStringLiteral("Numbers two or more teams share");
+    }
+}
+
+// The team ID of each record position that `uses` mention.
+std::vector<std::int16_t> teamsByRecord(const std::vector<sound::SoundUse> &uses)
+{
+    std::vector<std::int16_t> teams;
+    for (const sound::SoundUse &use : uses) {
+        if (use.record < 0)
+            continue;
+        if (std::size_t(use.record) >= teams.size())
+            teams.resize(std::size_t(use.record) + 1);
+        teams[std::size_t(use.record)] = use.team;
+    }
+    return teams;
+}
+
+QTreeWidgetItem *numberRow(QTreeWidgetItem *group, int number, const QString &detail = {})
+{
+    auto *row = new QTreeWidgetItem(group, {soundFileNameOf(number), detail});
+    row->setData(0, NumberRole, number);
+    return row;
+}
+
+} // namespace
+
+SoundNumbersView::SoundNumbersView(SoundNumbers &numbers, QWidget *parent)
+    : QWidget(parent)
+    , m_numbers(numbers)
+    , m_summary(new QLabel(this))
+    , m_nextFree(new QLabel(this))
+    , m_tree(new QTreeWidget(this))
+{
+    setObjectName(QStringLiteral("soundNumbers"));
+    m_summary->setWordWrap(true);
+    m_nextFree->setObjectName(QStringLiteral("nextFreeNumber"));
+    m_nextFree->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_tree->setColumnCount(2);
+    m_tree->setHeaderLabels({QStringLiteral("Sound file"), QStringLiteral("Team IDs")});
+    m_tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_tree->setUniformRowHeights(true);
+    for (int group : {Unused, Missing, Shared})
+        new QTreeWidgetItem(m_tree, {groupTitle(group)});
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_summary);
+    layout->addWidget(m_nextFree);
+    layout->addWidget(m_tree, 1);
+
+    connect(&m_numbers, &SoundNumbers::changed, this, &SoundNumbersView::refresh);
+    connect(m_tree, &QTreeWidget::itemActivated, this, &SoundNumbersView::activated);
+    refresh();
+}
+
+QTreeWidgetItem *SoundNumbersView::group(Group which) const
+{
+    return m_tree->topLevelItem(int(which));
+}
+
+QString SoundNumbersView::summary() const
+{
+    return m_summary->text();
+}
+
+QString SoundNumbersView::nextFreeText() const
+{
+    return m_nextFree->text();
+}
+
+void SoundNumbersView::refresh()
+{
+    const QString folder = QDir::toNativeSeparators(m_numbers.folder());
+    const bool listed = m_numbers.state() == SoundNumbers::State::Listed;
+    switch (m_numbers.state()) {
+    case SoundNumbers::State::NoFolder:
+        m_summary->setText(QStringLiteral("No commentary folder is chosen for this file."));
+        break;
+    case SoundNumbers::State::Listing:
+        m_summary->setText(QStringLiteral("Listing %1\u2026").arg(folder));
+        break;
+    case SoundNumbers::State::Listed:
+        m_summary->setText(m_numbers.files().size() == 1
+                               ? QStringLiteral("%1: 1 sound file").arg(folder)
+                               : QStringLiteral("%1: %2 sound files").arg(folder).arg(m_numbers.files().size()));
+        break;
+    case SoundNumbers::State::FolderMissing:
+    case SoundNumbers::State::FolderUnreadable:
+        m_summary->setText(m_numbers.problem());
+        break;
+    }
+
+    const sound::SoundUsage &usage = m_numbers.usage();
+    if (!listed || !usage.nextFree)
+        m_nextFree->clear();
+    else if (usage.nextFree->exists)
+        m_nextFree->setText(QStringLiteral("Next free number: %1 (%2 is in the folder, no record uses it)")
+                                .arg(usage.nextFree->number)
+                                .arg(soundFileNameOf(usage.nextFree->number)));
+    else
+        m_nextFree->setText(QStringLiteral("Next free number: %1 (no record uses it; the folder has no %2)")
+                                .arg(usage.nextFree->number)
+                                .arg(soundFileNameOf(usage.nextFree->number)));
+
+    m_tree->setUpdatesEnabled(false);
+    for (int i = 0; i < m_tree->topLevelItemCount(); ++i)
+        qDeleteAll(m_tree->topLevelItem(i)->takeChildren());
+    // Until the folder is listed every number would look missing.
+    if (listed) {
+        for (int number : usage.unused)
+            numberRow(group(Unused), number);
+        // The records are positions; the user knows them by their IDs.
+        const std::vector<std::int16_t> teams = teamsByRecord(m_numbers.uses());
+        for (const sound::MissingSound &missing : usage.missing) {
+            std::vector<std::int16_t> ids;
+            for (int record : missing.records)
+                ids.push_back(teams[std::size_t(record)]);
+            numberRow(group(Missing), missing.number, idList(ids));
+        }
+        for (const sound::SharedSound &shared : usage.shared)
+            numberRow(group(Shared), shared.number, idList(shared.teams));
+    }
+    for (int i = 0; i < m_tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *item = m_tree->topLevelItem(i);
+        item->setText(0, listed ? QStringLiteral("%1 (%2)").arg(groupTitle(i)).arg(item->childCount())
+                                 : groupTitle(i));
+    }
+    m_tree->setUpdatesEnabled(true);
+}
+
+void SoundNumbersView::activated(QTreeWidgetItem *item)
+{
+    const QVariant number = item ? item->data(0, NumberRole) : QVariant();
+    if (number.isValid() && m_numbers.hasFile(number.toInt()))
+        emit playRequested(number.toInt());
+}
+
+} // namespace quillmoor

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace quillmoor {
+
+class SoundNumbers;
+
+// Shows a SoundNumbers: the files no record uses, the numbers records name
+// with no file, the numbers two or more teams share, and the next free
+// number. Activating a number that has a file asks for it to be played.
+class SoundNumbersView final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // `numbers` must outlive this widget.
+    explicit SoundNumbersView(SoundNumbers &numbers, QWidget *parent = nullptr);
+
+    // The three groups, in this order, for tests and the table window.
+    enum Group { Unused, Missing, Shared };
+    QTreeWidgetItem *group(Group which) const;
+    QString summary() const;
+    QString nextFreeText() const;
+
+signals:
+    void playRequested(int number);
+
+private:
+    void refresh();
+    void activated(QTreeWidgetItem *item);
+
+    SoundNumbers &m_numbers;
+    QLabel *m_summary = nullptr;
+    QLabel *m_nextFree = nullptr;
+    QTreeWidget *m_tree = nullptr;
+};
+
+} // namespace quillmoor

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+namespace quillmoor::SoundTexts {
+
+// Menu > the folder of the open file's commentary sounds.
+inline QString folderEntry() { return QStringLiteral("Commentary folder\u2026"); }
+inline QString folderDialogTitle() { return QStringLiteral("Commentary folder"); }
+
+// The shortcuts' entries, in the window's actions.
+inline QString playFirstEntry() { return QStringLiteral("Play First Sound"); }
+inline QString playSecondNameEntry() { return QStringLiteral("Play Second-Name Sound"); }
+
+// A value box's context menu: "Play unnamed_1421.adx".
+inline QString playFileEntry(const QString &fileName) { return QStringLiteral("Play %1").arg(fileName); }
+// The same entry, disabled, when the box names no file.
+inline QString playNothingEntry() { return QStringLiteral("Play (no sound number)"); }
+
+inline QString noNumber() { return QStringLiteral("There is no sound number to play."); }
+inline QString namesNoFile(const QString &value)
+{
+    return QStringLiteral("The value %1 names no sound file.").arg(value);
+}
+
+} // namespace quillmoor::SoundTexts
