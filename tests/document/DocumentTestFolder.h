@@ -16,7 +16,30 @@
 #include <QTemporaryDir>
 
 #include <deque>
+#include <ostream>
 #include <vector>
+
+// Qt's strings and bytes as the tests' failure messages show them.
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+inline void PrintTo(const QStringList &texts, std::ostream *out)
+{
+    *out << '{';
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        *out << (i == 0 ? "" : ", ");
+        PrintTo(texts[i], out);
+    }
+    *out << '}';
+}
+
+inline void PrintTo(const QByteArray &bytes, std::ostream *out)
+{
+    *out << bytes.size() << " bytes: " << bytes.left(48).toHex(' ').toStdString()
+         << (bytes.size() > 48 ? " ..." : "");
+}
 
 namespace quillmoor::test {
 

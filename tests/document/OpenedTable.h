@@ -9,10 +9,11 @@ namespace quillmoor::test {
 // document of that folder.
 struct OpenedTable
 {
+    // `host`: the window's lists and new-ID box, for adding records.
     explicit OpenedTable(const QString &name = QStringLiteral("relink.bin"),
-                         const QString &root = {})
+                         const QString &root = {}, TeamListHost *host = nullptr)
         : folder(root), name(name), path(folder.makeUserFile(name)),
-          document(nullptr, folder.appDir())
+          document(host, folder.appDir())
     {
         opened = document.open(path, name);
     }

@@ -226,6 +226,12 @@ const DiskChangeCase DiskChangeCases[] = {
     {"turned into a pipe", turnIntoPipe, std::nullopt, Outcome::Refused},
 };
 
+// Names the case in the test's output instead of dumping its bytes.
+void PrintTo(const DiskChangeCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 class SaveAfterDiskChange : public testing::TestWithParam<DiskChangeCase>
 {
 };

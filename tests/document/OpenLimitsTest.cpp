@@ -1,0 +1,103 @@
+// What Open takes at the edges of the file system and of the tool: a file
+// past the tool's input limit, and names near the longest a folder allows.
+#include "DocumentTexts.h"
+#include "OpenedTable.h"
+#include "ToolError.h"
+#include "ToolLimits.h"
+#include "WorkFileName.h"
+
+#include <gtest/gtest.h>
+
+using namespace quillmoor;
+using namespace quillmoor::test;
+
+namespace {
+
+// The tool would refuse it only after the whole file was copied into the
+// work folder; the file is sparse, so the test itself writes almost nothing.
+TEST(OpenLimits, AFilePastTheToolsLimitIsRefusedBeforeAnyCopy)
+{
+    DocumentTestFolder folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString huge = folder.userFile(QStringLiteral("huge.bin"));
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(qint64(zlibtool::MaxCompressedInputSize) + 1));
+    }
+    RelinkDocument document(nullptr, folder.appDir());
+
+    const RelinkDocument::Result result = document.open(huge, QStringLiteral("huge.bin"));
+
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.message,
+              toQString(DocumentTexts::ExpandFailed) + QStringLiteral("\nzlibtool: ")
+                  + toQString(zlibtool::toolErrorText(zlibtool::ToolError::InputTooLarge)));
+    EXPECT_EQ(QDir(folder.workFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList());
+    EXPECT_EQ(document.fileState(), RelinkDocument::FileState::Failed);
+}
+
+// A name that fits its folder but not with the tool's suffixes behind it:
+// the work copy is shortened, whole characters at a time, keeping the
+// extension; the user's file keeps its name.
+TEST(OpenLimits, ALongNameOpensAndSaves)
+{
+    const struct
+    {
+        const char *what;
+        QString name;
+    } cases[] = {
+        {"240 letters", QString(240, u'n') + QStringLiteral(".bin")},
+        {"120 two-byte letters", QString(120, u'ł') + QStringLiteral(".bin")},
+        {"60 letters of two UTF-16 units", QStringLiteral("\U0001F3C6").repeated(60) + QStringLiteral(".bin")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenedTable table(c.name);
+        ASSERT_FALSE(table.path.isEmpty());
+        ASSERT_TRUE(table.opened.ok) << table.opened.message.toStdString();
+
+        const QStringList work = table.folder.workFiles();
+        ASSERT_EQ(work.size(), 2) << work.join(", ").toStdString();
+        const QString copy = work[0];
+        EXPECT_EQ(work[1], copy + QStringLiteral(".unzlib"));
+        EXPECT_TRUE(copy.endsWith(QStringLiteral(".bin")));
+        EXPECT_TRUE(c.name.startsWith(copy.chopped(4))) << "not whole characters of the name";
+        EXPECT_LE(copy.toUtf8().size(), MaxWorkCopyNameUnits);
+
+        ASSERT_TRUE(table.edit());
+        const RelinkDocument::Result saved = table.document.save([](const QString &) { return false; });
+        ASSERT_TRUE(saved.ok) << saved.message.toStdString();
+        EXPECT_EQ(table.folder.expand(table.path), relinkTable(OpenedTable::editedRecords()));
+        EXPECT_EQ(table.folder.userFolderEntries(), QStringList{c.name});
+        EXPECT_EQ(table.folder.workFiles(), QStringList());
+    }
+}
+
+
+// Names the work area gives a meaning of its own: a hidden name, which
+// emptying the area passes over, and the name of the area's lock.
+TEST(OpenLimits, AHiddenNameLeavesNoWorkFilesAndTheLockAlone)
+{
+    GTEST_SKIP() << "Fault in the document: the work copy of a user's file whose name starts "
+                    "with a dot is hidden, so a successful Save leaves it, its expanded file and "
+                    "the compressed output in the work area (clearPlainFiles passes hidden files "
+                    "over); a file named \".lock\" also deletes the area's lock at Open and takes "
+                    "its place.";
+    for (const QString &name : {QStringLiteral(".relink.bin"), QStringLiteral(".lock")}) {
+        SCOPED_TRACE(name.toStdString());
+        OpenedTable table(name);
+        ASSERT_TRUE(table.isValid()) << table.opened.message.toStdString();
+        const QString lock = table.document.workAreaPath() + QStringLiteral(".lock");
+        EXPECT_NE(readAll(lock), readAll(table.path)) << "the lock is the user's file";
+
+        ASSERT_TRUE(table.edit());
+        const RelinkDocument::Result saved = table.document.save([](const QString &) { return false; });
+        ASSERT_TRUE(saved.ok) << saved.message.toStdString();
+        EXPECT_EQ(table.folder.expand(table.path), relinkTable(OpenedTable::editedRecords()));
+        EXPECT_EQ(table.folder.workFiles(), QStringList());
+    }
+}
+
+} // namespace

@@ -1,0 +1,145 @@
+// Each document works in its own locked area of the shared work folder: two
+// documents never touch each other's work files, and a start clears away
+// only the areas whose holder is gone.
+#include "OpenedTable.h"
+
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+using namespace quillmoor;
+using namespace quillmoor::test;
+
+namespace {
+
+std::vector<RelinkRecord> otherRecords()
+{
+    return {record(44, 1, 300, 301, 300), record(45, 0, 310, 311, 310)};
+}
+
+// Same names in two folders, open at once in one program folder.
+TEST(WorkArea, TwoDocumentsKeepTheirWorkFilesApart)
+{
+    DocumentTestFolder folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(QDir(folder.userFolder()).mkpath(QStringLiteral("A")));
+    ASSERT_TRUE(QDir(folder.userFolder()).mkpath(QStringLiteral("B")));
+    const QString fileA = folder.userFile(QStringLiteral("A/relink.bin"));
+    const QString fileB = folder.userFile(QStringLiteral("B/relink.bin"));
+    ASSERT_TRUE(folder.writeCompressed(fileA, sampleRecords()));
+    ASSERT_TRUE(folder.writeCompressed(fileB, otherRecords()));
+    {
+        RelinkDocument a(nullptr, folder.appDir());
+        ASSERT_TRUE(a.open(fileA, QStringLiteral("relink.bin")).ok);
+        // A start beside a working document leaves its area alone.
+        RelinkDocument b(nullptr, folder.appDir());
+        ASSERT_TRUE(b.open(fileB, QStringLiteral("relink.bin")).ok);
+        EXPECT_NE(a.workAreaPath(), b.workAreaPath());
+        EXPECT_EQ(a.table().Records(), sampleRecords());
+        EXPECT_EQ(b.table().Records(), otherRecords());
+
+        ASSERT_TRUE(a.editValues(1, 0, 1510, 1600, 1));
+        ASSERT_TRUE(b.editValues(0, 1, 320, 301, 1));
+        ASSERT_TRUE(b.save([](const QString &) { return false; }).ok);
+        // B's Save empties its own area only.
+        EXPECT_EQ(QDir(a.workAreaPath()).entryList(QDir::Files, QDir::Name),
+                  (QStringList{"relink.bin", "relink.bin.unzlib"}));
+        ASSERT_TRUE(a.save([](const QString &) { return false; }).ok);
+
+        EXPECT_EQ(folder.expand(fileA), relinkTable(OpenedTable::editedRecords()));
+        std::vector<RelinkRecord> editedB = otherRecords();
+        editedB[0].FirstValue = editedB[0].ThreeValue = 320;
+        EXPECT_EQ(folder.expand(fileB), relinkTable(editedB));
+        EXPECT_EQ(folder.workFiles(), QStringList());
+    }
+    // Empty areas go with their documents.
+    EXPECT_EQ(folder.workAreas(), QStringList());
+}
+
+// A child editor holding an area; killed, it leaves the area as a crash
+// would.
+struct AreaHolder
+{
+    explicit AreaHolder(const QString &workFolder)
+    {
+        process.start(QStringLiteral(QUILLMOOR_DOCUMENT_CHILD), {QStringLiteral("hold-area"), workFolder});
+        if (process.waitForReadyRead(30'000))
+            area = QString::fromLocal8Bit(process.readLine()).trimmed();
+    }
+    ~AreaHolder()
+    {
+        process.closeWriteChannel();
+        if (!process.waitForFinished(30'000))
+            process.kill();
+    }
+    AreaHolder(const AreaHolder &) = delete;
+    AreaHolder &operator=(const AreaHolder &) = delete;
+
+    void die()
+    {
+        process.kill();
+        process.waitForFinished(30'000);
+    }
+
+    QProcess process;
+    QString area;
+};
+
+bool setAge(const QString &path, int seconds)
+{
+    timespec times[2];
+    clock_gettime(CLOCK_REALTIME, &times[0]);
+    times[0].tv_sec -= seconds;
+    times[1] = times[0];
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
+}
+
+bool makeFolderWithFile(const QString &folder)
+{
+    return QDir().mkpath(folder) && writeAll(folder + QStringLiteral("/relink.bin"), "work copy");
+}
+
+// What a start clears in the work folder and what it leaves.
+TEST(WorkArea, AStartRemovesOnlyAbandonedAreasAndTheToolsLeftovers)
+{
+    DocumentTestFolder folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString work = folder.workFolder();
+    AreaHolder live(work);
+    AreaHolder gone(work);
+    ASSERT_TRUE(live.area.startsWith(work)) << live.area.toStdString();
+    ASSERT_TRUE(gone.area.startsWith(work)) << gone.area.toStdString();
+    gone.die();
+
+    // An area without a lock may be one a window is just making.
+    ASSERT_TRUE(makeFolderWithFile(work + QStringLiteral("window-1-1")));
+    ASSERT_TRUE(makeFolderWithFile(work + QStringLiteral("window-2-1")));
+    ASSERT_TRUE(setAge(work + QStringLiteral("window-2-1"), 120));
+    ASSERT_TRUE(makeFolderWithFile(work + QStringLiteral("window-notes")));
+    ASSERT_TRUE(setAge(work + QStringLiteral("window-notes"), 120));
+    ASSERT_TRUE(writeAll(work + QStringLiteral(".zlibtool-0123456789abcdef.tmp"), "half"));
+    ASSERT_TRUE(writeAll(work + QStringLiteral(".zlibtool-0123.tmp"), "not the tool's"));
+
+    const RelinkDocument starting(nullptr, folder.appDir());
+
+    const struct
+    {
+        QString path;
+        bool kept;
+    } expected[] = {
+        {live.area + QStringLiteral("relink.bin"), true},
+        {gone.area, false},
+        {work + QStringLiteral("window-1-1/relink.bin"), true},
+        {work + QStringLiteral("window-2-1"), false},
+        {work + QStringLiteral("window-notes/relink.bin"), true},
+        {work + QStringLiteral(".zlibtool-0123456789abcdef.tmp"), false},
+        {work + QStringLiteral(".zlibtool-0123.tmp"), true},
+    };
+    for (const auto &entry : expected)
+        EXPECT_EQ(QFileInfo::exists(entry.path), entry.kept) << entry.path.toStdString();
+}
+
+} // namespace
