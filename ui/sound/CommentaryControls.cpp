@@ -3,6 +3,7 @@
 #include "CommentaryFolder.h"
 #include "CommentaryPlayer.h"
 #include "SoundNumberText.h"
+#include "SoundNumbers.h"
 #include "SoundTexts.h"
 
 #include <QAction>
@@ -65,6 +66,19 @@ QMenu *CommentaryControls::contextMenuFor(QLineEdit *box)
     entry->setEnabled(number.has_value());
     if (number)
         connect(entry, &QAction::triggered, this, [this, value = *number] { play(value); });
+
+    const bool listed = m_numbers && m_numbers->state() == SoundNumbers::State::Listed;
+    if (const auto &free = m_numbers ? m_numbers->usage().nextFree : std::nullopt; listed && free) {
+        QAction *use = menu->addAction(SoundTexts::useNextFreeEntry(free->number));
+        use->setObjectName(QStringLiteral("useNextFree"));
+        use->setEnabled(box->isEnabled() && !box->isReadOnly());
+        // As if typed, so that the box's own checks and the window's edit
+        // handling (one undo step) apply.
+        connect(use, &QAction::triggered, box, [box, value = free->number] {
+            box->selectAll();
+            box->insert(QString::number(value));
+        });
+    }
     return menu;
 }
 

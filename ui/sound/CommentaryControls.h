@@ -14,6 +14,7 @@ namespace quillmoor {
 
 class CommentaryFolder;
 class CommentaryPlayer;
+class SoundNumbers;
 
 // The two values of a record that name sound files.
 enum class ValueSound { First, SecondName };
@@ -39,9 +40,14 @@ public:
     // F5 or F6, for the window to add; disabled while no folder is chosen.
     QAction *playAction(ValueSound which) const { return m_actions[index(which)]; }
 
-    // `box`'s standard context menu with the Play entry added, or nullptr
-    // (the standard menu alone) while no folder is chosen. The caller owns
-    // it.
+    // With the folder's numbers known, each box's context menu also offers
+    // the next free number, as for a record just added. `numbers` must
+    // outlive this object; nullptr offers none.
+    void setNumbers(SoundNumbers *numbers) { m_numbers = numbers; }
+
+    // `box`'s standard context menu with the Play entry (and the next free
+    // number) added, or nullptr (the standard menu alone) while no folder is
+    // chosen. The caller owns it.
     QMenu *contextMenuFor(QLineEdit *box);
 
     // Plays "unnamed_N.adx" of the folder.
@@ -63,6 +69,7 @@ private:
 
     CommentaryFolder &m_folder;
     CommentaryPlayer &m_player;
+    SoundNumbers *m_numbers = nullptr;
     std::array<QPointer<QLineEdit>, 2> m_boxes;
     std::array<QAction *, 2> m_actions{};
 };

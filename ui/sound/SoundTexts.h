@@ -17,6 +17,9 @@ inline QString playFileEntry(const QString &fileName) { return QStringLiteral("P
 // The same entry, disabled, when the box names no file.
 inline QString playNothingEntry() { return QStringLiteral("Play (no sound number)"); }
 
+// Offered in a value box's context menu, as for a record just added.
+inline QString useNextFreeEntry(int number) { return QStringLiteral("Use Next Free Number (%1)").arg(number); }
+
 inline QString noNumber() { return QStringLiteral("There is no sound number to play."); }
 inline QString namesNoFile(const QString &value)
 {

@@ -4,6 +4,7 @@
 #include "CommentaryFolder.h"
 #include "CommentaryFolderSettings.h"
 #include "CommentaryPlayer.h"
+#include "SoundNumbers.h"
 #include "SoundTestSupport.h"
 
 #include <QAction>
@@ -121,6 +122,32 @@ TEST_F(CommentaryControlsTest, AValueThatNamesNoFileOffersNoPlay)
         EXPECT_EQ(lastProblem(), c.message);
     }
     EXPECT_TRUE(backend.asked.empty());
+}
+
+TEST_F(CommentaryControlsTest, TheContextMenuOffersTheNextFreeNumberAsIfTyped)
+{
+    const std::unique_ptr<QMenu> before(controls.contextMenuFor(first));
+    EXPECT_FALSE(before->findChild<QAction *>(QStringLiteral("useNextFree"))) << "no numbers known yet";
+
+    SoundNumbers numbers;
+    numbers.setUses({{1421, 0, 21}, {77, 0, 21}});
+    numbers.setFolder(testSoundFolderText());
+    QSignalSpy(&numbers, &SoundNumbers::changed).wait(ResultWait);
+    controls.setNumbers(&numbers);
+    QSignalSpy edited(first, &QLineEdit::textEdited);
+
+    const std::unique_ptr<QMenu> menu(controls.contextMenuFor(first));
+    QAction *use = menu->findChild<QAction *>(QStringLiteral("useNextFree"));
+    ASSERT_TRUE(use);
+    EXPECT_EQ(use->text(), QStringLiteral("Use Next Free Number (512)"));
+    use->trigger();
+    EXPECT_EQ(first->text(), QStringLiteral("512"));
+    EXPECT_FALSE(edited.isEmpty()) << "as the user's own edit";
+    EXPECT_TRUE(backend.asked.empty()) << "nothing plays";
+
+    first->setEnabled(false);
+    const std::unique_ptr<QMenu> disabled(controls.contextMenuFor(first));
+    EXPECT_FALSE(disabled->findChild<QAction *>(QStringLiteral("useNextFree"))->isEnabled());
 }
 
 TEST_F(CommentaryControlsTest, TheRealContextMenuShowsTheEntry)
