@@ -12,6 +12,11 @@ RecordEditCommand::RecordEditCommand(RelinkDocument &document, int row,
     setText(QStringLiteral("Edit of record %1").arg(row + 1));
 }
 
+int RecordEditCommand::id() const
+{
+    return m_typingRun == RelinkDocument::OwnStep ? -1 : CommandId;
+}
+
 void RecordEditCommand::undo()
 {
     m_document.putRecord(m_row, m_before);

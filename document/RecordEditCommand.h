@@ -9,7 +9,8 @@ namespace quillmoor {
 class RelinkDocument;
 
 // One edit of a record's values, as the value boxes make it. Edits of one
-// typing run (the same record, the same run number) merge into one step.
+// typing run (the same record, the same run number) merge into one step,
+// except those of RelinkDocument::OwnStep.
 class RecordEditCommand final : public QUndoCommand
 {
 public:
@@ -18,7 +19,8 @@ public:
 
     void undo() override;
     void redo() override;
-    int id() const override { return CommandId; }
+    // An edit made as a step of its own never merges.
+    int id() const override;
     bool mergeWith(const QUndoCommand *other) override;
 
     static constexpr int CommandId = 1;

@@ -3,8 +3,10 @@
 #include "DocumentTexts.h"
 #include "FileReplacement.h"
 #include "NumberText.h"
+#include "PatchPlan.h"
 #include "RecordAddCommand.h"
 #include "RecordEditCommand.h"
+#include "RecordsImportCommand.h"
 #include "ToolError.h"
 #include "ToolLimits.h"
 #include "WorkFileName.h"
@@ -14,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -121,13 +124,36 @@ RelinkDocument::Result RelinkDocument::open(const QString &P, const QString &T)
     m_state = FileState::Failed;
     m_undo.clear();
     m_openedFile = FileIdentity::of(P);
+    m_openedCount = 0;
+    m_openedRecords.clear();
     emit opening();
     Result result = loadChosenFile(P, T);
     if (result.ok) {
         m_state = FileState::Loaded;
+        m_openedCount = m_table.Count();
         markSaved();
     }
+    emit opened();
     return result;
+}
+
+void RelinkDocument::openRecords(std::vector<RelinkRecord> records, const QString &name)
+{
+    m_sourcePath.clear();
+    m_fileName = name;
+    m_state = FileState::Failed;
+    m_undo.clear();
+    m_openedFile = {};
+    m_openedCount = 0;
+    m_openedRecords.clear();
+    emit opening();
+    m_table.setRecords(std::move(records));
+    if (m_table.Count() > 0) {
+        m_state = FileState::Loaded;
+        m_openedCount = m_table.Count();
+        markSaved();
+    }
+    emit opened();
 }
 
 RelinkDocument::Result RelinkDocument::loadChosenFile(const QString &P, const QString &T)
@@ -297,6 +323,101 @@ std::int16_t RelinkDocument::addRecord()
     return id;
 }
 
+bool RelinkDocument::applyPlan(const PatchPlan &plan)
+{
+    if (m_state != FileState::Loaded || plan.empty())
+        return false;
+    std::vector<std::pair<std::int32_t, RelinkRecord>> before;
+    std::vector<std::pair<std::int32_t, RelinkRecord>> after;
+    for (const FieldChange &change : plan.changes) {
+        const auto row = static_cast<std::int32_t>(change.position);
+        if (before.empty() || before.back().first != row) {
+            before.emplace_back(row, m_table.Records().at(change.position));
+            after.push_back(before.back());
+        }
+        RelinkRecord &record = after.back().second;
+        switch (change.field) {
+        case PlannedField::Status:
+            record.Pole = change.newValue;
+            break;
+        case PlannedField::FirstSound:
+            record.FirstValue = change.newValue;
+            break;
+        case PlannedField::SecondNameSound:
+            record.TwoValue = change.newValue;
+            break;
+        case PlannedField::OtherSoundsId:
+            record.ThreeValue = change.newValue;
+            break;
+        }
+    }
+    m_undo.push(new RecordsImportCommand(*this, std::move(before), std::move(after), plan.added));
+    return true;
+}
+
+std::vector<RelinkRecord> RelinkDocument::recordsChangedSinceOpen() const
+{
+    std::vector<RelinkRecord> changed;
+    if (m_state != FileState::Loaded)
+        return changed;
+    const std::vector<RelinkRecord> &records = m_table.Records();
+    for (const auto &[row, original] : m_openedRecords) {
+        if (records.at(std::size_t(row)) != original)
+            changed.push_back(records[std::size_t(row)]);
+    }
+    changed.insert(changed.end(), records.begin() + m_openedCount, records.end());
+    return changed;
+}
+
+void RelinkDocument::putRecords(std::span<const std::pair<std::int32_t, RelinkRecord>> records)
+{
+    if (records.empty())
+        return;
+    std::int32_t first = records.front().first;
+    std::int32_t last = first;
+    for (const auto &[row, record] : records) {
+        const RelinkRecord before = m_table.Records().at(std::size_t(row));
+        m_table.setRecord(row, record);
+        noteChange(row, before);
+        first = std::min(first, row);
+        last = std::max(last, row);
+    }
+    emit recordsChanged(first, last);
+}
+
+void RelinkDocument::appendRecords(std::span<const RelinkRecord> records)
+{
+    if (records.empty())
+        return;
+    const std::int32_t first = m_table.Count();
+    for (const RelinkRecord &record : records) {
+        if (m_table.appendRecord(record.ID) == 0)
+            break;
+        m_table.setRecord(m_table.Count() - 1, record);
+        m_differing.insert(m_table.Count() - 1);
+    }
+    updateModified();
+    if (m_table.Count() > first)
+        emit recordsAppended(first, m_table.Count() - 1);
+}
+
+void RelinkDocument::dropLastRecords(std::int32_t count)
+{
+    const std::int32_t last = m_table.Count() - 1;
+    std::int32_t dropped = 0;
+    for (; dropped < count; ++dropped) {
+        const std::int32_t row = m_table.Count() - 1;
+        if (!m_table.removeLastRecord())
+            break;
+        m_differing.erase(row);
+        m_savedRecords.erase(row);
+        m_openedRecords.erase(row);
+    }
+    updateModified();
+    if (dropped > 0)
+        emit recordsRemoved(last - dropped + 1, last);
+}
+
 void RelinkDocument::putRecord(std::int32_t row, const RelinkRecord &record)
 {
     const RelinkRecord before = m_table.Records().at(std::size_t(row));
@@ -329,6 +450,7 @@ void RelinkDocument::dropLastRecord()
         return;
     m_differing.erase(row);
     m_savedRecords.erase(row);
+    m_openedRecords.erase(row);
     updateModified();
     emit recordRemoved(row);
 }
@@ -343,6 +465,8 @@ void RelinkDocument::markSaved()
 
 void RelinkDocument::noteChange(std::int32_t row, const RelinkRecord &before)
 {
+    if (row < m_openedCount)
+        m_openedRecords.try_emplace(row, before);
     if (row >= m_savedCount)
         return; // an added record differs whatever it holds
     const auto saved = m_savedRecords.try_emplace(row, before).first->second;

@@ -13,11 +13,16 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <limits>
+#include <map>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace quillmoor {
 
+struct PatchPlan;
 class TeamListHost;
 
 // The relink table the user has open, and what Open and Save do with files:
@@ -82,6 +87,11 @@ public:
     // is raised before the table is touched.
     Result open(const QString &P, const QString &T);
 
+    // Shows `records` as an Open of a file named `name` would, with no file
+    // behind them (Save has nothing to write over): for tests and
+    // measurements of what comes after the load.
+    void openRecords(std::vector<RelinkRecord> records, const QString &name);
+
     // Save over the file last opened. `confirm` is asked before a file that
     // changed on disk, or that has other names, is replaced.
     Result save(const Confirm &confirm);
@@ -91,11 +101,28 @@ public:
     // This document's own folder for work files, ending in "/".
     QString workAreaPath() const { return m_area.path(); }
 
+    // A typing run that merges with no other edit: the edit is a step of
+    // its own.
+    static constexpr int OwnStep = std::numeric_limits<int>::min();
+
     // The value boxes' edit of record `row`, as Zmien_Dane makes it. Edits
     // with the same `typingRun` on the same record are one undo step. An
     // edit that changes nothing is no step. False when no record takes it.
     bool editValues(std::int32_t row, std::int16_t Pole, std::int16_t FirstValue,
-                    std::int16_t TwoValue, int typingRun);
+                    std::int16_t TwoValue, int typingRun = OwnStep);
+
+    // Carries out `plan`, made for the table as it stands, as one undo step.
+    // False, changing nothing, when the plan is empty or no file is loaded.
+    bool applyPlan(const PatchPlan &plan);
+
+    // How many records the table held when the file was opened; the records
+    // after them were added since.
+    std::int32_t openedCount() const { return m_openedCount; }
+
+    // The records that differ from the file as opened, in table order: the
+    // changed ones, then those added since (an edit undone, or changed back
+    // by hand, counts as no change).
+    std::vector<RelinkRecord> recordsChangedSinceOpen() const;
 
     // Appends a record for the ID typed in the window (Dodaj_Nowy), as one
     // undo step. Returns the new ID, or 0 when nothing was added.
@@ -106,15 +133,26 @@ public:
     void changeValues(std::int32_t row, const RelinkRecord &values);
     void appendRecord(std::int16_t id);
     void dropLastRecord();
+    // Many records at once, each announced as one range.
+    void putRecords(std::span<const std::pair<std::int32_t, RelinkRecord>> records);
+    void appendRecords(std::span<const RelinkRecord> records);
+    void dropLastRecords(std::int32_t count);
 
 signals:
     // Open has forgotten the file on show; the table is about to change.
     void opening();
+    // Open has ended, whatever its result: the table holds what it loaded.
+    void opened();
     // A record's values changed (by an edit, an undo or a redo).
     void recordChanged(int row);
     // A record was appended, or the last one removed.
     void recordAppended(int row);
     void recordRemoved(int row);
+    // Records first..last changed, were appended or removed in one step
+    // (an import, its undo or redo).
+    void recordsChanged(int first, int last);
+    void recordsAppended(int first, int last);
+    void recordsRemoved(int first, int last);
     void modifiedChanged(bool modified);
     // The compression tool starts or ends a run.
     void toolRunning(bool running);
@@ -146,6 +184,10 @@ private:
     std::unordered_map<std::int32_t, RelinkRecord> m_savedRecords;
     std::unordered_set<std::int32_t> m_differing;
     bool m_modified = false;
+    // The same since the file was opened: records as opened, kept only for
+    // those changed since, by position (ordered, for the export).
+    std::int32_t m_openedCount = 0;
+    std::map<std::int32_t, RelinkRecord> m_openedRecords;
 };
 
 } // namespace quillmoor

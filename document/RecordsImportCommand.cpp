@@ -1,0 +1,31 @@
+#include "RecordsImportCommand.h"
+
+#include "RelinkDocument.h"
+
+namespace quillmoor {
+
+RecordsImportCommand::RecordsImportCommand(RelinkDocument &document, Placed before, Placed after,
+                                           std::vector<RelinkRecord> added)
+    : m_document(document),
+      m_before(std::move(before)),
+      m_after(std::move(after)),
+      m_added(std::move(added))
+{
+    setText(QStringLiteral("Import of %1 changed and %2 added records")
+                .arg(m_after.size())
+                .arg(m_added.size()));
+}
+
+void RecordsImportCommand::undo()
+{
+    m_document.dropLastRecords(std::int32_t(m_added.size()));
+    m_document.putRecords(m_before);
+}
+
+void RecordsImportCommand::redo()
+{
+    m_document.putRecords(m_after);
+    m_document.appendRecords(m_added);
+}
+
+} // namespace quillmoor

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QIdentityProxyModel>
+
+namespace quillmoor {
+
+class RelinkTableModel;
+
+// The ID list's face of the table model: each record's ID as decimal text,
+// followed by "New ID" for a record added since the file was opened. Only
+// the text: a list of a million IDs asks for nothing that costs more.
+class IdListModel final : public QIdentityProxyModel
+{
+    Q_OBJECT
+
+public:
+    explicit IdListModel(RelinkTableModel &table, QObject *parent = nullptr);
+
+    // The column the list shows.
+    static int idColumn();
+    // The entry text of the record on `row`.
+    QString entryText(int row) const;
+
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+
+private:
+    RelinkTableModel &m_table;
+};
+
+} // namespace quillmoor

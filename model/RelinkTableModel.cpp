@@ -1,0 +1,279 @@
+#include "RelinkTableModel.h"
+
+#include "Int16Text.h"
+#include "RelinkDocument.h"
+#include "TableTexts.h"
+#include "TeamNames.h"
+
+#include <QColor>
+
+#include <array>
+
+namespace quillmoor {
+
+namespace {
+
+// The field each number column shows.
+struct NumberColumn
+{
+    RelinkTableModel::Column column;
+    std::int16_t RelinkRecord::*field16 = nullptr;
+    std::int32_t RelinkRecord::*field32 = nullptr;
+};
+
+constexpr std::array<NumberColumn, 16> NumberColumns{{
+    {RelinkTableModel::Id, &RelinkRecord::ID},
+    {RelinkTableModel::Status, &RelinkRecord::Pole},
+    {RelinkTableModel::FirstSound, &RelinkRecord::FirstValue},
+    {RelinkTableModel::SecondNameSound, &RelinkRecord::TwoValue},
+    {RelinkTableModel::OtherSoundsId, &RelinkRecord::ThreeValue},
+    {RelinkTableModel::Pole2, &RelinkRecord::Pole2},
+    {RelinkTableModel::Pole3, &RelinkRecord::Pole3},
+    {RelinkTableModel::Pole4, &RelinkRecord::Pole4},
+    {RelinkTableModel::Pole5, nullptr, &RelinkRecord::Pole5},
+    {RelinkTableModel::Pole6, nullptr, &RelinkRecord::Pole6},
+    {RelinkTableModel::Pole7, nullptr, &RelinkRecord::Pole7},
+    {RelinkTableModel::Pole8, nullptr, &RelinkRecord::Pole8},
+    {RelinkTableModel::Pole9, nullptr, &RelinkRecord::Pole9},
+    {RelinkTableModel::Pole10, nullptr, &RelinkRecord::Pole10},
+    {RelinkTableModel::Pole11, nullptr, &RelinkRecord::Pole11},
+    {RelinkTableModel::Pole12, nullptr, &RelinkRecord::Pole12},
+}};
+
+std::optional<std::int32_t> numberOf(const RelinkRecord &record, int column)
+{
+    for (const NumberColumn &entry : NumberColumns) {
+        if (entry.column == column)
+            return entry.field16 ? std::int32_t(record.*entry.field16) : record.*entry.field32;
+    }
+    return std::nullopt;
+}
+
+static_assert(TableTexts::ColumnTitles.size() == RelinkTableModel::ColumnCount);
+
+bool isEditable(int column)
+{
+    return column == RelinkTableModel::Status || column == RelinkTableModel::FirstSound
+        || column == RelinkTableModel::SecondNameSound;
+}
+
+// The mark bits a cell shows.
+unsigned cellMarks(unsigned marks, int column)
+{
+    switch (column) {
+    case RelinkTableModel::Id:
+        return marks & (RecordMarks::DuplicateId | RecordMarks::UnknownId);
+    case RelinkTableModel::FirstSound:
+        return marks & RecordMarks::SharedFirstSound;
+    case RelinkTableModel::SecondNameSound:
+        return marks & RecordMarks::SharedSecondSound;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+RelinkTableModel::RelinkTableModel(RelinkDocument &document, QObject *parent)
+    : QAbstractTableModel(parent), m_document(document)
+{
+    connect(&document, &RelinkDocument::opening, this, &RelinkTableModel::reset);
+    connect(&document, &RelinkDocument::opened, this, &RelinkTableModel::reset);
+    connect(&document, &RelinkDocument::recordChanged, this, [this](int row) { rowsChanged(row, row); });
+    connect(&document, &RelinkDocument::recordAppended, this, [this](int row) { rowsAppended(row, row); });
+    connect(&document, &RelinkDocument::recordRemoved, this, [this](int row) { rowsRemoved(row, row); });
+    connect(&document, &RelinkDocument::recordsChanged, this, &RelinkTableModel::rowsChanged);
+    connect(&document, &RelinkDocument::recordsAppended, this, &RelinkTableModel::rowsAppended);
+    connect(&document, &RelinkDocument::recordsRemoved, this, &RelinkTableModel::rowsRemoved);
+    reset();
+}
+
+const RelinkRecord &RelinkTableModel::record(int row) const
+{
+    return m_document.table().Records().at(std::size_t(row));
+}
+
+QString RelinkTableModel::statusText(std::int16_t status)
+{
+    if (status == 0)
+        return toQString(TableTexts::Nationals);
+    if (status == 1)
+        return toQString(TableTexts::Club);
+    return toQString(TableTexts::OtherStatus).arg(toQString(TableTexts::Club)).arg(status);
+}
+
+int RelinkTableModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_rows;
+}
+
+int RelinkTableModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant RelinkTableModel::data(const QModelIndex &index, int role) const
+{
+    const std::vector<RelinkRecord> &records = m_document.table().Records();
+    const int row = index.row();
+    // A removed row is gone from the table before its removal is announced.
+    if (!index.isValid() || row >= m_rows || std::size_t(row) >= records.size())
+        return {};
+    const RelinkRecord &r = records[std::size_t(row)];
+    const int column = index.column();
+    switch (role) {
+    case Qt::DisplayRole:
+        if (column == Position)
+            return row + 1;
+        if (column == Team)
+            return TeamNames::textFor(r.ID);
+        if (column == Status)
+            return statusText(r.Pole);
+        if (const auto number = numberOf(r, column))
+            return *number;
+        return {};
+    case Qt::EditRole:
+        if (column == Team)
+            return TeamNames::textFor(r.ID);
+        if (column == Position)
+            return row + 1;
+        if (const auto number = numberOf(r, column))
+            return *number;
+        return {};
+    case Qt::TextAlignmentRole:
+        if (column == Team || column == Status)
+            return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
+        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    case Qt::ToolTipRole:
+        return markTip(row, column);
+    case Qt::BackgroundRole:
+        if (cellMarks(m_marks.marksOf(records, std::size_t(row)), column) != 0)
+            return QColor(TableTexts::MarkColour);
+        return {};
+    case MarksRole:
+        return m_marks.marksOf(records, std::size_t(row));
+    default:
+        return {};
+    }
+}
+
+QVariant RelinkTableModel::markTip(int row, int column) const
+{
+    const std::vector<RelinkRecord> &records = m_document.table().Records();
+    const unsigned marks = cellMarks(m_marks.marksOf(records, std::size_t(row)), column);
+    if (marks == 0)
+        return {};
+    const RelinkRecord &r = records[std::size_t(row)];
+    QStringList tips;
+    if (marks & RecordMarks::DuplicateId)
+        tips.append(toQString(TableTexts::DuplicateIdTip).arg(r.ID).arg(m_marks.recordsWithId(records, r.ID)));
+    if (marks & RecordMarks::UnknownId)
+        tips.append(toQString(TableTexts::UnknownIdTip).arg(r.ID));
+    const auto sharedTip = [&](std::int16_t sound) {
+        const std::optional<std::int16_t> other = m_marks.otherIdUsing(records, sound, r.ID);
+        tips.append(toQString(TableTexts::SharedSoundTip).arg(sound).arg(other.value_or(0)));
+    };
+    if (marks & RecordMarks::SharedFirstSound)
+        sharedTip(r.FirstValue);
+    if (marks & RecordMarks::SharedSecondSound)
+        sharedTip(r.TwoValue);
+    return tips.join(QLatin1Char('\n'));
+}
+
+QVariant RelinkTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return {};
+    if (orientation == Qt::Vertical)
+        return section + 1;
+    if (section < 0 || std::size_t(section) >= TableTexts::ColumnTitles.size())
+        return {};
+    return toQString(TableTexts::ColumnTitles[std::size_t(section)]);
+}
+
+Qt::ItemFlags RelinkTableModel::flags(const QModelIndex &index) const
+{
+    Qt::ItemFlags result = QAbstractTableModel::flags(index);
+    if (index.isValid() && isEditable(index.column()))
+        result |= Qt::ItemIsEditable;
+    return result;
+}
+
+bool RelinkTableModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (role != Qt::EditRole || !index.isValid() || index.row() >= m_rows || !isEditable(index.column()))
+        return false;
+    std::optional<std::int16_t> number;
+    if (value.typeId() == QMetaType::QString) {
+        const QString text = value.toString();
+        if (index.column() == Status && text == toQString(TableTexts::Nationals))
+            number = 0;
+        else if (index.column() == Status && text == toQString(TableTexts::Club))
+            number = 1;
+        else
+            number = int16FromText(text);
+    } else {
+        bool ok = false;
+        const qlonglong whole = value.toLongLong(&ok);
+        if (ok && whole >= -32768 && whole <= 32767)
+            number = std::int16_t(whole);
+    }
+    if (!number)
+        return false;
+    RelinkRecord edited = record(index.row());
+    if (index.column() == Status)
+        edited.Pole = *number;
+    else if (index.column() == FirstSound)
+        edited.FirstValue = *number;
+    else
+        edited.TwoValue = *number;
+    return m_document.editValues(index.row(), edited.Pole, edited.FirstValue, edited.TwoValue);
+}
+
+void RelinkTableModel::reset()
+{
+    beginResetModel();
+    m_marks.clear();
+    m_rows = m_document.fileState() == RelinkDocument::FileState::Loaded ? m_document.table().Count() : 0;
+    endResetModel();
+}
+
+void RelinkTableModel::rowsChanged(int first, int last)
+{
+    if (first < 0 || last >= m_rows)
+        return;
+    emit dataChanged(index(first, 0), index(last, ColumnCount - 1));
+    marksChanged();
+}
+
+void RelinkTableModel::rowsAppended(int first, int last)
+{
+    if (first != m_rows || last < first)
+        return;
+    beginInsertRows({}, first, last);
+    m_rows = last + 1;
+    endInsertRows();
+    marksChanged();
+}
+
+void RelinkTableModel::rowsRemoved(int first, int last)
+{
+    if (last != m_rows - 1 || first > last || first < 0)
+        return;
+    beginRemoveRows({}, first, last);
+    m_rows = first;
+    endRemoveRows();
+    marksChanged();
+}
+
+void RelinkTableModel::marksChanged()
+{
+    const bool shown = m_marks.inUse();
+    m_marks.invalidate();
+    if (shown && m_rows > 0) {
+        emit dataChanged(index(0, Id), index(m_rows - 1, SecondNameSound),
+                         {Qt::BackgroundRole, Qt::ToolTipRole, MarksRole});
+    }
+}
+
+} // namespace quillmoor
