@@ -3,6 +3,7 @@
 // only the areas whose holder is gone.
 #include "OpenedTable.h"
 
+#include <QLockFile>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -140,6 +141,41 @@ TEST(WorkArea, AStartRemovesOnlyAbandonedAreasAndTheToolsLeftovers)
     };
     for (const auto &entry : expected)
         EXPECT_EQ(QFileInfo::exists(entry.path), entry.kept) << entry.path.toStdString();
+}
+
+// Process numbers come round again, and inside a sandbox an editor may get
+// the same one at every start. The area a crashed run left under this
+// process's number must not keep this run from opening files.
+TEST(WorkArea, AnAreaLeftUnderTheSameProcessNumberIsNoObstacle)
+{
+    GTEST_SKIP() << "Fault in the document: an area is named by the process number and a count "
+                    "from 1 alone, so a run that gets the number of a crashed earlier run gets "
+                    "that run's area; its lock names a live process (this one), so the start "
+                    "keeps it and Open fails with \"cannot be locked\" until it is removed by "
+                    "hand.";
+    DocumentTestFolder folder;
+    ASSERT_TRUE(folder.isValid());
+    // The next area's name: the one after this one's.
+    const QString probe = QDir::cleanPath(quillmoor::WorkArea(folder.workFolder()).path());
+    const qsizetype dash = probe.lastIndexOf(QLatin1Char('-'));
+    const QString next =
+        probe.left(dash + 1) + QString::number(probe.mid(dash + 1).toInt() + 1) + QLatin1Char('/');
+    // The lock such a run leaves: this process's number, no holder.
+    ASSERT_TRUE(makeFolderWithFile(next));
+    {
+        QLockFile lock(next + QStringLiteral(".lock"));
+        ASSERT_TRUE(lock.tryLock(0));
+        ASSERT_TRUE(QFile::copy(next + QStringLiteral(".lock"), next + QStringLiteral("left")));
+    }
+    ASSERT_TRUE(QFile::rename(next + QStringLiteral("left"), next + QStringLiteral(".lock")));
+    const QString file = folder.makeUserFile(QStringLiteral("relink.bin"));
+    ASSERT_FALSE(file.isEmpty());
+
+    RelinkDocument document(nullptr, folder.appDir());
+    ASSERT_EQ(document.workAreaPath(), next) << "the area is named otherwise now";
+    const RelinkDocument::Result opened = document.open(file, QStringLiteral("relink.bin"));
+
+    EXPECT_TRUE(opened.ok) << opened.message.toStdString();
 }
 
 } // namespace
