@@ -1,0 +1,73 @@
+#include "CommentarySounds.h"
+
+#include "CommentaryControls.h"
+#include "CommentaryFolder.h"
+#include "RelinkDocument.h"
+#include "SoundNumbers.h"
+#include "SoundTestSupport.h"
+
+#include <QAction>
+#include <QUndoStack>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+using namespace quillmoor;
+using namespace quillmoor::test;
+
+namespace {
+
+RelinkRecord record(std::int16_t id, std::int16_t first, std::int16_t second)
+{
+    RelinkRecord r;
+    r.ID = id;
+    r.FirstValue = first;
+    r.ThreeValue = first;
+    r.TwoValue = second;
+    return r;
+}
+
+// Waits until the numbers have taken in the latest edit and listing.
+void settle(SoundNumbers &numbers)
+{
+    QSignalSpy changed(&numbers, &SoundNumbers::changed);
+    changed.wait(50);
+    while (numbers.state() == SoundNumbers::State::Listing && changed.wait(ResultWait)) {}
+}
+
+TEST(CommentarySounds, TheNumbersFollowEveryEditAndUndoWhileAFolderIsChosen)
+{
+    const TempDir programFolder;
+    const SettingsFile settingsFile;
+    const auto store = settingsFile.open();
+    RecordingBackend backend;
+    QWidget window;
+    RelinkDocument document(nullptr, text(programFolder.path()));
+    CommentarySounds sounds(document, &window,
+                            {store.get(), [&](QString &) -> SoundBackend * { return &backend; }});
+    EXPECT_FALSE(sounds.folderAction()->isEnabled()) << "no file open";
+
+    document.openRecords({record(21, 1421, 77), record(105, 512, 3000)}, QStringLiteral("english.bin"));
+    sounds.folder().setRelinkFile(QStringLiteral("/tables/english.bin"));
+    sounds.folder().choose(testSoundFolderText());
+    settle(sounds.numbers());
+    EXPECT_TRUE(sounds.numbers().usage().unused.empty());
+
+    ASSERT_TRUE(document.editValues(1, 0, 4242, 3000));
+    settle(sounds.numbers());
+    EXPECT_EQ(sounds.numbers().usage().unused, std::vector<int>{512});
+    ASSERT_EQ(sounds.numbers().usage().missing.size(), 1u);
+    EXPECT_EQ(sounds.numbers().usage().missing[0].number, 4242);
+
+    document.undoStack().undo();
+    settle(sounds.numbers());
+    EXPECT_TRUE(sounds.numbers().usage().unused.empty());
+    EXPECT_TRUE(sounds.numbers().usage().missing.empty());
+
+    // A table opened with no file of its own has no folder.
+    document.openRecords({record(21, 1, 2)}, QStringLiteral("other.bin"));
+    EXPECT_FALSE(sounds.folder().isChosen());
+    EXPECT_FALSE(sounds.controls().playAction(ValueSound::First)->isEnabled());
+}
+
+} // namespace

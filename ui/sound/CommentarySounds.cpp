@@ -1,0 +1,71 @@
+#include "CommentarySounds.h"
+
+#include "CommentaryControls.h"
+#include "CommentaryFolder.h"
+#include "CommentaryFolderAction.h"
+#include "CommentaryFolderSettings.h"
+#include "RelinkDocument.h"
+#include "SoundNumbers.h"
+#include "SoundUses.h"
+
+namespace quillmoor {
+
+CommentarySounds::CommentarySounds(RelinkDocument &document, QWidget *window, CommentaryServices services)
+    : QObject(window)
+    , m_document(document)
+    , m_settings(services.store ? std::make_unique<CommentaryFolderSettings>(*services.store)
+                                : std::make_unique<CommentaryFolderSettings>())
+{
+    m_folder = new CommentaryFolder(*m_settings, this);
+    m_player = services.backend ? new CommentaryPlayer(std::move(services.backend), this) : new CommentaryPlayer(this);
+    m_controls = new CommentaryControls(*m_folder, *m_player, this);
+    m_numbers = new SoundNumbers(this);
+    m_controls->setNumbers(m_numbers);
+    m_folderAction = new CommentaryFolderAction(*m_folder, window);
+
+    m_usesTimer.setSingleShot(true);
+    m_usesTimer.setInterval(0);
+    connect(&m_usesTimer, &QTimer::timeout, this, &CommentarySounds::updateUses);
+
+    connect(m_folder, &CommentaryFolder::changed, this, [this](const QString &folder) {
+        m_numbers->setFolder(folder);
+        recordsChanged();
+    });
+    connect(&m_document, &RelinkDocument::opening, m_player, &CommentaryPlayer::stop);
+    connect(&m_document, &RelinkDocument::opened, this, &CommentarySounds::opened);
+    connect(&m_document, &RelinkDocument::recordChanged, this, &CommentarySounds::recordsChanged);
+    connect(&m_document, &RelinkDocument::recordAppended, this, &CommentarySounds::recordsChanged);
+    connect(&m_document, &RelinkDocument::recordRemoved, this, &CommentarySounds::recordsChanged);
+    connect(&m_document, &RelinkDocument::recordsChanged, this, &CommentarySounds::recordsChanged);
+    connect(&m_document, &RelinkDocument::recordsAppended, this, &CommentarySounds::recordsChanged);
+    connect(&m_document, &RelinkDocument::recordsRemoved, this, &CommentarySounds::recordsChanged);
+    opened();
+}
+
+CommentarySounds::~CommentarySounds() = default;
+
+QAction *CommentarySounds::folderAction()
+{
+    return m_folderAction;
+}
+
+void CommentarySounds::opened()
+{
+    const bool loaded = m_document.fileState() == RelinkDocument::FileState::Loaded;
+    m_folder->setRelinkFile(loaded ? m_document.sourcePath() : QString());
+    recordsChanged();
+}
+
+void CommentarySounds::recordsChanged()
+{
+    m_usesTimer.start();
+}
+
+void CommentarySounds::updateUses()
+{
+    // Without a folder nothing shows the numbers: a large table is not
+    // gone through for nothing.
+    m_numbers->setUses(m_folder->isChosen() ? soundUsesOf(m_document.table()) : std::vector<sound::SoundUse>{});
+}
+
+} // namespace quillmoor
