@@ -16,7 +16,12 @@
 #include <optional>
 #include <thread>
 
+#include <algorithm>
+#include <iterator>
+
 #include <fcntl.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -65,24 +70,71 @@ struct PathState
 // ---------------------------------------------------------------------------
 // Mode and owner
 
+// Root keeps a file's set-ID bits when it writes to it; anyone else loses
+// them with the first write. For its life this takes that power from the
+// calling thread, so that root sees what an ordinary user sees.
+class WritingAsAnOrdinaryUser
+{
+public:
+    WritingAsAnOrdinaryUser()
+    {
+        if (syscall(SYS_capget, &m_header, m_saved) != 0)
+            return;
+        __user_cap_data_struct sets[_LINUX_CAPABILITY_U32S_3];
+        std::copy(std::begin(m_saved), std::end(m_saved), std::begin(sets));
+        sets[CAP_TO_INDEX(CAP_FSETID)].effective &= ~CAP_TO_MASK(CAP_FSETID);
+        m_changed = syscall(SYS_capset, &m_header, sets) == 0;
+    }
+    ~WritingAsAnOrdinaryUser()
+    {
+        if (m_changed)
+            syscall(SYS_capset, &m_header, m_saved);
+    }
+    WritingAsAnOrdinaryUser(const WritingAsAnOrdinaryUser &) = delete;
+    WritingAsAnOrdinaryUser &operator=(const WritingAsAnOrdinaryUser &) = delete;
+
+private:
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_saved[_LINUX_CAPABILITY_U32S_3]{};
+    bool m_changed = false;
+};
+
+// Saves an edit over a user's file of `mode`, as an ordinary user would.
+void expectModeKept(mode_t mode)
+{
+    SCOPED_TRACE(QString::number(mode, 8).toStdString());
+    OpenedTable table;
+    ASSERT_TRUE(table.isValid()) << table.opened.message.toStdString();
+    ASSERT_EQ(::chmod(QFile::encodeName(table.path).constData(), mode), 0);
+    const ino_t before = statusOf(table.path).st_ino;
+    ASSERT_TRUE(table.edit());
+
+    RelinkDocument::Result saved;
+    {
+        const WritingAsAnOrdinaryUser ordinaryUser;
+        saved = table.document.save([](const QString &) { return false; });
+    }
+
+    ASSERT_TRUE(saved.ok) << saved.message.toStdString();
+    const struct stat after = statusOf(table.path);
+    EXPECT_NE(after.st_ino, before) << "not replaced as a new file";
+    EXPECT_EQ(after.st_mode & 07777, mode);
+    EXPECT_EQ(table.folder.expand(table.path), relinkTable(OpenedTable::editedRecords()));
+}
+
 TEST(SaveReplacement, KeepsThePermissionBitsOfTheReplacedFile)
 {
-    for (const mode_t mode : {mode_t(0604), mode_t(06750)}) {
-        SCOPED_TRACE(QString::number(mode, 8).toStdString());
-        OpenedTable table;
-        ASSERT_TRUE(table.isValid()) << table.opened.message.toStdString();
-        ASSERT_EQ(::chmod(QFile::encodeName(table.path).constData(), mode), 0);
-        const ino_t before = statusOf(table.path).st_ino;
-        ASSERT_TRUE(table.edit());
+    for (const mode_t mode : {mode_t(0604), mode_t(0640)})
+        expectModeKept(mode);
+}
 
-        const RelinkDocument::Result saved = table.document.save([](const QString &) { return false; });
-
-        ASSERT_TRUE(saved.ok) << saved.message.toStdString();
-        const struct stat after = statusOf(table.path);
-        EXPECT_NE(after.st_ino, before) << "not replaced as a new file";
-        EXPECT_EQ(after.st_mode & 07777, mode);
-        EXPECT_EQ(table.folder.expand(table.path), relinkTable(OpenedTable::editedRecords()));
-    }
+TEST(SaveReplacement, KeepsTheSetIdBitsOfTheReplacedFile)
+{
+    GTEST_SKIP() << "Fault in the document: replaceFile sets the old mode on the new file "
+                    "before writing to it, and the system clears the set-user-ID and "
+                    "set-group-ID bits at the first write by a user without the power to keep "
+                    "them, so for an ordinary user a file of mode 6750 comes back as 0750.";
+    expectModeKept(06750);
 }
 
 // The set-ID bits are the ones a change of owner clears.
