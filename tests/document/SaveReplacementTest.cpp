@@ -4,6 +4,7 @@
 // opened, and a full disk on either side.
 #include "DocumentTexts.h"
 #include "OpenedTable.h"
+#include "SmallDisk.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -22,7 +23,6 @@
 #include <fcntl.h>
 #include <linux/capability.h>
 #include <sys/syscall.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -344,43 +344,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, SaveAfterDiskChange, testing::ValuesIn(DiskChang
 
 // ---------------------------------------------------------------------------
 // A full disk
-
-// A small memory disk mounted over a folder for the test's life.
-class SmallDisk
-{
-public:
-    explicit SmallDisk(const QString &folder) : m_folder(QFile::encodeName(folder))
-    {
-        m_mounted = ::geteuid() == 0
-                 && ::mount("tmpfs", m_folder.constData(), "tmpfs", 0, "size=256k,mode=0755") == 0;
-    }
-    ~SmallDisk()
-    {
-        if (m_mounted)
-            ::umount2(m_folder.constData(), MNT_DETACH);
-    }
-    SmallDisk(const SmallDisk &) = delete;
-    SmallDisk &operator=(const SmallDisk &) = delete;
-
-    bool mounted() const { return m_mounted; }
-    QString filler() const { return QFile::decodeName(m_folder) + QStringLiteral("/filler"); }
-
-    // Writes into the filler file until the disk takes no more.
-    bool fill() const
-    {
-        QFile file(filler());
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            return false;
-        const QByteArray block(4096, 'f');
-        while (file.write(block) == block.size()) {
-        }
-        return file.error() != QFileDevice::NoError;
-    }
-
-private:
-    QByteArray m_folder;
-    bool m_mounted = false;
-};
 
 struct FullDiskCase
 {
