@@ -19,6 +19,13 @@ CommentaryPlayer::~CommentaryPlayer()
     stop();
 }
 
+void CommentaryPlayer::setBackendSource(SoundBackendSource source)
+{
+    stop();
+    m_source = std::move(source);
+    m_backend = nullptr;
+}
+
 SoundBackend *CommentaryPlayer::backend(QString &error)
 {
     if (!m_backend)

@@ -30,6 +30,10 @@ public:
     void play(const QString &folder, int number);
     void stop();
 
+    // Puts `source` in place of the one given at construction, for the next
+    // play on: how a window's tests give its player a fake backend.
+    void setBackendSource(SoundBackendSource source);
+
     // The number on the way to being heard or being heard; -1 when none.
     int current() const { return m_number; }
 
