@@ -1,5 +1,7 @@
 #include "FileChooser.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QFileDialog>
 #include <QPointer>
 
@@ -60,7 +62,14 @@ public:
             dialog.selectNameFilter(request.filters.at(request.selectedFilter));
         if (!request.startFolder.isEmpty())
             dialog.setDirectory(request.startFolder);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        const int outcome = dialog.exec();
+        // The dialog is only hidden, not destroyed: a name completion list
+        // open when the user pressed Return would stay on the screen.
+        for (QCompleter *completer : dialog.findChildren<QCompleter *>()) {
+            if (completer->popup())
+                completer->popup()->hide();
+        }
+        if (outcome != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
         return dialog.selectedFiles().constFirst();
     }
