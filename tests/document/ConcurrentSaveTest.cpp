@@ -30,7 +30,8 @@ QString lineFrom(QProcess &child)
 {
     while (!child.canReadLine()) {
         if (!child.waitForReadyRead(30'000))
-            return QStringLiteral("(no answer) ") + QString::fromLocal8Bit(child.readAllStandardError());
+            return QStringLiteral("(no answer) ")
+                 + QString::fromLocal8Bit(child.readAllStandardError());
     }
     return QString::fromLocal8Bit(child.readLine()).trimmed();
 }
@@ -52,7 +53,8 @@ TEST(ConcurrentSave, SameNamedFilesFromTwoEditorsStayExact)
     for (std::size_t i = 0; i < editors.size(); ++i) {
         Editor &editor = editors[i];
         ASSERT_TRUE(QDir(folder.userFolder()).mkpath(QString::fromLatin1(folders[i])));
-        editor.file = folder.userFile(QString::fromLatin1(folders[i]) + QStringLiteral("/relink.bin"));
+        editor.file =
+            folder.userFile(QString::fromLatin1(folders[i]) + QStringLiteral("/relink.bin"));
         ASSERT_TRUE(folder.writeCompressed(editor.file, sampleRecords()));
         editor.process.start(QStringLiteral(QUILLMOOR_DOCUMENT_CHILD),
                              {QStringLiteral("save"), folder.appDir(), editor.file,

@@ -38,7 +38,8 @@ TEST(OpenLimits, AFilePastTheToolsLimitIsRefusedBeforeAnyCopy)
     EXPECT_EQ(result.message,
               toQString(DocumentTexts::ExpandFailed) + QStringLiteral("\nzlibtool: ")
                   + toQString(zlibtool::toolErrorText(zlibtool::ToolError::InputTooLarge)));
-    EXPECT_EQ(QDir(folder.workFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+    EXPECT_EQ(QDir(folder.workFolder())
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList());
     EXPECT_EQ(document.fileState(), RelinkDocument::FileState::Failed);
 }
@@ -55,7 +56,8 @@ TEST(OpenLimits, ALongNameOpensAndSaves)
     } cases[] = {
         {"240 letters", QString(240, u'n') + QStringLiteral(".bin")},
         {"120 two-byte letters", QString(120, u'ł') + QStringLiteral(".bin")},
-        {"60 letters of two UTF-16 units", QStringLiteral("\U0001F3C6").repeated(60) + QStringLiteral(".bin")},
+        {"60 letters of two UTF-16 units",
+         QStringLiteral("\U0001F3C6").repeated(60) + QStringLiteral(".bin")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -72,7 +74,7 @@ TEST(OpenLimits, ALongNameOpensAndSaves)
         EXPECT_LE(copy.toUtf8().size(), MaxWorkCopyNameUnits);
 
         ASSERT_TRUE(table.edit());
-        const RelinkDocument::Result saved = table.document.save([](const QString &) { return false; });
+        const RelinkDocument::Result saved = table.document.save(answerNo);
         ASSERT_TRUE(saved.ok) << saved.message.toStdString();
         EXPECT_EQ(table.folder.expand(table.path), relinkTable(OpenedTable::editedRecords()));
         EXPECT_EQ(table.folder.userFolderEntries(), QStringList{c.name});
@@ -98,7 +100,7 @@ TEST(OpenLimits, AHiddenNameLeavesNoWorkFilesAndTheLockAlone)
         EXPECT_NE(readAll(lock), readAll(table.path)) << "the lock is the user's file";
 
         ASSERT_TRUE(table.edit());
-        const RelinkDocument::Result saved = table.document.save([](const QString &) { return false; });
+        const RelinkDocument::Result saved = table.document.save(answerNo);
         ASSERT_TRUE(saved.ok) << saved.message.toStdString();
         EXPECT_EQ(table.folder.expand(table.path), relinkTable(OpenedTable::editedRecords()));
         EXPECT_EQ(table.folder.workFiles(), QStringList());

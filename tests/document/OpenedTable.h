@@ -5,6 +5,17 @@
 
 namespace quillmoor::test {
 
+// Save's questions answered at once, for tests where none may matter.
+inline bool answerNo(const QString &)
+{
+    return false;
+}
+
+inline bool answerYes(const QString &)
+{
+    return true;
+}
+
 // A user's file of sampleRecords() in a fresh program folder, opened by a
 // document of that folder.
 struct OpenedTable

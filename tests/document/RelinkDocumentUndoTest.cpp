@@ -11,11 +11,6 @@ using namespace quillmoor::test;
 
 namespace {
 
-bool noQuestions(const QString &)
-{
-    return false;
-}
-
 TEST(RelinkDocumentUndo, StepsGiveBackExactRecordsAndTheSavedPointMoves)
 {
     OpenedTable table;
@@ -43,7 +38,7 @@ TEST(RelinkDocumentUndo, StepsGiveBackExactRecordsAndTheSavedPointMoves)
     undo.redo();
     undo.redo();
     EXPECT_EQ(document.table().Records(), edited);
-    ASSERT_TRUE(document.save(noQuestions).ok);
+    ASSERT_TRUE(document.save(answerNo).ok);
     EXPECT_FALSE(document.isModified());
     EXPECT_EQ(table.folder.expand(table.path), relinkTable(edited));
 
@@ -79,7 +74,7 @@ TEST(RelinkDocumentUndo, UndoingASavedAddIsAChange)
     ASSERT_TRUE(table.isValid()) << table.opened.message.toStdString();
     RelinkDocument &document = table.document;
     ASSERT_EQ(document.addRecord(), 2400);
-    ASSERT_TRUE(document.save(noQuestions).ok);
+    ASSERT_TRUE(document.save(answerNo).ok);
     const std::vector<RelinkRecord> saved = document.table().Records();
     ASSERT_EQ(saved.size(), sampleRecords().size() + 1);
 

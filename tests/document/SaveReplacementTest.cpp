@@ -112,7 +112,7 @@ void expectModeKept(mode_t mode)
     RelinkDocument::Result saved;
     {
         const WritingAsAnOrdinaryUser ordinaryUser;
-        saved = table.document.save([](const QString &) { return false; });
+        saved = table.document.save(answerNo);
     }
 
     ASSERT_TRUE(saved.ok) << saved.message.toStdString();
@@ -152,7 +152,7 @@ TEST(SaveReplacement, KeepsTheOwnerAndGroupWithTheSetIdBits)
     ASSERT_EQ(::chmod(path.constData(), Mode), 0);
     ASSERT_TRUE(table.edit());
 
-    const RelinkDocument::Result saved = table.document.save([](const QString &) { return false; });
+    const RelinkDocument::Result saved = table.document.save(answerNo);
 
     ASSERT_TRUE(saved.ok) << saved.message.toStdString();
     const struct stat after = statusOf(table.path);
@@ -309,8 +309,8 @@ TEST_P(SaveAfterDiskChange, AsksOrRefusesAsTheChangeDemands)
         confirm.answers = {*c.answer};
     const RelinkDocument::Result result = table.document.save(std::ref(confirm));
 
-    EXPECT_EQ(confirm.asked, c.answer ? QStringList{text(DocumentTexts::ChangedOnDisk).arg(table.name)}
-                                      : QStringList());
+    const QStringList question{text(DocumentTexts::ChangedOnDisk).arg(table.name)};
+    EXPECT_EQ(confirm.asked, c.answer ? question : QStringList());
     EXPECT_EQ(table.folder.userFolderEntries(), entries) << "something left beside the file";
     EXPECT_EQ(PathState::of(other), otherBefore);
     switch (c.outcome) {
@@ -326,7 +326,8 @@ TEST_P(SaveAfterDiskChange, AsksOrRefusesAsTheChangeDemands)
         EXPECT_EQ(result.message,
                   c.outcome == Outcome::LeftAsItWas
                       ? QString()
-                      : text(DocumentTexts::NotAPlainFile) + '\n' + QDir::toNativeSeparators(table.path));
+                      : text(DocumentTexts::NotAPlainFile) + '\n'
+                            + QDir::toNativeSeparators(table.path));
         EXPECT_EQ(PathState::of(table.path), changed);
         EXPECT_EQ(table.folder.workFiles(), table.workCopyOnly());
         EXPECT_TRUE(table.document.isModified());
@@ -374,7 +375,8 @@ TEST(SaveReplacement, AFullDiskSaysSoAndLeavesEverythingAsItWas)
         SCOPED_TRACE(c.name);
         const QTemporaryDir root;
         ASSERT_TRUE(root.isValid());
-        const QString diskFolder = c.usersFolder ? root.filePath(QStringLiteral("user files")) : root.path();
+        const QString diskFolder =
+            c.usersFolder ? root.filePath(QStringLiteral("user files")) : root.path();
         ASSERT_TRUE(QDir().mkpath(diskFolder));
         const SmallDisk disk(diskFolder);
         if (!disk.mounted())
@@ -386,7 +388,7 @@ TEST(SaveReplacement, AFullDiskSaysSoAndLeavesEverythingAsItWas)
         ASSERT_TRUE(disk.fill());
         const QStringList entries = table.folder.userFolderEntries();
 
-        const RelinkDocument::Result full = table.document.save([](const QString &) { return true; });
+        const RelinkDocument::Result full = table.document.save(answerYes);
 
         EXPECT_FALSE(full.ok);
         EXPECT_TRUE(full.message.contains(QString::fromLocal8Bit(std::strerror(ENOSPC))))
@@ -397,7 +399,7 @@ TEST(SaveReplacement, AFullDiskSaysSoAndLeavesEverythingAsItWas)
         EXPECT_EQ(table.folder.workFiles(), table.workCopyOnly());
 
         ASSERT_TRUE(QFile::remove(disk.filler()));
-        const RelinkDocument::Result saved = table.document.save([](const QString &) { return true; });
+        const RelinkDocument::Result saved = table.document.save(answerYes);
         ASSERT_TRUE(saved.ok) << saved.message.toStdString();
         EXPECT_EQ(table.folder.expand(table.path), relinkTable(OpenedTable::editedRecords()));
         EXPECT_EQ(table.folder.workFiles(), QStringList());
