@@ -95,10 +95,10 @@ void CommentaryControls::playValue(ValueSound which)
     // No record on show: there is no value to hear.
     if (!box || !box->isEnabled())
         return;
-    playText(box->text());
+    playValueText(box->text());
 }
 
-void CommentaryControls::playText(const QString &text)
+void CommentaryControls::playValueText(const QString &text)
 {
     if (!m_folder.isChosen())
         return;

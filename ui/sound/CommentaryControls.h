@@ -54,6 +54,8 @@ public:
     void play(int number);
     // Plays the number on show in the box attached for `which`.
     void playValue(ValueSound which);
+    // Plays the number a value's text names, or says why it names none.
+    void playValueText(const QString &text);
 
 signals:
     void playing(const QString &fileName);
@@ -64,7 +66,6 @@ protected:
 
 private:
     static std::size_t index(ValueSound which) { return which == ValueSound::First ? 0 : 1; }
-    void playText(const QString &text);
     void folderChanged();
 
     CommentaryFolder &m_folder;
