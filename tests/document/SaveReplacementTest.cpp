@@ -12,13 +12,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
+#include <cstring>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <thread>
-
-#include <algorithm>
-#include <iterator>
 
 #include <fcntl.h>
 #include <linux/capability.h>
