@@ -49,6 +49,13 @@ class RecordingMessages final : public MessageBoxes
 {
 public:
     void show(QWidget *, const Message &message) override { last = message.text; }
+    // No measured step has anything unsaved to ask about; a question would
+    // be a fault, and Cancel keeps it from changing anything.
+    Answer ask(QWidget *, const Question &question) override
+    {
+        last = question.text;
+        return Answer::Cancel;
+    }
     QString last;
 };
 
@@ -78,10 +85,12 @@ struct Installation
     std::filesystem::path floorPlain() const { return scratch / "floor.unzlib"; }
     std::filesystem::path floorPacked() const { return scratch / "floor.bin"; }
 
+    // Each window works in a folder of its own inside the work folder, left
+    // with its files when a measured window goes without closing.
     void emptyWorkFolder() const
     {
         for (const auto &entry : std::filesystem::directory_iterator(workFolder()))
-            std::filesystem::remove(entry.path());
+            std::filesystem::remove_all(entry.path());
     }
 
     ScratchFolder scratch;
