@@ -44,15 +44,20 @@ struct StreamLimits
     std::size_t maxStreamLength = std::numeric_limits<std::size_t>::max();
 };
 
+// zlib writes straight into `expanded`: no chunk to copy the output out of,
+// and when the expanded length is known, one call with room for all of it.
+// The room ends one byte past the limit, so that output beyond it shows.
+// `knownLength`, when not zero, is the length the container header claims.
 ToolError inflateInto(std::span<const std::uint8_t> input, const StreamLimits &limits,
-                      std::vector<std::uint8_t> &expanded)
+                      std::size_t knownLength, std::vector<std::uint8_t> &expanded)
 {
     Inflater inflater;
     if (!inflater.ready)
         return ToolError::InflaterFailed;
     z_stream &stream = inflater.stream;
 
-    std::vector<std::uint8_t> chunk(ChunkSize);
+    const std::size_t roomLimit = limits.maxExpanded + 1;
+    std::size_t used = 0;
     std::size_t fed = 0;
     for (;;) {
         if (stream.avail_in == 0 && fed < input.size()) {
@@ -62,18 +67,25 @@ ToolError inflateInto(std::span<const std::uint8_t> input, const StreamLimits &l
             stream.avail_in = static_cast<uInt>(piece);
             fed += piece;
         }
-        stream.next_out = chunk.data();
-        stream.avail_out = static_cast<uInt>(chunk.size());
+        if (used == expanded.size()) {
+            // An unknown length grows by doubling, from one chunk.
+            const std::size_t wanted = used == 0 && knownLength > 0 ? knownLength + 1
+                                                                    : std::max(used * 2, ChunkSize);
+            expanded.resize(std::min(wanted, roomLimit));
+        }
+        const std::size_t room = std::min<std::size_t>(expanded.size() - used,
+                                                       std::numeric_limits<uInt>::max());
+        stream.next_out = expanded.data() + used;
+        stream.avail_out = static_cast<uInt>(room);
 
         const int result = inflate(&stream, Z_NO_FLUSH);
-        const std::size_t produced = chunk.size() - stream.avail_out;
-        // Checked before the output grows, so memory stays under the limit.
-        if (produced > limits.maxExpanded - expanded.size())
+        used += room - stream.avail_out;
+        if (used > limits.maxExpanded)
             return limits.overLimit;
-        expanded.insert(expanded.end(), chunk.begin(), chunk.begin() + produced);
 
         switch (result) {
         case Z_STREAM_END: {
+            expanded.resize(used);
             const std::size_t consumed = fed - stream.avail_in;
             return consumed > limits.maxStreamLength ? ToolError::StreamLongerThanHeader
                                                      : ToolError::None;
@@ -103,10 +115,10 @@ ToolError expandInto(std::span<const std::uint8_t> input, std::vector<std::uint8
             return ToolError::HeaderTruncated;
         if (header->expandedLength > MaxExpandedSize)
             return ToolError::ClaimAboveLimit;
-        expanded.reserve(header->expandedLength);
         const StreamLimits limits{header->expandedLength, ToolError::ExpandedLengthDiffers,
                                   header->streamLength};
-        const ToolError error = inflateInto(input.subspan(ContainerHeader::Size), limits, expanded);
+        const ToolError error = inflateInto(input.subspan(ContainerHeader::Size), limits,
+                                            header->expandedLength, expanded);
         if (error != ToolError::None)
             return error;
         return expanded.size() == header->expandedLength ? ToolError::None
@@ -114,7 +126,7 @@ ToolError expandInto(std::span<const std::uint8_t> input, std::vector<std::uint8
     }
 
     if (hasZlibStreamHeader(input))
-        return inflateInto(input, StreamLimits{}, expanded);
+        return inflateInto(input, StreamLimits{}, 0, expanded);
 
     return ToolError::UnrecognisedInput;
 }
