@@ -1,9 +1,9 @@
 #include "Baza.h"
 
 #include "NumberText.h"
+#include "ReadOnlyFile.h"
 #include "TeamListHost.h"
 
-#include <algorithm>
 #include <fstream>
 #include <limits>
 #include <memory>
@@ -32,9 +32,6 @@ constexpr HeaderTest HeaderTests[] = {
     {[](const RelinkHeader &h) { return h.RecordCount > 0; }, LoadError::BadRecordCount},
     {[](const RelinkHeader &h) { return h.DataSize > 0; }, LoadError::BadDataSize},
 };
-
-// Records read and decoded at a time: 24 KiB, which stays in the cache.
-constexpr std::size_t RecordsPerBlock = 512;
 
 // DataSize / 48, a half going to the even neighbour (24 gives 0, 72 gives 2).
 std::int64_t recordCountFor(std::int32_t dataSize)
@@ -173,23 +170,16 @@ bool Baza::Wczytaj(const std::filesystem::path &Str_Path)
     m_records.clear();
     m_loaded = true;
 
-    std::error_code error;
-    if (std::filesystem::is_directory(m_path, error))
+    ReadOnlyFile file(m_path);
+    if (!file.isOpen())
         return fail(LoadError::CannotOpen);
-    std::ifstream file(m_path, std::ios::binary);
-    if (!file)
-        return fail(LoadError::CannotOpen);
-    file.seekg(0, std::ios::end);
-    const std::streamoff fileSize = file.tellg();
-    file.seekg(0, std::ios::beg);
-    if (fileSize < 0 || !file)
-        return fail(LoadError::ReadFailed);
 
     // A file shorter than a header is tested as if zero-filled: some test
     // then fails, as it would for any other non-table.
     std::uint8_t headerBytes[relink::HeaderSize] = {};
-    file.read(reinterpret_cast<char *>(headerBytes), relink::HeaderSize);
-    file.clear();
+    const long long headerRead = file.read(headerBytes, relink::HeaderSize);
+    if (headerRead < 0)
+        return fail(LoadError::ReadFailed);
     const RelinkHeader header = relink::decodeHeader(headerBytes);
     for (const HeaderTest &test : HeaderTests) {
         if (!test.passes(header))
@@ -199,27 +189,17 @@ bool Baza::Wczytaj(const std::filesystem::path &Str_Path)
     const std::int64_t count = recordCountFor(header.DataSize);
     if (count <= 0)
         return fail(LoadError::NoRecords);
-    const std::int64_t recordBytes = count * std::int64_t(relink::RecordSize);
-    if (fileSize - std::int64_t(relink::HeaderSize) < recordBytes)
+    const std::uint64_t recordBytes = std::uint64_t(count) * relink::RecordSize;
+    if (file.size() < relink::HeaderSize || file.size() - relink::HeaderSize < recordBytes)
         return fail(LoadError::Truncated);
 
-    // The records are read in large blocks, each decoded while it is still
-    // in the cache; no second copy of the whole table is ever held. Bytes
-    // after the last record are ignored.
-    const std::size_t total = static_cast<std::size_t>(count);
-    std::vector<std::uint8_t> block(std::min(total, RecordsPerBlock) * relink::RecordSize);
-    file.seekg(std::streamoff(relink::HeaderSize), std::ios::beg);
-    m_records.reserve(total);
-    for (std::size_t left = total; left > 0;) {
-        const std::size_t records = std::min(left, RecordsPerBlock);
-        const auto bytes = std::streamsize(records * relink::RecordSize);
-        file.read(reinterpret_cast<char *>(block.data()), bytes);
-        if (file.gcount() != bytes)
-            return fail(LoadError::ReadFailed);
-        for (std::size_t i = 0; i < records; ++i)
-            m_records.push_back(relink::decodeRecord(block.data() + i * relink::RecordSize));
-        left -= records;
-    }
+    // The records are read straight into the table, which holds them in the
+    // file's own layout: no buffer, no second copy. Bytes after the last
+    // record are ignored.
+    m_records.resize(static_cast<std::size_t>(count));
+    if (file.read(m_records.data(), static_cast<std::size_t>(recordBytes)) != static_cast<long long>(recordBytes))
+        return fail(LoadError::ReadFailed);
+    relink::decodeRecordsInPlace(m_records);
     m_lastLoadError = LoadError::None;
     return true;
 }

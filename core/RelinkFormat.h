@@ -2,9 +2,12 @@
 
 #include "LittleEndian.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
+#include <type_traits>
 
 namespace quillmoor {
 
@@ -127,6 +130,12 @@ static_assert(contiguous(HeaderFields, 0, HeaderSize));
 static_assert(contiguous(Int16Fields, 0, Int32Fields[0].offset));
 static_assert(contiguous(Int32Fields, Int32Fields[0].offset, RecordSize));
 
+// A table is read straight into its records: in memory a record has the
+// file's field order, offsets and size, and only the byte order may differ.
+static_assert(std::is_standard_layout_v<RelinkRecord> && std::is_trivially_copyable_v<RelinkRecord>);
+static_assert(sizeof(RelinkRecord) == RecordSize && offsetof(RelinkRecord, Pole4) == 14
+              && offsetof(RelinkRecord, Pole5) == 16 && offsetof(RelinkRecord, Pole12) == 44);
+
 // Inline: loading decodes every record of a table in one loop.
 inline RelinkRecord decodeRecord(const std::uint8_t *bytes)
 {
@@ -136,6 +145,19 @@ inline RelinkRecord decodeRecord(const std::uint8_t *bytes)
     for (const auto &field : Int32Fields)
         record.*field.member = readInt32LE(bytes + field.offset);
     return record;
+}
+
+// Turns records that hold the file's bytes as read into their values;
+// nothing to do on a little-endian host.
+inline void decodeRecordsInPlace(std::span<RelinkRecord> records)
+{
+    if constexpr (std::endian::native != std::endian::little) {
+        for (RelinkRecord &record : records) {
+            std::uint8_t bytes[RecordSize];
+            std::memcpy(bytes, &record, RecordSize);
+            record = decodeRecord(bytes);
+        }
+    }
 }
 
 inline void encodeRecord(const RelinkRecord &record, std::uint8_t *bytes)
