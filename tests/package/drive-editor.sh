@@ -44,10 +44,10 @@ xdotool key ctrl+o
 await '[ "$(windows)" -eq 2 ]' || fail "Ctrl+O showed no file dialog"
 xdotool type --delay 5 "$file"
 xdotool key Return
-# Open copies the file into the work folder and expands it there; a
-# message box instead means it failed.
-await '[ -n "$(workCopies)" ] || [ "$(windows)" -eq 2 ]' || true
-[ -n "$(workCopies)" ] || fail "Open made no work copy of $name in $cache"
+# Open copies the file into the work folder and expands it there. Right
+# after Return the dialog may still be on the screen, so only the copy
+# itself tells that Open got that far.
+await '[ -n "$(workCopies)" ]' || fail "Open made no work copy of $name in $cache"
 echo "work copy after Open: $(workCopies | tr '\n' ' ')"
 await '[ "$(windows)" -eq 1 ]' || fail "a message box appeared after Open"
 
