@@ -50,7 +50,6 @@ bool replaceFile(const QString &source, const QString &target, QString &error)
         error = output.errorString();
         return false;
     }
-    keepModeAndOwner(target, output.handle());
     while (!input.atEnd()) {
         const QByteArray chunk = input.read(ChunkSize);
         if (chunk.isEmpty() && input.error() != QFileDevice::NoError) {
@@ -64,6 +63,9 @@ bool replaceFile(const QString &source, const QString &target, QString &error)
             return false;
         }
     }
+    // Only now: a write by a user who may not keep them clears the set-ID
+    // bits.
+    keepModeAndOwner(target, output.handle());
     if (!output.commit()) {
         error = output.errorString();
         return false;

@@ -1,10 +1,12 @@
 #include "WorkArea.h"
 
+#include "WorkFileName.h"
 #include "WorkFolderCleaning.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -15,7 +17,7 @@ namespace quillmoor {
 
 namespace {
 
-const QString LockName = QStringLiteral(".lock");
+const QString LockName = QLatin1String(WorkAreaLockName);
 // An area whose lock is not there yet may be one a window is creating.
 constexpr qint64 UnlockedAreaGraceSeconds = 60;
 
@@ -56,7 +58,14 @@ bool WorkArea::ensure(QString &error)
     QDir folder(m_workFolder);
     if (m_lock && folder.exists(m_name))
         return true;
-    // Gone with the work folder, maybe: made again, and locked again.
+    if (!m_lock) {
+        // An area of this name that is not ours was left by an earlier run
+        // that had this process's number; its lock names a live process
+        // (this one), so it is never taken for abandoned.
+        for (int tries = 0; folder.exists(m_name) && tries < 1000; ++tries)
+            m_name = newAreaName();
+    }
+    // Ours, gone with the work folder maybe: made again, and locked again.
     m_lock.reset();
     if (!folder.exists(m_name) && !folder.mkdir(m_name)) {
         error = QStringLiteral("%1 cannot be created.").arg(QDir::toNativeSeparators(path()));
@@ -65,6 +74,16 @@ bool WorkArea::ensure(QString &error)
     auto lock = lockFor(folder.filePath(m_name));
     if (!lock->tryLock(0)) {
         error = QStringLiteral("%1 cannot be locked.").arg(QDir::toNativeSeparators(path()));
+        if (lock->error() != QLockFile::LockFailedError) {
+            // The lock says only that it failed; a file written in its place
+            // says why, in the system's words (a full disk, say).
+            QFile probe(folder.filePath(m_name) + QLatin1Char('/') + LockName);
+            if (!probe.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
+                || probe.write("lock", 4) != 4)
+                error += QLatin1Char('\n') + probe.errorString();
+            probe.close();
+            probe.remove();
+        }
         return false;
     }
     m_lock = std::move(lock);
@@ -79,8 +98,10 @@ QString WorkArea::path() const
 void WorkArea::clear() const
 {
     clearPlainFiles(m_workFolder);
+    // Everything in the area is the window's own, also a copy of a hidden
+    // or read-only file of the user's.
     if (m_lock)
-        clearPlainFiles(path());
+        removeFilesExcept(path(), LockName);
 }
 
 void WorkArea::removeAbandoned(const QString &workFolder)

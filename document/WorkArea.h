@@ -27,8 +27,8 @@ public:
     // The area's folder, ending in "/"; valid once ensure() succeeded.
     QString path() const;
 
-    // Deletes the plain files of the work folder and of this area (the
-    // rules of clearPlainFiles).
+    // Deletes the plain files of the work folder (the rules of
+    // clearPlainFiles) and every file of this area but its lock.
     void clear() const;
 
     // Removes the areas of windows that are gone, and the compression tool's

@@ -18,6 +18,13 @@ int nameUnits(const QString &text)
 
 QString workCopyName(const QString &name)
 {
+#ifdef Q_OS_WIN
+    constexpr Qt::CaseSensitivity Case = Qt::CaseInsensitive;
+#else
+    constexpr Qt::CaseSensitivity Case = Qt::CaseSensitive;
+#endif
+    if (name.compare(QLatin1String(WorkAreaLockName), Case) == 0)
+        return QLatin1Char('_') + name;
     if (nameUnits(name) <= MaxWorkCopyNameUnits)
         return name;
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));

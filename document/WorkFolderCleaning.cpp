@@ -22,6 +22,19 @@ void removeToolTemporaryFiles(const QString &folder)
     }
 }
 
+void removeFilesExcept(const QString &folder, const QString &kept)
+{
+    for (const QFileInfo &file :
+         QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (file.fileName() == kept)
+            continue;
+        // A copy of a read-only file is read-only too.
+        QFile::setPermissions(file.absoluteFilePath(),
+                              file.permissions() | QFileDevice::WriteOwner);
+        QFile::remove(file.absoluteFilePath());
+    }
+}
+
 void clearPlainFiles(const QString &folder)
 {
     // Hidden files (dot-files on Unix) are listed only to find the tool's

@@ -18,4 +18,8 @@ bool isToolTemporaryName(const QString &name);
 // Deletes only the compression tool's temporary files in `folder`.
 void removeToolTemporaryFiles(const QString &folder);
 
+// Deletes every file of `folder` but `kept`, hidden and read-only ones too:
+// for a folder that holds nothing but the program's own work files.
+void removeFilesExcept(const QString &folder, const QString &kept);
+
 } // namespace quillmoor
