@@ -54,8 +54,23 @@ public:
     std::optional<QString> chooseFileToOpen(QWidget *parent,
                                             const FileChooserRequest &request) override
     {
+        return choose(parent, request, QFileDialog::AcceptOpen);
+    }
+
+    std::optional<QString> chooseFileToSave(QWidget *parent,
+                                            const FileChooserRequest &request) override
+    {
+        return choose(parent, request, QFileDialog::AcceptSave);
+    }
+
+private:
+    static std::optional<QString> choose(QWidget *parent, const FileChooserRequest &request,
+                                         QFileDialog::AcceptMode mode)
+    {
         QFileDialog &dialog = RunLongDialog();
         const Lent lent(dialog, parent);
+        dialog.setAcceptMode(mode);
+        dialog.setDefaultSuffix(mode == QFileDialog::AcceptSave ? request.defaultSuffix : QString());
         dialog.setWindowTitle(request.title);
         dialog.setNameFilters(request.filters);
         if (request.selectedFilter >= 0 && request.selectedFilter < request.filters.size())

@@ -1,0 +1,51 @@
+#include "RecordDelegate.h"
+
+#include "Int16Validator.h"
+#include "RelinkTableModel.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace quillmoor {
+
+QWidget *RecordDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                                      const QModelIndex &index) const
+{
+    if (index.column() == RelinkTableModel::Status) {
+        auto *box = new QComboBox(parent);
+        box->setObjectName(QStringLiteral("statusEditor"));
+        for (const std::int16_t status : {0, 1})
+            box->addItem(RelinkTableModel::statusText(status), int(status));
+        return box;
+    }
+    Q_UNUSED(option);
+    auto *line = new QLineEdit(parent);
+    line->setObjectName(QStringLiteral("valueEditor"));
+    line->setValidator(new Int16Validator(line));
+    return line;
+}
+
+void RecordDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
+{
+    const int value = index.data(Qt::EditRole).toInt();
+    if (auto *box = qobject_cast<QComboBox *>(editor)) {
+        if (box->findData(value) < 0)
+            box->addItem(RelinkTableModel::statusText(std::int16_t(value)), value);
+        box->setCurrentIndex(box->findData(value));
+    } else if (auto *line = qobject_cast<QLineEdit *>(editor)) {
+        line->setText(QString::number(value));
+    }
+}
+
+void RecordDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
+                                  const QModelIndex &index) const
+{
+    if (auto *box = qobject_cast<QComboBox *>(editor)) {
+        model->setData(index, box->currentData().toInt());
+    } else if (auto *line = qobject_cast<QLineEdit *>(editor)) {
+        if (Int16Validator::isComplete(line->text()))
+            model->setData(index, line->text());
+    }
+}
+
+} // namespace quillmoor

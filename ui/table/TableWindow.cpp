@@ -1,0 +1,164 @@
+#include "TableWindow.h"
+
+#include "CsvCommands.h"
+#include "RecordDelegate.h"
+#include "RecordFilterModel.h"
+#include "RelinkDocument.h"
+#include "RelinkTableModel.h"
+#include "TableTexts.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace quillmoor {
+
+namespace {
+
+// Widths in average characters: fixed, since measuring 32,767 rows' texts
+// is what makes a big table slow to show.
+constexpr int ColumnChars[RelinkTableModel::ColumnCount] = {8, 7, 30, 10, 11, 17, 14, 8, 8, 8,
+                                                           12, 12, 12, 12, 12, 12, 12, 12};
+
+} // namespace
+
+TableWindow::TableWindow(RelinkTableModel &table, CsvCommands &csv, QWidget *parent)
+    : QMainWindow(parent), m_table(table), m_csv(csv)
+{
+    setObjectName(QStringLiteral("TableWindow"));
+    setWindowFlag(Qt::Window);
+    setWindowTitle(toQString(TableTexts::WindowTitle));
+    m_filter = new RecordFilterModel(table, this);
+
+    auto *client = new QWidget(this);
+    setCentralWidget(client);
+    m_filterBox = new QLineEdit(client);
+    m_filterBox->setObjectName(QStringLiteral("filter"));
+    m_filterBox->setPlaceholderText(toQString(TableTexts::FilterPrompt));
+    m_filterBox->setClearButtonEnabled(true);
+    m_count = new QLabel(client);
+    m_count->setObjectName(QStringLiteral("count"));
+
+    m_view = new QTableView(client);
+    m_view->setObjectName(QStringLiteral("table"));
+    m_view->setModel(m_filter);
+    m_view->setItemDelegate(new RecordDelegate(m_view));
+    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Double-click and Return show the record in the main window; editing
+    // starts by typing, F2 or a click on the selected cell.
+    m_view->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
+                            | QAbstractItemView::SelectedClicked);
+    m_view->verticalHeader()->hide();
+    m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_view->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    const int charWidth = fontMetrics().averageCharWidth();
+    for (int column = 0; column < RelinkTableModel::ColumnCount; ++column) {
+        m_view->setColumnWidth(column, ColumnChars[column] * charWidth + 12);
+        m_view->setColumnHidden(column, column >= RelinkTableModel::FirstCarriedColumn);
+    }
+    // Table order until a column header is clicked.
+    m_view->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    m_view->setSortingEnabled(true);
+
+    auto *top = new QHBoxLayout;
+    top->addWidget(m_filterBox, 1);
+    top->addWidget(m_count);
+    auto *layout = new QVBoxLayout(client);
+    layout->addLayout(top);
+    layout->addWidget(m_view);
+
+    buildMenus();
+    connect(m_filterBox, &QLineEdit::textChanged, m_filter, &RecordFilterModel::setFilterText);
+    connect(m_view, &QAbstractItemView::activated, this, &TableWindow::activated);
+    // A row added or removed outside the filter changes the total alone.
+    for (const QAbstractItemModel *model : {static_cast<QAbstractItemModel *>(m_filter),
+                                            static_cast<QAbstractItemModel *>(&table)}) {
+        for (const auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+            connect(model, signal, this, &TableWindow::updateCount);
+        connect(model, &QAbstractItemModel::modelReset, this, &TableWindow::updateCount);
+        connect(model, &QAbstractItemModel::layoutChanged, this, &TableWindow::updateCount);
+    }
+    connect(&csv, &CsvCommands::availableChanged, this, &TableWindow::updateCommands);
+    updateCount();
+    updateCommands();
+    resize(100 * charWidth, 36 * (fontMetrics().height() + 6));
+}
+
+void TableWindow::buildMenus()
+{
+    QMenu *csvMenu = menuBar()->addMenu(toQString(TableTexts::CsvMenu));
+    csvMenu->setObjectName(QStringLiteral("csvMenu"));
+    const auto command = [&](const char *name, std::string_view caption, void (CsvCommands::*run)(QWidget *)) {
+        QAction *action = csvMenu->addAction(toQString(caption));
+        action->setObjectName(QLatin1String(name));
+        connect(action, &QAction::triggered, this, [this, run] { (m_csv.*run)(this); });
+        m_csvActions.append(action);
+    };
+    command("exportAll", TableTexts::ExportAll, &CsvCommands::exportAll);
+    command("exportChanges", TableTexts::ExportChanges, &CsvCommands::exportChanges);
+    csvMenu->addSeparator();
+    command("importCsv", TableTexts::Import, &CsvCommands::importFile);
+
+    QMenu *edit = menuBar()->addMenu(toQString(TableTexts::EditMenu));
+    QUndoStack &undo = m_table.document().undoStack();
+    QAction *undoAction = undo.createUndoAction(this, QStringLiteral("Undo"));
+    undoAction->setShortcut(QKeySequence::Undo);
+    QAction *redoAction = undo.createRedoAction(this, QStringLiteral("Redo"));
+    redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    edit->addAction(undoAction);
+    edit->addAction(redoAction);
+
+    // The fields carried through unchanged, shown on request.
+    QMenu *columns = menuBar()->addMenu(toQString(TableTexts::ColumnsMenu));
+    columns->setObjectName(QStringLiteral("columnsMenu"));
+    for (int column = RelinkTableModel::FirstCarriedColumn; column < RelinkTableModel::ColumnCount; ++column) {
+        QAction *action = columns->addAction(m_table.headerData(column, Qt::Horizontal).toString());
+        action->setCheckable(true);
+        connect(action, &QAction::toggled, this, [this, column](bool shown) { m_view->setColumnHidden(column, !shown); });
+    }
+    QHeaderView *header = m_view->horizontalHeader();
+    header->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(header, &QWidget::customContextMenuRequested, this,
+            [columns, header](const QPoint &at) { columns->popup(header->mapToGlobal(at)); });
+}
+
+void TableWindow::showRecord(int row)
+{
+    const int shown = row < 0 ? -1 : m_filter->proxyRow(row);
+    if (shown < 0) {
+        m_view->clearSelection();
+        return;
+    }
+    // The record on show already: an edit in place may be under way.
+    if (m_view->currentIndex().row() == shown)
+        return;
+    const QModelIndex index = m_filter->index(shown, RelinkTableModel::Id);
+    m_view->setCurrentIndex(index);
+    m_view->scrollTo(index);
+}
+
+void TableWindow::activated(const QModelIndex &index)
+{
+    if (index.isValid())
+        emit recordActivated(m_filter->tableRow(index.row()));
+}
+
+void TableWindow::updateCount()
+{
+    m_count->setText(toQString(TableTexts::CountText).arg(m_filter->rowCount()).arg(m_table.rowCount()));
+}
+
+void TableWindow::updateCommands()
+{
+    for (QAction *action : m_csvActions)
+        action->setEnabled(m_csv.available());
+}
+
+} // namespace quillmoor
