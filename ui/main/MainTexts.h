@@ -33,8 +33,11 @@ inline constexpr std::string_view SearchPrompt = "Search..";
 inline constexpr std::string_view NoFileChosen = "A file wasn't chosen  !!";
 inline constexpr std::string_view NoFileChosenTitle = "Mistake of loading the file ";
 inline constexpr std::string_view NoSuchFile = "A Mistake Appeared ";
-// A file named on the command line, dropped or picked from Recent files.
+// An entry of Recent files whose file is gone.
 inline constexpr std::string_view FileGone = "%1 cannot be opened: there is no such file.";
+// After a drop of several files: the first one's name, and how many more.
+inline constexpr std::string_view DroppedOthers =
+    "Only %1 was opened: a window holds one table, so the other %2 dropped files were not.";
 
 // Menu > Recent files.
 inline constexpr std::string_view RecentFilesMenu = "Recent files";

@@ -554,15 +554,21 @@ void frmMain::openFile(const QString &path)
     if (m_busy || !maybeSave())
         return;
     BusyScope busy(*this);
-
     const QFileInfo file(path);
-    if (!file.exists()) {
+    openChosenFile(file.absoluteFilePath(), file.fileName());
+}
+
+void frmMain::openRecent(const QString &path)
+{
+    if (m_busy)
+        return;
+    if (!QFileInfo::exists(path)) {
         m_recent.remove(path);
         updateRecentFiles();
-        tell(toQString(MainTexts::FileGone).arg(QDir::toNativeSeparators(file.absoluteFilePath())));
+        tell(toQString(MainTexts::FileGone).arg(QDir::toNativeSeparators(path)));
         return;
     }
-    openChosenFile(file.absoluteFilePath(), file.fileName());
+    openFile(path);
 }
 
 void frmMain::openChosenFile(const QString &P, const QString &T)
@@ -603,7 +609,7 @@ void frmMain::updateRecentFiles()
         caption.replace(QLatin1Char('&'), QLatin1String("&&"));
         QAction *entry = m_recentMenu->addAction(
             QStringLiteral("&%1 %2").arg(i + 1).arg(caption));
-        connect(entry, &QAction::triggered, this, [this, path] { openFile(path); });
+        connect(entry, &QAction::triggered, this, [this, path] { openRecent(path); });
     }
     if (!files.isEmpty()) {
         m_recentMenu->addSeparator();
@@ -619,13 +625,13 @@ void frmMain::updateRecentFiles()
 
 QString frmMain::droppedTable(const QMimeData *data)
 {
-    if (!data || !data->hasUrls() || data->urls().size() != 1)
+    if (!data || !data->hasUrls() || data->urls().isEmpty())
         return {};
     const QUrl url = data->urls().constFirst();
     if (!url.isLocalFile())
         return {};
     const QString path = url.toLocalFile();
-    return QFileInfo(path).isFile() ? path : QString();
+    return QFileInfo(path).isFile() ? QFileInfo(path).absoluteFilePath() : QString();
 }
 
 bool frmMain::takeDrag(QEvent *event)
@@ -645,9 +651,16 @@ bool frmMain::takeDrag(QEvent *event)
         if (path.isEmpty() || m_busy)
             return false;
         drop->acceptProposedAction();
+        const qsizetype others = drop->mimeData()->urls().size() - 1;
         // Not inside the drop: the program the file came from waits for
         // the drop to end, and Open may ask a question and run the tool.
-        QTimer::singleShot(0, this, [this, path] { openFile(path); });
+        QTimer::singleShot(0, this, [this, path, others] {
+            openFile(path);
+            if (others > 0 && m_document.sourcePath() == path)
+                tell(toQString(MainTexts::DroppedOthers)
+                         .arg(QFileInfo(path).fileName())
+                         .arg(others));
+        });
         return true;
     }
     default:

@@ -93,8 +93,11 @@ private:
     void MnuSaveFile_Click();
     // The steps of Open after the file is chosen.
     void openChosenFile(const QString &P, const QString &T);
+    // An entry of Recent files; one whose file is gone leaves the list.
+    void openRecent(const QString &path);
     void updateRecentFiles();
-    // The one table file a drag carries; empty when it carries anything else.
+    // The table file a drag carries first, as an absolute path; empty when
+    // the first is no local file.
     static QString droppedTable(const QMimeData *data);
     // A drag over the window or one of its boxes; true when it was a table's.
     bool takeDrag(QEvent *event);
