@@ -87,11 +87,6 @@ TEST(OpenLimits, ALongNameOpensAndSaves)
 // emptying the area passes over, and the name of the area's lock.
 TEST(OpenLimits, AHiddenNameLeavesNoWorkFilesAndTheLockAlone)
 {
-    GTEST_SKIP() << "Fault in the document: the work copy of a user's file whose name starts "
-                    "with a dot is hidden, so a successful Save leaves it, its expanded file and "
-                    "the compressed output in the work area (clearPlainFiles passes hidden files "
-                    "over); a file named \".lock\" also deletes the area's lock at Open and takes "
-                    "its place.";
     for (const QString &name : {QStringLiteral(".relink.bin"), QStringLiteral(".lock")}) {
         SCOPED_TRACE(name.toStdString());
         OpenedTable table(name);
@@ -165,9 +160,6 @@ TEST(OpenLimits, AFullDiskSaysSoAndLeavesNothingHalfWritten)
 // has no room for either.
 TEST(OpenLimits, AFullDiskAtTheFirstOpenSaysSo)
 {
-    GTEST_SKIP() << "Fault in the document: when the work area's lock file cannot be written "
-                    "for want of room, Open says only \"... cannot be locked.\", without the "
-                    "system's reason (\"No space left on device\").";
     if (::geteuid() != 0)
         GTEST_SKIP() << "Mounting a small disk needs root.";
     const QTemporaryDir root;

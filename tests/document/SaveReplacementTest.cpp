@@ -131,10 +131,6 @@ TEST(SaveReplacement, KeepsThePermissionBitsOfTheReplacedFile)
 
 TEST(SaveReplacement, KeepsTheSetIdBitsOfTheReplacedFile)
 {
-    GTEST_SKIP() << "Fault in the document: replaceFile sets the old mode on the new file "
-                    "before writing to it, and the system clears the set-user-ID and "
-                    "set-group-ID bits at the first write by a user without the power to keep "
-                    "them, so for an ordinary user a file of mode 6750 comes back as 0750.";
     expectModeKept(06750);
 }
 

@@ -149,11 +149,6 @@ TEST(WorkArea, AStartRemovesOnlyAbandonedAreasAndTheToolsLeftovers)
 // process's number must not keep this run from opening files.
 TEST(WorkArea, AnAreaLeftUnderTheSameProcessNumberIsNoObstacle)
 {
-    GTEST_SKIP() << "Fault in the document: an area is named by the process number and a count "
-                    "from 1 alone, so a run that gets the number of a crashed earlier run gets "
-                    "that run's area; its lock names a live process (this one), so the start "
-                    "keeps it and Open fails with \"cannot be locked\" until it is removed by "
-                    "hand.";
     DocumentTestFolder folder;
     ASSERT_TRUE(folder.isValid());
     // The next area's name, as areas are named now: the one after this one's.
