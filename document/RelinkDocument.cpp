@@ -394,7 +394,7 @@ void RelinkDocument::appendRecords(std::span<const RelinkRecord> records)
         if (m_table.appendRecord(record.ID) == 0)
             break;
         m_table.setRecord(m_table.Count() - 1, record);
-        m_differing.insert(m_table.Count() - 1);
+        noteArrival(m_table.Count() - 1);
     }
     updateModified();
     if (m_table.Count() > first)
@@ -407,11 +407,12 @@ void RelinkDocument::dropLastRecords(std::int32_t count)
     std::int32_t dropped = 0;
     for (; dropped < count; ++dropped) {
         const std::int32_t row = m_table.Count() - 1;
+        if (row < 0)
+            break;
+        const RelinkRecord leaving = m_table.Records().back();
         if (!m_table.removeLastRecord())
             break;
-        m_differing.erase(row);
-        m_savedRecords.erase(row);
-        m_openedRecords.erase(row);
+        noteDeparture(row, leaving);
     }
     updateModified();
     if (dropped > 0)
@@ -438,7 +439,7 @@ void RelinkDocument::appendRecord(std::int16_t id)
 {
     m_table.appendRecord(id);
     const std::int32_t row = m_table.Count() - 1;
-    m_differing.insert(row);
+    noteArrival(row);
     updateModified();
     emit recordAppended(row);
 }
@@ -446,11 +447,12 @@ void RelinkDocument::appendRecord(std::int16_t id)
 void RelinkDocument::dropLastRecord()
 {
     const std::int32_t row = m_table.Count() - 1;
+    if (row < 0)
+        return;
+    const RelinkRecord leaving = m_table.Records().back();
     if (!m_table.removeLastRecord())
         return;
-    m_differing.erase(row);
-    m_savedRecords.erase(row);
-    m_openedRecords.erase(row);
+    noteDeparture(row, leaving);
     updateModified();
     emit recordRemoved(row);
 }
@@ -477,9 +479,34 @@ void RelinkDocument::noteChange(std::int32_t row, const RelinkRecord &before)
     updateModified();
 }
 
+void RelinkDocument::noteDeparture(std::int32_t row, const RelinkRecord &record)
+{
+    m_differing.erase(row);
+    // A row of the file that leaves is kept, to compare with whatever
+    // comes back at its place (a redo of its add).
+    if (row < m_savedCount)
+        m_savedRecords.try_emplace(row, record);
+    else
+        m_savedRecords.erase(row);
+    // Rows of the file as opened never leave: only added rows are taken
+    // back.
+    m_openedRecords.erase(row);
+}
+
+void RelinkDocument::noteArrival(std::int32_t row)
+{
+    const auto saved = m_savedRecords.find(row);
+    if (row < m_savedCount && saved != m_savedRecords.end()
+        && saved->second == m_table.Records()[std::size_t(row)])
+        m_differing.erase(row);
+    else
+        m_differing.insert(row);
+}
+
 void RelinkDocument::updateModified()
 {
-    const bool modified = !m_differing.empty();
+    // A saved row that was taken away leaves no differing row behind.
+    const bool modified = !m_differing.empty() || m_table.Count() != m_savedCount;
     if (modified == m_modified)
         return;
     m_modified = modified;

@@ -166,6 +166,9 @@ private:
     void removeSaveLeftovers(const QString &expanded) const;
     void markSaved();
     void noteChange(std::int32_t row, const RelinkRecord &before);
+    // The last row leaves the table, or a row is appended.
+    void noteDeparture(std::int32_t row, const RelinkRecord &record);
+    void noteArrival(std::int32_t row);
     void updateModified();
 
     Baza m_table;

@@ -64,10 +64,6 @@ TEST(RelinkDocumentUndo, StepsGiveBackExactRecordsAndTheSavedPointMoves)
 // is a change, and putting it back is none.
 TEST(RelinkDocumentUndo, UndoingASavedAddIsAChange)
 {
-    GTEST_SKIP() << "Fault in the document: once a Save has written an added record, undoing "
-                    "the add leaves isModified() false and redoing it makes it true, since "
-                    "the removed row is forgotten instead of the record count being compared "
-                    "with the saved one.";
     FakeTeamListHost host;
     host.newId = u"2400";
     OpenedTable table(QStringLiteral("relink.bin"), {}, &host);
