@@ -13,11 +13,11 @@ namespace {
 
 constexpr QRgb InvertMask = 0x00FF'FFFF;
 
-// Calls paint for each device pixel of the logical rectangle's part inside
-// the image. The rectangle is clipped first, so that far-off edges cost
-// nothing.
+// Calls paint(y, from, to) for each device row of the logical rectangle's
+// part inside the image, with the row's device pixels from <= x < to. The
+// rectangle is clipped first, so that far-off edges cost nothing.
 template <class Paint>
-void ForEachDevicePixel(QImage &image, const EdgeRect &rect, Paint paint)
+void ForEachDeviceRow(const QImage &image, const EdgeRect &rect, Paint paint)
 {
     const QSize logical = LogicalSize(image);
     const int left = std::max(rect.left, 0);
@@ -27,16 +27,40 @@ void ForEachDevicePixel(QImage &image, const EdgeRect &rect, Paint paint)
     if (left >= right || top >= bottom)
         return;
     const qreal ratio = image.devicePixelRatio();
+    const int deviceLeft = DeviceEdge(ratio, left);
     const int deviceRight = std::min(DeviceEdge(ratio, right), image.width());
     const int deviceBottom = std::min(DeviceEdge(ratio, bottom), image.height());
+    if (deviceLeft >= deviceRight)
+        return;
     for (int y = DeviceEdge(ratio, top); y < deviceBottom; ++y)
-        for (int x = DeviceEdge(ratio, left); x < deviceRight; ++x)
+        paint(y, deviceLeft, deviceRight);
+}
+
+// Calls paint(x, y) for each device pixel of the logical rectangle's part
+// inside the image.
+template <class Paint>
+void ForEachDevicePixel(QImage &image, const EdgeRect &rect, Paint paint)
+{
+    ForEachDeviceRow(image, rect, [&paint](int y, int from, int to) {
+        for (int x = from; x < to; ++x)
             paint(x, y);
+    });
 }
 
 void FillClipped(QImage &image, const EdgeRect &rect, QRgb pixel)
 {
-    ForEachDevicePixel(image, rect, [&image, pixel](int x, int y) { image.setPixel(x, y, pixel); });
+    // The faces are 32-bit images: their rows are filled as runs of words,
+    // each word what setPixel would store (RGB32 keeps its alpha at 255).
+    const QImage::Format format = image.format();
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32) {
+        ForEachDevicePixel(image, rect, [&image, pixel](int x, int y) { image.setPixel(x, y, pixel); });
+        return;
+    }
+    const QRgb word = format == QImage::Format_RGB32 ? 0xFF00'0000 | pixel : pixel;
+    ForEachDeviceRow(image, rect, [&image, word](int y, int from, int to) {
+        QRgb *const row = reinterpret_cast<QRgb *>(image.scanLine(y));
+        std::fill(row + from, row + to, word);
+    });
 }
 
 void Plot(QImage &image, int x, int y, QRgb pixel)

@@ -160,6 +160,27 @@ TEST(DrawRect, FramesRowsTopAndBottomMinusOneAndColumnsLeftAndRightMinusOne)
     EXPECT_EQ(PixelAt(filled, 2, 3), white);
 }
 
+TEST(DrawRect, FillsWhatSetPixelWouldStoreInEveryImageFormat)
+{
+    const QPalette palette = TestPalette();
+    const EdgeRect rect{1, 2, 6, 4};
+    const QRgb red = qRgb(255, 0, 0);
+    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32,
+                                        QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB16}) {
+        for (const qreal ratio : {1.0, 2.0}) {
+            QImage drawn(int(8 * ratio), int(6 * ratio), format);
+            drawn.fill(Qt::transparent);
+            drawn.setDevicePixelRatio(ratio);
+            QImage expected = drawn.copy();
+            for (int y = int(rect.top * ratio); y < int(rect.bottom * ratio); ++y)
+                for (int x = int(rect.left * ratio); x < int(rect.right * ratio); ++x)
+                    expected.setPixel(x, y, red);
+            DrawRect(drawn, rect, Rgb(255, 0, 0), true, palette);
+            EXPECT_EQ(drawn, expected) << "format " << int(format) << ", ratio " << ratio;
+        }
+    }
+}
+
 TEST(DrawLine, StopsBeforeItsEndPointInEveryDirection)
 {
     QImage image = Blank(10, 10);
