@@ -1,9 +1,13 @@
 // Draws the program's pictures into PNG files: the icon at 16, 32 and 48
 // pixels for the window, and at 64, 128 and 256 for the desktop's icon
 // theme, and the main window's 265 x 184 decorative picture (a stylised
-// pitch under sound waves). Run it after changing a drawing:
+// pitch under sound waves); the window's pictures also as the .pixels files
+// the program builds in. Run it after changing a drawing:
 //   cmake --build --preset default --target quillmoor_art
 //   QT_QPA_PLATFORM=offscreen build/default/ui/main/quillmoor_art ui/main/art
+#include "PixelFile.h"
+
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
@@ -20,6 +24,8 @@ namespace {
 constexpr int PictureWidth = 265;
 constexpr int PictureHeight = 184;
 constexpr int IconSizes[] = {16, 32, 48, 64, 128, 256};
+// The window's icon sizes; the larger ones are for the desktop's icon theme.
+constexpr int MaxBuiltInIcon = 48;
 
 const QColor PitchDark(0x2E, 0x7D, 0x32);
 const QColor PitchLight(0x43, 0xA0, 0x47);
@@ -185,15 +191,31 @@ QImage picture()
     return image;
 }
 
+// Saves the PNG file `name`.png, and for the sizes the program builds in,
+// `name`.pixels with the pixels read back from it: the program shows exactly
+// what the PNG file holds.
+bool save(const QImage &image, const QString &folder, const QString &name, bool builtIn)
+{
+    const QString png = folder + QLatin1Char('/') + name + QStringLiteral(".png");
+    if (!image.save(png))
+        return false;
+    if (!builtIn)
+        return true;
+    const QByteArray pixels = quillmoor::PixelFile::encode(QImage(png));
+    QFile file(folder + QLatin1Char('/') + name + QStringLiteral(".pixels"));
+    return !pixels.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(pixels) == pixels.size()
+        && file.flush();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
-    bool ok = picture().convertToFormat(QImage::Format_RGB32).save(folder + "/Image1.png");
+    bool ok = save(picture().convertToFormat(QImage::Format_RGB32), folder, QStringLiteral("Image1"), true);
     for (int size : IconSizes)
-        ok = icon(size).save(folder + QStringLiteral("/icon-%1.png").arg(size)) && ok;
+        ok = save(icon(size), folder, QStringLiteral("icon-%1").arg(size), size <= MaxBuiltInIcon) && ok;
     if (!ok)
         QTextStream(stderr) << "Could not write the pictures into " << folder << '\n';
     return ok ? 0 : 1;
