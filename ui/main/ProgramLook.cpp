@@ -1,6 +1,7 @@
 #include "ProgramLook.h"
 
 #include "ProgramArt.h"
+#include "ProgramStyle.h"
 #include "WindowFonts.h"
 
 #include <QApplication>
@@ -13,7 +14,7 @@ void apply()
 {
     WindowFonts::installFontSubstitutes();
     if (QStyle *classic = QStyleFactory::create(QStringLiteral("Windows")))
-        QApplication::setStyle(classic);
+        QApplication::setStyle(new ProgramStyle(classic));
     QApplication::setWindowIcon(ProgramArt::windowIcon());
 }
 
