@@ -3,8 +3,11 @@
 // the file as last saved, wherever in the history that was.
 #include "FakeTeamListHost.h"
 #include "OpenedTable.h"
+#include "PatchPlan.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace quillmoor;
 using namespace quillmoor::test;
@@ -60,27 +63,42 @@ TEST(RelinkDocumentUndo, StepsGiveBackExactRecordsAndTheSavedPointMoves)
     EXPECT_TRUE(document.isModified());
 }
 
-// An added record that was saved belongs to the file: taking it away again
-// is a change, and putting it back is none.
-TEST(RelinkDocumentUndo, UndoingASavedAddIsAChange)
+// Records added and changed by a step that was saved belong to the file:
+// taking the step back is a change, and putting it back is none.
+TEST(RelinkDocumentUndo, UndoingASavedAddOrImportIsAChange)
 {
-    FakeTeamListHost host;
-    host.newId = u"2400";
-    OpenedTable table(QStringLiteral("relink.bin"), {}, &host);
-    ASSERT_TRUE(table.isValid()) << table.opened.message.toStdString();
-    RelinkDocument &document = table.document;
-    ASSERT_EQ(document.addRecord(), 2400);
-    ASSERT_TRUE(document.save(answerNo).ok);
-    const std::vector<RelinkRecord> saved = document.table().Records();
-    ASSERT_EQ(saved.size(), sampleRecords().size() + 1);
+    PatchPlan import;
+    import.changes = {{1, PlannedField::FirstSound, 1500, 1700}};
+    import.added = {record(2400, 1, 5, 6, 5), record(2401, 0, 7, 8, 7)};
+    const struct
+    {
+        const char *what;
+        std::function<bool(RelinkDocument &)> step;
+        std::size_t addedRecords;
+    } cases[] = {
+        {"an add", [](RelinkDocument &d) { return d.addRecord() == 2400; }, 1},
+        {"an import", [&](RelinkDocument &d) { return d.applyPlan(import); }, 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeTeamListHost host;
+        host.newId = u"2400";
+        OpenedTable table(QStringLiteral("relink.bin"), {}, &host);
+        ASSERT_TRUE(table.isValid()) << table.opened.message.toStdString();
+        RelinkDocument &document = table.document;
+        ASSERT_TRUE(c.step(document));
+        ASSERT_TRUE(document.save(answerNo).ok);
+        const std::vector<RelinkRecord> saved = document.table().Records();
+        ASSERT_EQ(saved.size(), sampleRecords().size() + c.addedRecords);
 
-    document.undoStack().undo();
-    EXPECT_EQ(document.table().Records(), sampleRecords());
-    EXPECT_TRUE(document.isModified());
+        document.undoStack().undo();
+        EXPECT_EQ(document.table().Records(), sampleRecords());
+        EXPECT_TRUE(document.isModified());
 
-    document.undoStack().redo();
-    EXPECT_EQ(document.table().Records(), saved);
-    EXPECT_FALSE(document.isModified());
+        document.undoStack().redo();
+        EXPECT_EQ(document.table().Records(), saved);
+        EXPECT_FALSE(document.isModified());
+    }
 }
 
 } // namespace
