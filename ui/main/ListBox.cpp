@@ -55,6 +55,12 @@ void ListBox::selectionChangedByQt()
 QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex &index,
                                                                const QEvent *event) const
 {
+    return clickSelection(QListWidget::selectionCommand(index, event), event);
+}
+
+QItemSelectionModel::SelectionFlags ListBox::clickSelection(QItemSelectionModel::SelectionFlags flags,
+                                                            const QEvent *event)
+{
     if (event) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
@@ -71,7 +77,6 @@ QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex 
             break;
         }
     }
-    const QItemSelectionModel::SelectionFlags flags = QListWidget::selectionCommand(index, event);
     return flags.testFlag(QItemSelectionModel::Deselect) ? QItemSelectionModel::NoUpdate : flags;
 }
 

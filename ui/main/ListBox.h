@@ -37,6 +37,11 @@ public:
     // Removes every entry. Emptying a list is not a click: no Click.
     void Clear();
 
+    // What a list's selection command becomes under the rule: only the left
+    // button selects, and nothing deselects.
+    static QItemSelectionModel::SelectionFlags clickSelection(QItemSelectionModel::SelectionFlags flags,
+                                                              const QEvent *event);
+
 signals:
     void Click();
 

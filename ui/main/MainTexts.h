@@ -24,9 +24,6 @@ inline constexpr std::string_view OpenDialogFilter = "File (*.bin)|*.bin| Wszyst
 inline constexpr std::string_view Nationals = "Nationals";
 inline constexpr std::string_view Club = "Club";
 
-// Appended to the ID of a record added in this run.
-inline constexpr std::string_view NewIdSuffix = "New ID";
-
 inline constexpr std::string_view SearchPrompt = "Search..";
 
 // Messages of Open.
@@ -60,6 +57,12 @@ inline constexpr std::string_view Saved = "Save...";
 
 // The question before unsaved changes would be lost.
 inline constexpr std::string_view SaveChangesQuestion = "Save changes to %1?";
+
+// The table window and the CSV commands in the menu.
+inline constexpr std::string_view TableMenu = "Table";
+inline constexpr std::string_view ExportCsvMenu = "Export the table as CSV...";
+inline constexpr std::string_view ExportChangesCsvMenu = "Export the changes as CSV...";
+inline constexpr std::string_view ImportCsvMenu = "Import CSV...";
 
 // Message of Add record.
 inline constexpr std::string_view AddError = "Add Function Error";

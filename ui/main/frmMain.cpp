@@ -2,6 +2,8 @@
 
 #include "AboutSettings.h"
 #include "Button_XP.h"
+#include "CsvCommands.h"
+#include "IdListModel.h"
 #include "Int16Validator.h"
 #include "MainButtons.h"
 #include "MainTexts.h"
@@ -9,8 +11,10 @@
 #include "MessageBoxes.h"
 #include "NumberText.h"
 #include "ProgramArt.h"
+#include "RelinkTableModel.h"
 #include "Scn_Common_Dialog.h"
 #include "ShellOpen.h"
+#include "TableWindow.h"
 #include "TeamLookup.h"
 #include "Twips.h"
 #include "WindowFonts.h"
@@ -167,6 +171,8 @@ frmMain::frmMain(const QString &appDir, QWidget *parent)
     connect(&m_document, &RelinkDocument::recordChanged, this, &frmMain::recordChanged);
     connect(&m_document, &RelinkDocument::recordAppended, this, &frmMain::recordAppended);
     connect(&m_document, &RelinkDocument::recordRemoved, this, &frmMain::recordRemoved);
+    connect(&m_document, &RelinkDocument::recordsChanged, this, &frmMain::recordsChanged);
+    connect(&m_document, &RelinkDocument::recordsRemoved, this, &frmMain::recordsRemoved);
     connect(&m_document, &RelinkDocument::modifiedChanged, this, &frmMain::updateTitle);
     connect(&m_document, &RelinkDocument::toolRunning, this, [](bool running) {
         if (running)
@@ -195,6 +201,12 @@ frmMain::~frmMain()
     for (QObject *child : children)
         QObject::disconnect(child, nullptr, this, nullptr);
     delete m_guide;
+    // The views before the models, the models before the document.
+    delete m_tableWindow;
+    List1->setModel(nullptr);
+    delete m_csv;
+    delete m_idList;
+    delete m_tableModel;
 }
 
 void frmMain::buildControls()
@@ -207,7 +219,13 @@ void frmMain::buildControls()
 
     Frame9 = frame(client, "Frame9", "Name", twipsRect(120, 0, 4695, 4695), arialBold());
     Frame1 = frame(Frame9, "Frame1", "ID", twipsRect(3120, 120, 1455, 4455), arialBold());
-    List1 = new ListBox(Frame1);
+    // The models first: they hear of every change before the window does.
+    m_tableModel = new RelinkTableModel(m_document, this);
+    m_idList = new IdListModel(*m_tableModel, this);
+    m_csv = new CsvCommands(m_document, this);
+    List1 = new IdListView(Frame1);
+    List1->setModel(m_idList);
+    List1->setModelColumn(IdListModel::idColumn());
     List1->setObjectName(QStringLiteral("List1"));
     List1->setGeometry(twipsRect(120, 240, 1215, 4155));
     List1->setFont(defaultFont());
@@ -219,7 +237,7 @@ void frmMain::buildControls()
     List2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Every entry is one line of one font: measuring each one is what makes
     // filling a list of many thousand IDs slow.
-    for (ListBox *list : {List1, List2})
+    for (QListView *list : std::initializer_list<QListView *>{List1, List2})
         list->setUniformItemSizes(true);
     txtSearch = textBox(Frame9, QStringLiteral("txtSearch"), twipsRect(120, 4320, 2895, 285),
                         arialItalic());
@@ -286,7 +304,7 @@ void frmMain::buildControls()
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setPixmap(ProgramArt::decorativePicture());
 
-    connect(List1, &ListBox::Click, this, &frmMain::List1_Click);
+    connect(List1, &IdListView::Click, this, &frmMain::List1_Click);
     connect(List2, &ListBox::Click, this, &frmMain::List2_Click);
     connect(txtSearch, &QLineEdit::textChanged, this, &frmMain::txtSearch_Change);
     // Every text box: the window's undo and redo win over the box's own.
@@ -334,6 +352,21 @@ void frmMain::buildMenus()
         step->setShortcutContext(Qt::WindowShortcut);
         menu->addAction(step);
     }
+    menu->addSeparator();
+    action(menu, "MnuTable", toQString(MainTexts::TableMenu), QKeySequence(Qt::CTRL | Qt::Key_T),
+           &frmMain::MnuTable_Click);
+    const auto csvCommand = [&](const char *name, std::string_view caption,
+                                void (CsvCommands::*run)(QWidget *)) {
+        QAction *entry = menu->addAction(toQString(caption));
+        entry->setObjectName(QLatin1String(name));
+        connect(entry, &QAction::triggered, this, [this, run] { (m_csv->*run)(this); });
+        entry->setEnabled(m_csv->available());
+        m_csvActions.append(entry);
+    };
+    csvCommand("MnuExportCsv", MainTexts::ExportCsvMenu, &CsvCommands::exportAll);
+    csvCommand("MnuExportChangesCsv", MainTexts::ExportChangesCsvMenu, &CsvCommands::exportChanges);
+    csvCommand("MnuImportCsv", MainTexts::ImportCsvMenu, &CsvCommands::importFile);
+    connect(m_csv, &CsvCommands::availableChanged, this, [this] { setCommandsEnabled(!m_busy); });
     menu->addSeparator();
     action(menu, "mnuQuit", QStringLiteral("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q),
            &frmMain::mnuQuit_Click);
@@ -411,9 +444,16 @@ std::u16string frmMain::selectedTeamText() const
 
 void frmMain::selectIdText(const std::u16string &idText)
 {
-    const QString wanted = QString::fromStdU16String(idText);
-    for (int row = 0; row < List1->count(); ++row) {
-        if (List1->item(row)->text() == wanted) {
+    // An entry's text is its record's ID in decimal, or for a record added
+    // since the Open the ID followed by "New ID", which no ID's text equals:
+    // compared as numbers, without making each entry's text.
+    const std::optional<std::int16_t> id = textToInt16(idText);
+    if (!id || int16ToText(*id) != idText)
+        return;
+    const std::vector<RelinkRecord> &records = Baza.Records();
+    const int plain = std::min({List1->count(), m_document.openedCount(), int(records.size())});
+    for (int row = 0; row < plain; ++row) {
+        if (records[std::size_t(row)].ID == *id) {
             m_teamRecordFound = true;
             List1->setListIndex(row);
             return;
@@ -447,6 +487,8 @@ void frmMain::closeEvent(QCloseEvent *event)
         return;
     }
     ClearTempFolder();
+    if (m_tableWindow)
+        m_tableWindow->close();
     event->accept();
 }
 
@@ -593,8 +635,6 @@ void frmMain::openChosenFile(const QString &P, const QString &T)
     }
     m_recent.add(P);
     updateRecentFiles();
-    for (std::int32_t i = 0; i < Baza.Count(); ++i)
-        List1->addItem(QString::fromStdU16String(int16ToText(Baza.Get_ID(i))));
     Baza.Addteam();
     reportTeamList();
 }
@@ -775,6 +815,11 @@ void frmMain::setCommandsEnabled(bool enabled)
     m_saveAction->setEnabled(enabled);
     m_undoAction->setEnabled(enabled && m_document.undoStack().canUndo());
     m_redoAction->setEnabled(enabled && m_document.undoStack().canRedo());
+    for (QAction *entry : m_csvActions)
+        entry->setEnabled(enabled && m_csv->available());
+    // No edit may reach the table while the tool works on its file.
+    if (m_tableWindow)
+        m_tableWindow->setEnabled(enabled);
 }
 
 void frmMain::recordChanged(int row)
@@ -787,24 +832,58 @@ void frmMain::recordChanged(int row)
 
 void frmMain::recordAppended(int row)
 {
-    List1->addItem(QString::fromStdU16String(int16ToText(Baza.Get_ID(row)))
-                   + toQString(MainTexts::NewIdSuffix));
+    // The ID list has its entry already (the model heard first).
     List1->setListIndex(row);
 }
 
 void frmMain::recordRemoved(int row)
 {
     const bool shown = m_recordShown && CurrentIndex == row;
-    delete List1->takeItem(row);
     if (shown) {
         List1->setListIndex(-1);
         clearValueBoxes();
     }
 }
 
+void frmMain::recordsChanged(int first, int last)
+{
+    // The values on show are the record's again.
+    if (m_recordShown && CurrentIndex >= first && CurrentIndex <= last)
+        List1->setListIndex(CurrentIndex);
+}
+
+void frmMain::recordsRemoved(int first, int last)
+{
+    if (m_recordShown && CurrentIndex >= first && CurrentIndex <= last) {
+        List1->setListIndex(-1);
+        clearValueBoxes();
+    }
+}
+
+void frmMain::MnuTable_Click()
+{
+    if (!m_tableWindow) {
+        m_tableWindow = new TableWindow(*m_tableModel, *m_csv, this);
+        m_tableWindow->setEnabled(!m_busy);
+        connect(m_tableWindow, &TableWindow::recordActivated, this, &frmMain::showTableRecord);
+    }
+    m_tableWindow->show();
+    m_tableWindow->raise();
+    m_tableWindow->activateWindow();
+    if (m_recordShown)
+        m_tableWindow->showRecord(CurrentIndex);
+}
+
+void frmMain::showTableRecord(int row)
+{
+    List1->setListIndex(row);
+    raise();
+    activateWindow();
+}
+
 void frmMain::forgetShownRecord()
 {
-    List1->Clear();
+    // The ID list empties itself: the model is reset.
     clearValueBoxes();
 }
 
@@ -894,6 +973,8 @@ void frmMain::List1_Click()
     SuppressEdit = false;
     m_recordShown = true;
     updateValueBoxes();
+    if (m_tableWindow)
+        m_tableWindow->showRecord(CurrentIndex);
 }
 
 void frmMain::Combo1_Change()

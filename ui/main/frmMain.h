@@ -1,8 +1,10 @@
 #pragma once
 
+#include "IdListView.h"
 #include "ListBox.h"
 #include "RecentFiles.h"
 #include "RelinkDocument.h"
+#include "TableWindow.h"
 #include "TeamListHost.h"
 
 #include <QMainWindow>
@@ -23,6 +25,9 @@ class QMimeData;
 namespace quillmoor {
 
 class Button_XP;
+class CsvCommands;
+class IdListModel;
+class RelinkTableModel;
 class frmMainWork;
 
 // The program's one editing window. It owns the relink table for the whole
@@ -44,6 +49,11 @@ public:
 
     // The open table and its file.
     RelinkDocument &document() { return m_document; }
+
+    // The open table as an item model: the ID list's and the table window's.
+    RelinkTableModel &tableModel() const { return *m_tableModel; }
+    // The table window; null until Menu > Table first opened it.
+    TableWindow *tableWindow() const { return m_tableWindow; }
 
     // The program's folder, ending in one separator.
     const QString &appDirPath() const { return AppDir; }
@@ -115,6 +125,14 @@ private:
     void recordChanged(int row);
     void recordAppended(int row);
     void recordRemoved(int row);
+    // An import, its undo or redo: the record on show may be among them.
+    void recordsChanged(int first, int last);
+    void recordsRemoved(int first, int last);
+
+    // The table window, shown (and made) on request.
+    void MnuTable_Click();
+    // Shows the record the table window names, as a click in the ID list.
+    void showTableRecord(int row);
 
     // Selection and editing.
     void List2_Click();
@@ -170,6 +188,10 @@ private:
     bool m_closePending = false;
     bool m_quitPending = false;
     QPointer<frmMainWork> m_guide;
+    RelinkTableModel *m_tableModel = nullptr;
+    IdListModel *m_idList = nullptr;
+    CsvCommands *m_csv = nullptr;
+    QPointer<TableWindow> m_tableWindow;
     RecentFiles m_recent;
 
     QGroupBox *Frame1 = nullptr;
@@ -181,7 +203,7 @@ private:
     QGroupBox *Frame7 = nullptr;
     QGroupBox *Frame8 = nullptr;
     QGroupBox *Frame9 = nullptr;
-    ListBox *List1 = nullptr;
+    IdListView *List1 = nullptr;
     ListBox *List2 = nullptr;
     QLineEdit *txtSearch = nullptr;
     QComboBox *Combo1 = nullptr;
@@ -195,6 +217,7 @@ private:
     QAction *m_saveAction = nullptr;
     QAction *m_undoAction = nullptr;
     QAction *m_redoAction = nullptr;
+    QList<QAction *> m_csvActions;
 };
 
 } // namespace quillmoor

@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QListView>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -44,10 +45,10 @@ public:
     std::deque<Answer> answers;
 };
 
-// Answers the file dialog from a script: a null QString is a cancel, and so
-// is every call once the script is used up. `onAnswer`, when set, runs with
-// each chosen path just before the dialog returns it, as when the file
-// changes while the dialog closes.
+// Answers the file dialogs (open and save alike) from a script: a null
+// QString is a cancel, and so is every call once the script is used up.
+// `onAnswer`, when set, runs with each chosen path just before the dialog
+// returns it, as when the file changes while the dialog closes.
 class ScriptedChooser final : public FileChooser
 {
 public:
@@ -63,6 +64,11 @@ public:
         if (onAnswer)
             onAnswer(answer);
         return answer;
+    }
+    // Saving takes its answers from the same script.
+    std::optional<QString> chooseFileToSave(QWidget *parent, const FileChooserRequest &request) override
+    {
+        return chooseFileToOpen(parent, request);
     }
     std::deque<QString> answers;
     std::vector<FileChooserRequest> requests;
@@ -90,6 +96,47 @@ struct FakeServices
     FileChooserSeam::Guard chooserGuard{&chooser};
     ShellOpenSeam::Guard shellGuard{&shell};
 };
+
+// The window's lists as the user sees them: an entry is a row of the list's
+// model in the column the list shows (the ID list is a view of the table
+// model, the team list a plain list).
+inline QModelIndex entryAt(const QListView *list, int row)
+{
+    return list->model()->index(row, list->modelColumn());
+}
+
+inline int entryCount(const QListView *list)
+{
+    return list->model()->rowCount();
+}
+
+inline QStringList entries(const QListView *list)
+{
+    QStringList result;
+    for (int row = 0; row < entryCount(list); ++row)
+        result.append(entryAt(list, row).data().toString());
+    return result;
+}
+
+inline QModelIndexList selectedEntries(const QListView *list)
+{
+    return list->selectionModel()->selectedIndexes();
+}
+
+inline QString selectedText(const QListView *list)
+{
+    const QModelIndexList selected = selectedEntries(list);
+    return selected.isEmpty() ? QString() : selected.constFirst().data().toString();
+}
+
+// A user's click on the first entry that reads `entry`.
+inline void clickEntry(QListView *list, const QString &entry)
+{
+    const int row = int(entries(list).indexOf(entry));
+    QVERIFY2(row >= 0, qPrintable(entry));
+    list->scrollTo(entryAt(list, row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(entryAt(list, row)).center());
+}
 
 inline QByteArray readAll(const QString &path)
 {

@@ -31,12 +31,6 @@ int selectedRow(const QListWidget &list)
     return MdlSearch::Selected_Row(list);
 }
 
-QString selectedText(const QListWidget *list)
-{
-    const QList<QListWidgetItem *> selected = list->selectedItems();
-    return selected.isEmpty() ? QString() : selected.constFirst()->text();
-}
-
 void sendKey(QWidget *target, QEvent::Type type, int key, bool autoRepeat)
 {
     QKeyEvent event(type, key, Qt::NoModifier, QString(), autoRepeat);
@@ -177,7 +171,7 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         auto *txtSearch = window.findChild<QLineEdit *>("txtSearch");
-        auto *List1 = window.findChild<QListWidget *>("List1");
+        auto *List1 = window.findChild<QListView *>("List1");
         auto *List2 = window.findChild<QListWidget *>("List2");
         auto *firstSound = window.findChild<QLineEdit *>("txt(1)");
 

@@ -181,7 +181,7 @@ struct Window
     explicit Window(const TestProgramFolder &folder, FakeServices &services)
         : window(folder.appDir()), services(services)
     {
-        List1 = window.findChild<QListWidget *>("List1");
+        List1 = window.findChild<QListView *>("List1");
         List2 = window.findChild<QListWidget *>("List2");
         firstSound = window.findChild<QLineEdit *>("txt(1)");
         ID_txt = window.findChild<QLineEdit *>("ID_txt");
@@ -226,17 +226,11 @@ struct Window
         QTest::mouseClick(cmd_Add, Qt::LeftButton);
     }
 
-    QStringList ids() const
-    {
-        QStringList result;
-        for (int row = 0; row < List1->count(); ++row)
-            result.append(List1->item(row)->text());
-        return result;
-    }
+    QStringList ids() const { return entries(List1); }
 
     frmMain window;
     FakeServices &services;
-    QListWidget *List1 = nullptr;
+    QListView *List1 = nullptr;
     QListWidget *List2 = nullptr;
     QLineEdit *firstSound = nullptr;
     QLineEdit *ID_txt = nullptr;

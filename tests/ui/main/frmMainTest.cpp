@@ -40,20 +40,6 @@ QString text(std::string_view s)
     return toQString(s);
 }
 
-QStringList entries(const QListWidget *list)
-{
-    QStringList result;
-    for (int row = 0; row < list->count(); ++row)
-        result.append(list->item(row)->text());
-    return result;
-}
-
-QString selectedText(const QListWidget *list)
-{
-    const QList<QListWidgetItem *> selected = list->selectedItems();
-    return selected.isEmpty() ? QString() : selected.constFirst()->text();
-}
-
 // The records of the file most tests open: IDs in no order, two of the
 // team list's names without a record (UNLISTED TEAM, and ARSENAL FC's 101).
 std::vector<RelinkRecord> standardRecords()
@@ -80,7 +66,7 @@ struct Window
 {
     explicit Window(const TestProgramFolder &folder) : window(folder.appDir())
     {
-        List1 = window.findChild<QListWidget *>("List1");
+        List1 = window.findChild<QListView *>("List1");
         List2 = window.findChild<QListWidget *>("List2");
         txtSearch = window.findChild<QLineEdit *>("txtSearch");
         Combo1 = window.findChild<QComboBox *>("Combo1");
@@ -100,14 +86,7 @@ struct Window
     }
 
     // A user's click on an entry.
-    static void click(QListWidget *list, const QString &entry)
-    {
-        const QList<QListWidgetItem *> found = list->findItems(entry, Qt::MatchExactly);
-        QVERIFY2(!found.isEmpty(), qPrintable(entry));
-        list->scrollToItem(found.constFirst());
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(found.constFirst()).center());
-    }
+    static void click(QListView *list, const QString &entry) { clickEntry(list, entry); }
 
     // The user selects the box's text and types over it.
     static void type(QLineEdit *box, const QString &typed)
@@ -126,7 +105,7 @@ struct Window
     }
 
     frmMain window;
-    QListWidget *List1 = nullptr;
+    QListView *List1 = nullptr;
     QListWidget *List2 = nullptr;
     QLineEdit *txtSearch = nullptr;
     QComboBox *Combo1 = nullptr;
@@ -226,7 +205,7 @@ private slots:
         QCOMPARE(w.Combo1->currentIndex(), -1);
         QVERIFY(w.Combo1->currentText().isEmpty());
         QVERIFY(!w.Combo1->isEnabled());
-        QCOMPARE(w.List1->count(), 0);
+        QCOMPARE(entryCount(w.List1), 0);
         QCOMPARE(w.List2->count(), 0);
         QVERIFY(w.txt[0]->isHidden() && w.txt[0]->isEnabled());
         QVERIFY(w.txt[0]->text().isEmpty()); // adding the status words set no status
@@ -333,7 +312,7 @@ private slots:
         QCOMPARE(entries(w.List1), StandardIds);
         QCOMPARE(entries(w.List2), (QStringList{"AUSTRIA", "ENGLAND", "ARGENTINA", "ARSENAL FC",
                                                 "SPORTING GIJON", "SPORTING", "UNLISTED TEAM"}));
-        QVERIFY(w.List1->selectedItems().isEmpty());
+        QVERIFY(selectedEntries(w.List1).isEmpty());
 
         Window::click(w.List2, QStringLiteral("AUSTRIA"));
         QCOMPARE(selectedText(w.List1), QStringLiteral("21"));
@@ -717,7 +696,7 @@ private slots:
         else
             Window::type(w.txtSearch, team.left(3).toLower());
         QCOMPARE(selectedText(w.List2), team);
-        QCOMPARE(w.List1->selectedItems().size(), qsizetype(0));
+        QCOMPARE(selectedEntries(w.List1).size(), qsizetype(0));
         for (int i = 0; i < 4; ++i)
             QVERIFY2(w.txt[i]->text().isEmpty(), qPrintable(QString::number(i)));
         QVERIFY(!w.txt[1]->isEnabled() && !w.txt[2]->isEnabled() && !w.Combo1->isEnabled());
@@ -846,8 +825,8 @@ private slots:
         Window::click(w.List2, QStringLiteral("AUSTRIA"));
         QTest::mouseClick(w.cmd_Add, Qt::LeftButton);
         QCOMPARE(services.messages.shown.size(), std::size_t(1));
-        QCOMPARE(w.List1->count(), 9);
-        QCOMPARE(w.List1->item(8)->text(), QStringLiteral("21New ID"));
+        QCOMPARE(entryCount(w.List1), 9);
+        QCOMPARE(entries(w.List1).at(8), QStringLiteral("21New ID"));
         QCOMPARE(selectedText(w.List1), QStringLiteral("21New ID"));
         QCOMPARE(w.Combo1->currentText(), QStringLiteral("Nationals"));
         for (int i = 0; i < 4; ++i)
@@ -860,13 +839,13 @@ private slots:
         // The team's name still leads to the first record with its ID.
         Window::click(w.List2, QStringLiteral("ENGLAND"));
         Window::click(w.List2, QStringLiteral("AUSTRIA"));
-        QCOMPARE(w.List1->currentRow(), 3);
+        QCOMPARE(w.List1->currentIndex().row(), 3);
         QCOMPARE(w.txt[1]->text(), QStringLiteral("1500"));
 
         Window::type(w.ID_txt, QStringLiteral("0"));
         QTest::mouseClick(w.cmd_Add, Qt::LeftButton);
         QCOMPARE(services.messages.lastText(), QStringLiteral("Add Function Error"));
-        QCOMPARE(w.List1->count(), 9);
+        QCOMPARE(entryCount(w.List1), 9);
         Window::type(w.ID_txt, QString());
         QVERIFY(!w.cmd_Add->isEnabled());
 
@@ -1156,9 +1135,9 @@ private slots:
         // An add, undone and redone, with its entry.
         w.ID_txt->setText(QStringLiteral("2400"));
         QTest::mouseClick(w.cmd_Add, Qt::LeftButton);
-        QCOMPARE(w.List1->count(), 9);
+        QCOMPARE(entryCount(w.List1), 9);
         w.trigger("MnuUndo");
-        QCOMPARE(w.List1->count(), 8);
+        QCOMPARE(entryCount(w.List1), 8);
         QCOMPARE(w.window.table().Count(), 8);
         QVERIFY(w.txt[1]->text().isEmpty());
         w.trigger("MnuRedo");
