@@ -27,27 +27,45 @@ memory_goal=3
 quick_runs="--warmup 3 --min-runs 30"
 # Compressing the largest table at the best level takes seconds a run.
 slow_runs="--runs 3"
+# hyperfine runs all of one command before the other, so a change in the
+# machine's load between the two tilts their ratio: quick pairs are measured
+# in several rounds, and each figure is the median of its rounds' medians.
+quick_rounds=5
 
 # row FIGURE FLOOR UNIT FIGURE-VALUE FLOOR-VALUE GOAL
 row() {
     printf '%s\t%s\t%s\t%s\t%s\t%s\n' "$1" "$2" "$3" "$4" "$5" "$6" >> "$results"
 }
 
-# The median of the Nth command of the last hyperfine run (its CSV columns:
+# The median of the Nth command of a hyperfine run's CSV file (its columns:
 # command, mean, stddev, median, ...).
 median() {
-    awk -F, -v n="$1" 'NR == n + 1 { print $4 }' "$work/times.csv"
+    awk -F, -v n="$1" 'NR == n + 1 { print $4 }' "$2"
 }
 
-# compare_times FIGURE FLOOR GOAL RUN-OPTIONS OUTPUT FIGURE-COMMAND FLOOR-COMMAND
-# OUTPUT is removed before each run, as the editor's work folder holds no
-# old output when the tool starts. Commands are split into words by
-# hyperfine itself, never by a shell.
+# The median of the numbers on standard input, one a line.
+median_of() {
+    sort -g | awk '{ value[NR] = $1 } END { print value[int((NR + 1) / 2)] }'
+}
+
+# compare_times FIGURE FLOOR GOAL RUN-OPTIONS PREPARE FIGURE-COMMAND FLOOR-COMMAND [ROUNDS]
+# PREPARE runs before each run: it removes the tool's output, as the
+# editor's work folder holds no old output when the tool starts, and what a
+# started editor left in its work folder, as a closed one leaves nothing.
+# Commands are split into words by hyperfine itself, never by a shell.
 compare_times() {
-    # shellcheck disable=SC2086 # the run options are several words
-    hyperfine -N --style basic $4 --prepare "rm -f '$5'" --export-csv "$work/times.csv" \
-        "$6" "$7" < /dev/null
-    row "$1" "$2" s "$(median 1)" "$(median 2)" "$3"
+    : > "$work/figures"
+    : > "$work/floors"
+    round=0
+    while [ "$round" -lt "${8:-1}" ]; do
+        round=$((round + 1))
+        # shellcheck disable=SC2086 # the run options are several words
+        hyperfine -N --style basic $4 --prepare "$5" --export-csv "$work/times.csv" \
+            "$6" "$7" < /dev/null
+        median 1 "$work/times.csv" >> "$work/figures"
+        median 2 "$work/times.csv" >> "$work/floors"
+    done
+    row "$1" "$2" s "$(median_of < "$work/figures")" "$(median_of < "$work/floors")" "$3"
 }
 
 "$bench/bench_fixture" --sizes > "$work/sizes"
@@ -56,14 +74,21 @@ while read -r count label; do
     "$bench/bench_fixture" "$count" "$table"
     runs=$quick_runs
     if [ "$count" -ge 1000000 ]; then runs=$slow_runs; fi
+    # Rounds only where a run takes milliseconds: compressing at the best
+    # level takes a third of a second from the middle size on.
+    compress_rounds=1
+    expand_rounds=1
+    if [ "$count" -le 2000 ]; then compress_rounds=$quick_rounds; fi
+    if [ "$count" -lt 1000000 ]; then expand_rounds=$quick_rounds; fi
     # Compressing first leaves table.zlib, the input of the expansion.
     compare_times "zlibtool FILE (process), $label records" \
         "one-shot compress2 level 9 (process), $label records" "$tool_goal" "$runs" \
-        "$table.zlib" "'$tool' '$table'" "'$bench/bench_oneshot' '$table'"
+        "rm -f '$table.zlib'" "'$tool' '$table'" "'$bench/bench_oneshot' '$table'" "$compress_rounds"
     "$tool" "$table"
     compare_times "zlibtool FILE -d (process), $label records" \
         "one-shot uncompress (process), $label records" "$tool_goal" "$quick_runs" \
-        "$table.zlib.unzlib" "'$tool' '$table.zlib' -d" "'$bench/bench_oneshot' '$table.zlib' -d"
+        "rm -f '$table.zlib.unzlib'" "'$tool' '$table.zlib' -d" "'$bench/bench_oneshot' '$table.zlib' -d" \
+        "$expand_rounds"
 done < "$work/sizes"
 
 # The editor as installed, with its tool, work folder and team list.
@@ -77,16 +102,16 @@ width=${size%x*}
 height=${size#*x}
 compare_times "quillmoor, start to first paint (process)" \
     "bare Qt window ${width}x$height, start to first paint (process)" "$startup_goal" \
-    "$quick_runs" "$work/no-output" \
+    "$quick_runs" "find '$program/zlib/temp' -mindepth 1 -delete" \
     "env 'LD_PRELOAD=$hook' '$program/quillmoor'" \
-    "env 'LD_PRELOAD=$hook' '$bench/bench_bare_window' $width $height"
+    "env 'LD_PRELOAD=$hook' '$bench/bench_bare_window' $width $height" "$quick_rounds"
 
 # peak_kib COMMAND...: the median peak resident set of three runs, in KiB.
 # The work folder is emptied before each, as the hook skips the editor's
 # own clean-up on closing.
 peak_kib() {
     : > "$work/peaks"
-    for run in 1 2 3; do
+    for _ in 1 2 3; do
         find "$program/zlib/temp" -type f -exec rm -f {} +
         if ! /usr/bin/time -f %M -o "$work/peak" "$@" > /dev/null 2> "$work/peak-errors"; then
             echo "peak memory run failed: $*" >&2
