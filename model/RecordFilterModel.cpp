@@ -29,7 +29,9 @@ void RecordFilterModel::setFilterText(const QString &text)
     }
     m_nationalsMatch = toQString(TableTexts::Nationals).contains(wanted, Qt::CaseInsensitive);
     m_clubMatch = toQString(TableTexts::Club).contains(wanted, Qt::CaseInsensitive);
-    invalidateFilter();
+    // All at once: the filter's own removal of each run of rows would make
+    // a view's headers work once per run.
+    invalidate();
 }
 
 int RecordFilterModel::tableRow(int row) const

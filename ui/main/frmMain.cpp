@@ -39,6 +39,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <functional>
+
 namespace quillmoor {
 
 namespace {
@@ -355,17 +357,18 @@ void frmMain::buildMenus()
     menu->addSeparator();
     action(menu, "MnuTable", toQString(MainTexts::TableMenu), QKeySequence(Qt::CTRL | Qt::Key_T),
            &frmMain::MnuTable_Click);
-    const auto csvCommand = [&](const char *name, std::string_view caption,
-                                void (CsvCommands::*run)(QWidget *)) {
+    const auto csvCommand = [this, menu](const char *name, std::string_view caption,
+                                         const std::function<void()> &run) {
         QAction *entry = menu->addAction(toQString(caption));
         entry->setObjectName(QLatin1String(name));
-        connect(entry, &QAction::triggered, this, [this, run] { (m_csv->*run)(this); });
+        connect(entry, &QAction::triggered, this, run);
         entry->setEnabled(m_csv->available());
         m_csvActions.append(entry);
     };
-    csvCommand("MnuExportCsv", MainTexts::ExportCsvMenu, &CsvCommands::exportAll);
-    csvCommand("MnuExportChangesCsv", MainTexts::ExportChangesCsvMenu, &CsvCommands::exportChanges);
-    csvCommand("MnuImportCsv", MainTexts::ImportCsvMenu, &CsvCommands::importFile);
+    csvCommand("MnuExportCsv", MainTexts::ExportCsvMenu, [this] { m_csv->exportAll(this); });
+    csvCommand("MnuExportChangesCsv", MainTexts::ExportChangesCsvMenu,
+               [this] { m_csv->exportChanges(this); });
+    csvCommand("MnuImportCsv", MainTexts::ImportCsvMenu, [this] { m_csv->importFile(this); });
     connect(m_csv, &CsvCommands::availableChanged, this, [this] { setCommandsEnabled(!m_busy); });
     menu->addSeparator();
     action(menu, "mnuQuit", QStringLiteral("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q),

@@ -17,12 +17,15 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <functional>
+
 namespace quillmoor {
 
 namespace {
 
 // Widths in average characters: fixed, since measuring 32,767 rows' texts
-// is what makes a big table slow to show.
+// is what makes a big table slow to show; only the titles are measured.
 constexpr int ColumnChars[RelinkTableModel::ColumnCount] = {8, 7, 30, 10, 11, 17, 14, 8, 8, 8,
                                                            12, 12, 12, 12, 12, 12, 12, 12};
 
@@ -59,8 +62,11 @@ TableWindow::TableWindow(RelinkTableModel &table, CsvCommands &csv, QWidget *par
     m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_view->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     const int charWidth = fontMetrics().averageCharWidth();
+    const QFontMetrics titleMetrics(m_view->horizontalHeader()->font());
     for (int column = 0; column < RelinkTableModel::ColumnCount; ++column) {
-        m_view->setColumnWidth(column, ColumnChars[column] * charWidth + 12);
+        // Room for the title and the sort mark, or for the column's numbers.
+        const int title = titleMetrics.horizontalAdvance(table.headerData(column, Qt::Horizontal).toString()) + 28;
+        m_view->setColumnWidth(column, std::max(title, ColumnChars[column] * charWidth + 12));
         m_view->setColumnHidden(column, column >= RelinkTableModel::FirstCarriedColumn);
     }
     // Table order until a column header is clicked.
@@ -95,16 +101,17 @@ void TableWindow::buildMenus()
 {
     QMenu *csvMenu = menuBar()->addMenu(toQString(TableTexts::CsvMenu));
     csvMenu->setObjectName(QStringLiteral("csvMenu"));
-    const auto command = [&](const char *name, std::string_view caption, void (CsvCommands::*run)(QWidget *)) {
+    const auto command = [this, csvMenu](const char *name, std::string_view caption,
+                                         const std::function<void()> &run) {
         QAction *action = csvMenu->addAction(toQString(caption));
         action->setObjectName(QLatin1String(name));
-        connect(action, &QAction::triggered, this, [this, run] { (m_csv.*run)(this); });
+        connect(action, &QAction::triggered, this, run);
         m_csvActions.append(action);
     };
-    command("exportAll", TableTexts::ExportAll, &CsvCommands::exportAll);
-    command("exportChanges", TableTexts::ExportChanges, &CsvCommands::exportChanges);
+    command("exportAll", TableTexts::ExportAll, [this] { m_csv.exportAll(this); });
+    command("exportChanges", TableTexts::ExportChanges, [this] { m_csv.exportChanges(this); });
     csvMenu->addSeparator();
-    command("importCsv", TableTexts::Import, &CsvCommands::importFile);
+    command("importCsv", TableTexts::Import, [this] { m_csv.importFile(this); });
 
     QMenu *edit = menuBar()->addMenu(toQString(TableTexts::EditMenu));
     QUndoStack &undo = m_table.document().undoStack();
