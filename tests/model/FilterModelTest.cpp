@@ -87,6 +87,7 @@ TEST(FilterModel, FollowsEditsOfTheSortedColumnAndKeepsTheFilter)
 {
     OpenTable open(records());
     RecordFilterModel filter(open.model);
+    QAbstractItemModelTester tester(&filter, QAbstractItemModelTester::FailureReportingMode::Fatal);
     filter.sort(M::FirstSound);
     filter.setFilterText(QStringLiteral("21"));
     ASSERT_EQ(shownRows(filter), (std::vector<int>{1, 3, 0}));
@@ -96,6 +97,12 @@ TEST(FilterModel, FollowsEditsOfTheSortedColumnAndKeepsTheFilter)
     EXPECT_EQ(shownRows(filter), (std::vector<int>{0, 3}));
     EXPECT_EQ(filter.proxyRow(1), -1);
     EXPECT_EQ(filter.proxyRow(3), 1);
+    // Records added and taken away again, past the filter.
+    open.host.newId = u"21";
+    ASSERT_EQ(open.document.addRecord(), 21);
+    EXPECT_EQ(shownRows(filter), (std::vector<int>{5, 0, 3}));
+    open.document.undoStack().undo();
+    EXPECT_EQ(shownRows(filter), (std::vector<int>{0, 3}));
 }
 
 TEST(IdListModel, EntriesAreTheIdsAndAddedOnesSayNewId)
