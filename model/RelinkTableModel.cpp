@@ -8,6 +8,7 @@
 #include <QColor>
 
 #include <array>
+#include <optional>
 
 namespace quillmoor {
 
