@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFileDialog>
+#include <QListView>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QTimer>
@@ -89,9 +90,9 @@ void FirstPaintHook::openThenExit()
     open->trigger();
     poll->stop();
 
-    const auto *ids = m_window->findChild<QListWidget *>(QLatin1String(IdListName));
+    const auto *ids = m_window->findChild<QListView *>(QLatin1String(IdListName));
     const auto *teams = m_window->findChild<QListWidget *>(QLatin1String(TeamListName));
-    if (!ids || !teams || ids->count() == 0 || teams->count() == 0) {
+    if (!ids || !teams || ids->model()->rowCount() == 0 || teams->count() == 0) {
         std::fprintf(stderr, "Open left a list empty\n");
         endProcess(OpenFailed);
     }

@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QListView>
 #include <QListWidget>
 
 #include <cstdlib>
@@ -129,7 +130,7 @@ void trigger(frmMain &window, const char *action)
 
 bool listsFilled(const frmMain &window, std::int32_t records)
 {
-    return window.findChild<QListWidget *>(QStringLiteral("List1"))->count() == records
+    return window.findChild<QListView *>(QStringLiteral("List1"))->model()->rowCount() == records
         && window.findChild<QListWidget *>(QStringLiteral("List2"))->count() > 0;
 }
 
