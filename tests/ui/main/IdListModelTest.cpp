@@ -9,6 +9,7 @@
 #include "frmMain.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -149,6 +150,35 @@ private slots:
         services.messages.answers.push_back(Answer::Discard);
         w.window.close();
         QVERIFY(!table->isVisible());
+    }
+
+    // An import, its undo and redo: the record on show shows its new values,
+    // and an added record on show goes with its undo.
+    void importKeepsTheRecordOnShow()
+    {
+        FakeServices services;
+        TestProgramFolder folder;
+        Window w(folder);
+        const QString csv = folder.userFile(QStringLiteral("patch.csv"));
+        QVERIFY(writeAll(csv, "id,first_sound\r\n7,42\r\n3000,5\r\n"));
+        services.chooser.answers.push_back(csv);
+        w.clickAt(0);
+        w.window.findChild<QAction *>("MnuImportCsv")->trigger();
+        auto *preview = w.window.findChild<QDialog *>("importPreview");
+        QVERIFY(preview);
+        preview->accept();
+        QCOMPARE(w.box(1)->text(), QStringLiteral("42"));
+        QCOMPARE(entries(w.List1).last(), QStringLiteral("3000New ID"));
+        w.window.document().undoStack().undo();
+        QCOMPARE(w.box(1)->text(), QStringLiteral("1100"));
+
+        w.window.document().undoStack().redo();
+        w.List1->setListIndex(4);
+        QCOMPARE(w.box(1)->text(), QStringLiteral("5"));
+        w.window.document().undoStack().undo();
+        QCOMPARE(w.List1->ListIndex(), -1);
+        QVERIFY(w.box(1)->text().isEmpty());
+        QVERIFY2(services.messages.shown.empty(), qPrintable(services.messages.lastText()));
     }
 
     // The CSV commands stand in the menu after the existing entries' order,
