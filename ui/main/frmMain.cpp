@@ -2,6 +2,8 @@
 
 #include "AboutSettings.h"
 #include "Button_XP.h"
+#include "CommentaryControls.h"
+#include "CommentarySounds.h"
 #include "CsvCommands.h"
 #include "IdListModel.h"
 #include "Int16Validator.h"
@@ -166,6 +168,7 @@ frmMain::frmMain(const QString &appDir, QWidget *parent)
     setPalette(white);
 
     buildControls();
+    buildSounds();
     buildMenus();
     setFocusOrder();
     setAcceptDrops(true);
@@ -205,6 +208,7 @@ frmMain::~frmMain()
     delete m_guide;
     // The views before the models, the models before the document.
     delete m_tableWindow;
+    delete m_sounds;
     List1->setModel(nullptr);
     delete m_csv;
     delete m_idList;
@@ -321,6 +325,21 @@ void frmMain::buildControls()
     connect(cmd_QSave, &Button_XP::Click, this, &frmMain::MnuSaveFile_Click);
 }
 
+void frmMain::buildSounds()
+{
+    m_sounds = new CommentarySounds(m_document, this);
+    CommentaryControls &controls = m_sounds->controls();
+    controls.attach(txt[1], ValueSound::First);
+    controls.attach(txt[2], ValueSound::SecondName);
+    addAction(controls.playAction(ValueSound::First));
+    addAction(controls.playAction(ValueSound::SecondName));
+    // The table window in front says it in its status line.
+    connect(&controls, &CommentaryControls::problem, this, [this](const QString &message) {
+        if (!m_tableWindow || !m_tableWindow->isActiveWindow())
+            tell(message);
+    });
+}
+
 void frmMain::buildMenus()
 {
     const auto action = [this](QMenu *menu, const char *name, const QString &caption,
@@ -373,6 +392,8 @@ void frmMain::buildMenus()
     menu->addSeparator();
     action(menu, "mnuQuit", QStringLiteral("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q),
            &frmMain::mnuQuit_Click);
+    menu->addSeparator();
+    menu->addAction(m_sounds->folderAction());
 
     QAction *work = menuBar()->addAction(QStringLiteral("Work File"));
     work->setObjectName(QStringLiteral("work"));
@@ -867,6 +888,7 @@ void frmMain::MnuTable_Click()
 {
     if (!m_tableWindow) {
         m_tableWindow = new TableWindow(*m_tableModel, *m_csv, this);
+        m_tableWindow->setSounds(*m_sounds);
         m_tableWindow->setEnabled(!m_busy);
         connect(m_tableWindow, &TableWindow::recordActivated, this, &frmMain::showTableRecord);
     }

@@ -25,6 +25,7 @@ class QMimeData;
 namespace quillmoor {
 
 class Button_XP;
+class CommentarySounds;
 class CsvCommands;
 class IdListModel;
 class RelinkTableModel;
@@ -54,6 +55,9 @@ public:
     RelinkTableModel &tableModel() const { return *m_tableModel; }
     // The table window; null until Menu > Table first opened it.
     TableWindow *tableWindow() const { return m_tableWindow; }
+
+    // The commentary sounds: the open file's folder, playing, the numbers.
+    CommentarySounds &sounds() const { return *m_sounds; }
 
     // The program's folder, ending in one separator.
     const QString &appDirPath() const { return AppDir; }
@@ -90,6 +94,7 @@ private:
     class BusyScope;
 
     void buildControls();
+    void buildSounds();
     void buildMenus();
     void setFocusOrder();
     void Form_Load();
@@ -192,6 +197,7 @@ private:
     IdListModel *m_idList = nullptr;
     CsvCommands *m_csv = nullptr;
     QPointer<TableWindow> m_tableWindow;
+    CommentarySounds *m_sounds = nullptr;
     RecentFiles m_recent;
 
     QGroupBox *Frame1 = nullptr;

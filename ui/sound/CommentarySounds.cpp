@@ -42,7 +42,10 @@ CommentarySounds::CommentarySounds(RelinkDocument &document, QWidget *window, Co
     opened();
 }
 
-CommentarySounds::~CommentarySounds() = default;
+CommentarySounds::~CommentarySounds()
+{
+    delete m_folderAction.data();
+}
 
 QAction *CommentarySounds::folderAction()
 {

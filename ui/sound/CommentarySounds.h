@@ -3,6 +3,7 @@
 #include "CommentaryPlayer.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 
 #include <memory>
@@ -58,7 +59,8 @@ private:
     CommentaryPlayer *m_player = nullptr;
     CommentaryControls *m_controls = nullptr;
     SoundNumbers *m_numbers = nullptr;
-    CommentaryFolderAction *m_folderAction = nullptr;
+    // The window's, since it lives in the window's menus; it goes with this.
+    QPointer<CommentaryFolderAction> m_folderAction;
     // Many announcements of one step make one new count.
     QTimer m_usesTimer;
 };

@@ -8,6 +8,12 @@ namespace quillmoor::SoundTexts {
 inline QString folderEntry() { return QStringLiteral("Commentary folder\u2026"); }
 inline QString folderDialogTitle() { return QStringLiteral("Commentary folder"); }
 
+// The table window: its status line, its menu and dock of the sounds.
+inline QString folderStatus(const QString &folder) { return QStringLiteral("Commentary folder: %1").arg(folder); }
+inline QString noFolderStatus() { return QStringLiteral("No commentary folder"); }
+inline QString soundsMenu() { return QStringLiteral("Sounds"); }
+inline QString numbersTitle() { return QStringLiteral("Sound Numbers"); }
+
 // The shortcuts' entries, in the window's actions.
 inline QString playFirstEntry() { return QStringLiteral("Play First Sound"); }
 inline QString playSecondNameEntry() { return QStringLiteral("Play Second-Name Sound"); }

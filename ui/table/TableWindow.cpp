@@ -1,19 +1,28 @@
 #include "TableWindow.h"
 
+#include "CommentaryControls.h"
+#include "CommentaryFolder.h"
+#include "CommentarySounds.h"
 #include "CsvCommands.h"
 #include "RecordDelegate.h"
 #include "RecordFilterModel.h"
 #include "RelinkDocument.h"
+#include "RecordViewSounds.h"
 #include "RelinkTableModel.h"
+#include "SoundNumbersView.h"
+#include "SoundTexts.h"
 #include "TableTexts.h"
 
 #include <QAction>
+#include <QDir>
+#include <QDockWidget>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -28,6 +37,9 @@ namespace {
 // is what makes a big table slow to show; only the titles are measured.
 constexpr int ColumnChars[RelinkTableModel::ColumnCount] = {8, 7, 30, 10, 11, 17, 14, 8, 8, 8,
                                                            12, 12, 12, 12, 12, 12, 12, 12};
+
+// How long a failed play's message stays in the status line.
+constexpr int ProblemShownMs = 10'000;
 
 } // namespace
 
@@ -134,6 +146,50 @@ void TableWindow::buildMenus()
     header->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(header, &QWidget::customContextMenuRequested, this,
             [columns, header](const QPoint &at) { columns->popup(header->mapToGlobal(at)); });
+}
+
+void TableWindow::setSounds(CommentarySounds &sounds)
+{
+    if (m_folder)
+        return;
+    m_folder = new QLabel(statusBar());
+    m_folder->setObjectName(QStringLiteral("commentaryFolder"));
+    statusBar()->addPermanentWidget(m_folder);
+    const auto showFolder = [this](const QString &folder) {
+        m_folder->setText(folder.isEmpty() ? SoundTexts::noFolderStatus()
+                                           : SoundTexts::folderStatus(QDir::toNativeSeparators(folder)));
+    };
+    connect(&sounds.folder(), &CommentaryFolder::changed, this, showFolder);
+    showFolder(sounds.folder().path());
+    // Said where the user is looking; the main window says it when it is
+    // the one in front.
+    connect(&sounds.controls(), &CommentaryControls::problem, this, [this](const QString &message) {
+        statusBar()->showMessage(message, ProblemShownMs);
+    });
+
+    // The values as the row reads, in the view's order.
+    auto *rows = new RecordViewSounds(m_view, sounds.controls(), [this](const QModelIndex &index, ValueSound which) {
+        const int row = m_filter->tableRow(index.row());
+        if (row < 0)
+            return std::optional<int>();
+        const RelinkRecord &record = m_table.record(row);
+        return std::optional<int>(which == ValueSound::First ? record.FirstValue : record.TwoValue);
+    });
+
+    auto *dock = new QDockWidget(SoundTexts::numbersTitle(), this);
+    dock->setObjectName(QStringLiteral("soundNumbersDock"));
+    m_soundNumbers = new SoundNumbersView(sounds.numbers(), dock);
+    dock->setWidget(m_soundNumbers);
+    addDockWidget(Qt::RightDockWidgetArea, dock);
+    connect(m_soundNumbers, &SoundNumbersView::playRequested, &sounds.controls(), &CommentaryControls::play);
+
+    QMenu *menu = menuBar()->addMenu(SoundTexts::soundsMenu());
+    menu->setObjectName(QStringLiteral("soundsMenu"));
+    menu->addAction(rows->playAction(ValueSound::First));
+    menu->addAction(rows->playAction(ValueSound::SecondName));
+    menu->addSeparator();
+    menu->addAction(dock->toggleViewAction());
+    menu->addAction(sounds.folderAction());
 }
 
 void TableWindow::showRecord(int row)

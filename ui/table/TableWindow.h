@@ -9,8 +9,10 @@ class QTableView;
 
 namespace quillmoor {
 
+class CommentarySounds;
 class CsvCommands;
 class RecordFilterModel;
+class SoundNumbersView;
 class RelinkTableModel;
 
 // Every record of the open table at a glance: sorted by any column,
@@ -28,6 +30,13 @@ public:
     // Selects the record on table row `row` and scrolls to it; a row the
     // filter hides (or -1) leaves nothing selected.
     void showRecord(int row);
+
+    // The commentary sounds of the main window: the status line shows the
+    // folder and what went wrong playing, rows play with F5, F6 and their
+    // context menu, and a dock shows the folder's sound numbers.
+    void setSounds(CommentarySounds &sounds);
+    SoundNumbersView *soundNumbersView() const { return m_soundNumbers; }
+    QLabel *folderLabel() const { return m_folder; }
 
     RecordFilterModel &filterModel() const { return *m_filter; }
     QTableView *view() const { return m_view; }
@@ -48,6 +57,8 @@ private:
     QLineEdit *m_filterBox = nullptr;
     QTableView *m_view = nullptr;
     QLabel *m_count = nullptr;
+    QLabel *m_folder = nullptr;
+    SoundNumbersView *m_soundNumbers = nullptr;
     QList<QAction *> m_csvActions;
 };
 

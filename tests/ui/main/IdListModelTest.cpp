@@ -194,7 +194,8 @@ private slots:
                 names.append(entry->objectName());
         }
         QCOMPARE(names, (QStringList{"MnuFileOpen", "MnuSaveFile", "MnuUndo", "MnuRedo", "MnuTable",
-                                     "MnuExportCsv", "MnuExportChangesCsv", "MnuImportCsv", "mnuQuit"}));
+                                     "MnuExportCsv", "MnuExportChangesCsv", "MnuImportCsv", "mnuQuit",
+                                     "MnuCommentaryFolder"}));
         auto *exportAll = window.findChild<QAction *>("MnuExportCsv");
         QVERIFY(!exportAll->isEnabled());
         window.document().openRecords(Records, QStringLiteral("relink.bin"));
