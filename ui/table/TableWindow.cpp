@@ -152,12 +152,22 @@ void TableWindow::setSounds(CommentarySounds &sounds)
 {
     if (m_folder)
         return;
+    m_soundsDock = new QDockWidget(SoundTexts::numbersTitle(), this);
+    m_soundsDock->setObjectName(QStringLiteral("soundNumbersDock"));
+    m_soundNumbers = new SoundNumbersView(sounds.numbers(), m_soundsDock);
+    m_soundsDock->setWidget(m_soundNumbers);
+    addDockWidget(Qt::RightDockWidgetArea, m_soundsDock);
+    connect(m_soundNumbers, &SoundNumbersView::playRequested, &sounds.controls(), &CommentaryControls::play);
+
     m_folder = new QLabel(statusBar());
     m_folder->setObjectName(QStringLiteral("commentaryFolder"));
     statusBar()->addPermanentWidget(m_folder);
     const auto showFolder = [this](const QString &folder) {
-        m_folder->setText(folder.isEmpty() ? SoundTexts::noFolderStatus()
-                                           : SoundTexts::folderStatus(QDir::toNativeSeparators(folder)));
+        m_folder->setText(folder.isEmpty() ? QString() : SoundTexts::folderStatus(QDir::toNativeSeparators(folder)));
+        // Without a folder the window is as it was: no status line, no dock.
+        statusBar()->setVisible(!folder.isEmpty());
+        m_soundsDock->toggleViewAction()->setEnabled(!folder.isEmpty());
+        m_soundsDock->setVisible(!folder.isEmpty());
     };
     connect(&sounds.folder(), &CommentaryFolder::changed, this, showFolder);
     showFolder(sounds.folder().path());
@@ -176,19 +186,12 @@ void TableWindow::setSounds(CommentarySounds &sounds)
         return std::optional<int>(which == ValueSound::First ? record.FirstValue : record.TwoValue);
     });
 
-    auto *dock = new QDockWidget(SoundTexts::numbersTitle(), this);
-    dock->setObjectName(QStringLiteral("soundNumbersDock"));
-    m_soundNumbers = new SoundNumbersView(sounds.numbers(), dock);
-    dock->setWidget(m_soundNumbers);
-    addDockWidget(Qt::RightDockWidgetArea, dock);
-    connect(m_soundNumbers, &SoundNumbersView::playRequested, &sounds.controls(), &CommentaryControls::play);
-
     QMenu *menu = menuBar()->addMenu(SoundTexts::soundsMenu());
     menu->setObjectName(QStringLiteral("soundsMenu"));
     menu->addAction(rows->playAction(ValueSound::First));
     menu->addAction(rows->playAction(ValueSound::SecondName));
     menu->addSeparator();
-    menu->addAction(dock->toggleViewAction());
+    menu->addAction(m_soundsDock->toggleViewAction());
     menu->addAction(sounds.folderAction());
 }
 

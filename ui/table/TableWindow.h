@@ -3,6 +3,7 @@
 #include <QMainWindow>
 
 class QAction;
+class QDockWidget;
 class QLabel;
 class QLineEdit;
 class QTableView;
@@ -59,6 +60,7 @@ private:
     QLabel *m_count = nullptr;
     QLabel *m_folder = nullptr;
     SoundNumbersView *m_soundNumbers = nullptr;
+    QDockWidget *m_soundsDock = nullptr;
     QList<QAction *> m_csvActions;
 };
 

@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -237,10 +238,13 @@ private slots:
         w.action("MnuTable")->trigger();
         TableWindow *table = w.window.tableWindow();
         QVERIFY(table);
-        QCOMPARE(table->folderLabel()->text(), QStringLiteral("No commentary folder"));
+        auto *dock = table->findChild<QDockWidget *>(QStringLiteral("soundNumbersDock"));
+        QVERIFY(dock);
+        QVERIFY2(table->statusBar()->isHidden() && dock->isHidden(), "no folder: the window is as it was");
 
         chooser.answers.push_back(sounds);
         w.action("MnuCommentaryFolder")->trigger();
+        QVERIFY(!table->statusBar()->isHidden() && !dock->isHidden());
         QCOMPARE(table->folderLabel()->text(), QStringLiteral("Commentary folder: ") + sounds);
 
         // Record 2 is ENGLAND's: 4242 has no file.
