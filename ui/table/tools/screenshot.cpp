@@ -1,19 +1,25 @@
 // Renders the table window with a relink file open into a PNG, using the
 // window's own grab(), so no display is needed. Run through screenshot.sh
-// beside this file.
-//   quillmoor_table_screenshot PROGRAM_FOLDER RELINK_FILE OUTPUT_PNG [FILTER]
+// beside this file; with a commentary folder, through ui/sound/tools/screenshot.sh.
+//   quillmoor_table_screenshot PROGRAM_FOLDER RELINK_FILE OUTPUT_PNG [FILTER [SOUND_FOLDER]]
+#include "CommentarySounds.h"
 #include "FileChooser.h"
+#include "FolderChooser.h"
 #include "MessageBoxes.h"
 #include "ProgramLook.h"
 #include "RelinkTableModel.h"
+#include "SoundNumbers.h"
+#include "SoundNumbersView.h"
 #include "TableWindow.h"
 #include "frmMain.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QElapsedTimer>
 #include <QTableView>
 #include <QTextStream>
+#include <QTreeWidget>
 
 namespace {
 
@@ -26,6 +32,17 @@ public:
     {
         return m_path;
     }
+
+private:
+    QString m_path;
+};
+
+// Answers the Commentary folder… dialog with one fixed folder.
+class FixedFolderChooser final : public quillmoor::FolderChooser
+{
+public:
+    explicit FixedFolderChooser(QString path) : m_path(std::move(path)) {}
+    std::optional<QString> chooseFolder(QWidget *, const QString &, const QString &) override { return m_path; }
 
 private:
     QString m_path;
@@ -55,13 +72,14 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     if (argc < 4) {
         QTextStream(stderr)
-            << "usage: quillmoor_table_screenshot PROGRAM_FOLDER RELINK_FILE OUTPUT_PNG [FILTER]\n";
+            << "usage: quillmoor_table_screenshot PROGRAM_FOLDER RELINK_FILE OUTPUT_PNG [FILTER [SOUND_FOLDER]]\n";
         return 2;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
     const QString relinkFile = QString::fromLocal8Bit(argv[2]);
     const QString output = QString::fromLocal8Bit(argv[3]);
     const QString filter = argc > 4 ? QString::fromLocal8Bit(argv[4]) : QString();
+    const QString soundFolder = argc > 5 ? QString::fromLocal8Bit(argv[5]) : QString();
 
     QApplication::setApplicationName(QStringLiteral("Quillmoor"));
     quillmoor::ProgramLook::apply();
@@ -70,6 +88,8 @@ int main(int argc, char *argv[])
     PrintedMessages messages;
     quillmoor::FileChooserSeam::Guard chooserGuard(&chooser);
     quillmoor::MessageBoxSeam::Guard messageGuard(&messages);
+    FixedFolderChooser folderChooser(soundFolder);
+    quillmoor::FolderChooserSeam::Guard folderGuard(&folderChooser);
 
     quillmoor::frmMain window(folder);
     window.show();
@@ -85,6 +105,18 @@ int main(int argc, char *argv[])
     if (!filter.isEmpty())
         table->findChild<QLineEdit *>(QStringLiteral("filter"))->setText(filter);
     table->showRecord(0);
+    if (!soundFolder.isEmpty()) {
+        table->resize(1360, 560);
+        window.findChild<QAction *>(QStringLiteral("MnuCommentaryFolder"))->trigger();
+        // The folder is listed off the window's thread.
+        const quillmoor::SoundNumbers &numbers = window.sounds().numbers();
+        QElapsedTimer waited;
+        waited.start();
+        while (numbers.state() != quillmoor::SoundNumbers::State::Listed && waited.elapsed() < 10'000)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        QApplication::processEvents();
+        table->soundNumbersView()->findChild<QTreeWidget *>()->expandAll();
+    }
     QApplication::processEvents();
 
     const bool saved = table->grab().save(output);
