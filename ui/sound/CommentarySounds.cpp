@@ -31,7 +31,12 @@ CommentarySounds::CommentarySounds(RelinkDocument &document, QWidget *window, Co
         m_numbers->setFolder(folder);
         recordsChanged();
     });
-    connect(&m_document, &RelinkDocument::opening, m_player, &CommentaryPlayer::stop);
+    // From the start of an Open the file before is gone, and its folder
+    // with it: nothing is chosen for it meanwhile.
+    connect(&m_document, &RelinkDocument::opening, this, [this] {
+        m_player->stop();
+        m_folder->setRelinkFile({});
+    });
     connect(&m_document, &RelinkDocument::opened, this, &CommentarySounds::opened);
     connect(&m_document, &RelinkDocument::recordChanged, this, &CommentarySounds::recordsChanged);
     connect(&m_document, &RelinkDocument::recordAppended, this, &CommentarySounds::recordsChanged);
