@@ -13,8 +13,10 @@ namespace quillmoor {
 
 namespace {
 
-// Where a row's number is kept.
+// Where a row's number is kept, and for a number with no file the first
+// record that names it.
 constexpr int NumberRole = Qt::UserRole;
+constexpr int RecordRole = Qt::UserRole + 1;
 
 template <class Numbers>
 QString idList(const Numbers &ids)
@@ -148,7 +150,8 @@ void SoundNumbersView::refresh()
             std::vector<std::int16_t> ids;
             for (int record : missing.records)
                 ids.push_back(teams[std::size_t(record)]);
-            numberRow(group(Missing), missing.number, idList(ids));
+            numberRow(group(Missing), missing.number, idList(ids))
+                ->setData(0, RecordRole, missing.records.empty() ? -1 : missing.records.front());
         }
         for (const sound::SharedSound &shared : usage.shared)
             numberRow(group(Shared), shared.number, idList(shared.teams));
@@ -164,8 +167,12 @@ void SoundNumbersView::refresh()
 void SoundNumbersView::activated(QTreeWidgetItem *item)
 {
     const QVariant number = item ? item->data(0, NumberRole) : QVariant();
-    if (number.isValid() && m_numbers.hasFile(number.toInt()))
+    if (!number.isValid())
+        return;
+    if (m_numbers.hasFile(number.toInt()))
         emit playRequested(number.toInt());
+    else if (const QVariant record = item->data(0, RecordRole); record.isValid() && record.toInt() >= 0)
+        emit recordRequested(record.toInt());
 }
 
 } // namespace quillmoor

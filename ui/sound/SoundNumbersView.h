@@ -12,7 +12,8 @@ class SoundNumbers;
 
 // Shows a SoundNumbers: the files no record uses, the numbers records name
 // with no file, the numbers two or more teams share, and the next free
-// number. Activating a number that has a file asks for it to be played.
+// number. Activating a number that has a file asks for it to be played;
+// activating one with no file asks for the first record that names it.
 class SoundNumbersView final : public QWidget
 {
     Q_OBJECT
@@ -29,6 +30,8 @@ public:
 
 signals:
     void playRequested(int number);
+    // `row` is the record's position in the table.
+    void recordRequested(int row);
 
 private:
     void refresh();

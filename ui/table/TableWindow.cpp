@@ -158,6 +158,7 @@ void TableWindow::setSounds(CommentarySounds &sounds)
     m_soundsDock->setWidget(m_soundNumbers);
     addDockWidget(Qt::RightDockWidgetArea, m_soundsDock);
     connect(m_soundNumbers, &SoundNumbersView::playRequested, &sounds.controls(), &CommentaryControls::play);
+    connect(m_soundNumbers, &SoundNumbersView::recordRequested, this, &TableWindow::showRecord);
 
     m_folder = new QLabel(statusBar());
     m_folder->setObjectName(QStringLiteral("commentaryFolder"));

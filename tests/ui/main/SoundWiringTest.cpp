@@ -268,6 +268,13 @@ private slots:
         QCOMPARE(shown->group(SoundNumbersView::Missing)->childCount(), 3); // 77, 512, 4242
         QCOMPARE(shown->nextFreeText(),
                  QStringLiteral("Next free number: 9 (unnamed_9.adx is in the folder, no record uses it)"));
+
+        // The number with no file leads to its record.
+        view->setCurrentIndex(view->model()->index(0, 0));
+        QTreeWidgetItem *missing4242 = shown->group(SoundNumbersView::Missing)->child(2);
+        QCOMPARE(missing4242->text(0), QStringLiteral("unnamed_4242.adx"));
+        emit shown->findChild<QTreeWidget *>()->itemActivated(missing4242, 0);
+        QCOMPARE(view->currentIndex().row(), 1);
     }
 };
 

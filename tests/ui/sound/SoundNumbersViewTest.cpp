@@ -76,25 +76,28 @@ TEST(SoundNumbersView, ShowsUnusedMissingAndSharedNumbersAndTheNextFreeOne)
     EXPECT_EQ(view.nextFreeText(), QStringLiteral("Next free number: 0 (no record uses it; the folder has no unnamed_0.adx)"));
 }
 
-TEST(SoundNumbersView, PlaysOnlyANumberThatHasAFile)
+TEST(SoundNumbersView, PlaysANumberThatHasAFileAndShowsTheRecordOfOneThatHasNone)
 {
     Baza table;
-    table.setRecords({record(21, 4242, 77)});
+    table.setRecords({record(21, 1421, 77), record(30, 4242, 77), record(31, 4242, 77)});
     SoundNumbers numbers;
     SoundNumbersView view(numbers);
     numbers.setUses(soundUsesOf(table));
     numbers.setFolder(testSoundFolderText());
     settle(numbers);
     QSignalSpy play(&view, &SoundNumbersView::playRequested);
+    QSignalSpy show(&view, &SoundNumbersView::recordRequested);
     auto *tree = view.findChild<QTreeWidget *>();
     ASSERT_TRUE(tree);
 
     emit tree->itemActivated(view.group(SoundNumbersView::Missing)->child(0), 0);
     emit tree->itemActivated(view.group(SoundNumbersView::Unused), 0);
     EXPECT_TRUE(play.isEmpty()) << "a number with no file and a group's title";
-    emit tree->itemActivated(view.group(SoundNumbersView::Unused)->child(1), 0);
+    ASSERT_EQ(show.size(), 1);
+    EXPECT_EQ(show.at(0).at(0).toInt(), 1) << "the first record naming 4242";
+    emit tree->itemActivated(view.group(SoundNumbersView::Shared)->child(0), 0);
     ASSERT_EQ(play.size(), 1);
-    EXPECT_EQ(play.at(0).at(0).toInt(), 1421);
+    EXPECT_EQ(play.at(0).at(0).toInt(), 77);
 }
 
 TEST(SoundNumbersView, SaysWhenTheFolderIsGone)
