@@ -25,7 +25,8 @@ SoundNumbers::~SoundNumbers()
 
 void SoundNumbers::setFolder(const QString &folder)
 {
-    if (folder == m_folder && m_state != State::NoFolder)
+    // A folder that could not be listed is tried again.
+    if (folder == m_folder && (m_state == State::Listed || m_state == State::Listing))
         return;
     m_folder = folder;
     m_files.clear();

@@ -76,6 +76,22 @@ TEST(SoundNumbers, SaysWhenTheFolderIsGoneOrIsNoFolder)
         EXPECT_TRUE(numbers.problem().contains(text(c.folder))) << numbers.problem().toStdString();
         EXPECT_TRUE(numbers.files().empty());
     }
+
+    // The same folder once it is there is listed.
+    std::filesystem::create_directory(dir / "gone");
+    writeFile(dir / "gone" / "unnamed_5.adx", "");
+    SoundNumbers numbers;
+    numbers.setFolder(text(dir / "gone"));
+    settle(numbers);
+    std::filesystem::remove_all(dir / "gone");
+    numbers.rescan();
+    QSignalSpy(&numbers, &SoundNumbers::changed).wait(ListingWait);
+    ASSERT_EQ(numbers.state(), SoundNumbers::State::FolderMissing);
+    std::filesystem::create_directory(dir / "gone");
+    writeFile(dir / "gone" / "unnamed_6.adx", "");
+    numbers.setFolder(text(dir / "gone"));
+    settle(numbers);
+    EXPECT_EQ(numbers.files(), std::vector<int>{6});
 }
 
 TEST(SoundNumbers, ALaterFolderOrRescanWinsOverAnEarlierListing)

@@ -23,6 +23,12 @@ CommentarySounds::CommentarySounds(RelinkDocument &document, QWidget *window, Co
     m_controls->setNumbers(m_numbers);
     m_folderAction = new CommentaryFolderAction(*m_folder, window);
 
+    // Choosing the folder again reads it again, as after adding files to it.
+    connect(m_folderAction, &QAction::triggered, this, [this] {
+        if (m_folder->isChosen())
+            m_numbers->rescan();
+    });
+
     m_usesTimer.setSingleShot(true);
     m_usesTimer.setInterval(0);
     connect(&m_usesTimer, &QTimer::timeout, this, &CommentarySounds::updateUses);

@@ -71,3 +71,31 @@ TEST(CommentarySounds, TheNumbersFollowEveryEditAndUndoWhileAFolderIsChosen)
 }
 
 } // namespace
+
+namespace {
+
+TEST(CommentarySounds, ChoosingTheFolderAgainReadsItAgain)
+{
+    const TempDir programFolder;
+    const TempDir commentary;
+    writeFile(commentary / "unnamed_1.adx", "");
+    const SettingsFile settingsFile;
+    const auto store = settingsFile.open();
+    ScriptedFolderChooser chooser;
+    const FolderChooserSeam::Guard guard(&chooser);
+    QWidget window;
+    RelinkDocument document(nullptr, text(programFolder.path()));
+    CommentarySounds sounds(document, &window, {store.get(), {}});
+    sounds.folder().setRelinkFile(QStringLiteral("/tables/english.bin"));
+
+    chooser.answers = {text(commentary.path()), text(commentary.path())};
+    sounds.folderAction()->trigger();
+    settle(sounds.numbers());
+    EXPECT_EQ(sounds.numbers().files(), std::vector<int>{1});
+    writeFile(commentary / "unnamed_2.adx", "");
+    sounds.folderAction()->trigger();
+    QSignalSpy(&sounds.numbers(), &SoundNumbers::changed).wait(ResultWait);
+    EXPECT_EQ(sounds.numbers().files(), (std::vector<int>{1, 2}));
+}
+
+} // namespace
