@@ -69,10 +69,10 @@ bool RecordFilterModel::lessThan(const QModelIndex &left, const QModelIndex &rig
     switch (left.column()) {
     case RelinkTableModel::Id:
         return compare(a.ID, b.ID);
-    case RelinkTableModel::Team: {
-        const int order = TeamNames::textFor(a.ID).compare(TeamNames::textFor(b.ID), Qt::CaseInsensitive);
-        return order != 0 ? order < 0 : left.row() < right.row();
-    }
+    case RelinkTableModel::Team:
+        // Places, not texts: sorting 32,767 records makes about half a
+        // million comparisons.
+        return compare(TeamNames::orderOf(a.ID), TeamNames::orderOf(b.ID));
     case RelinkTableModel::Status:
         return compare(a.Pole, b.Pole);
     case RelinkTableModel::FirstSound:

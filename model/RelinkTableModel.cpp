@@ -103,6 +103,13 @@ QString RelinkTableModel::statusText(std::int16_t status)
     return toQString(TableTexts::OtherStatus).arg(toQString(TableTexts::Club)).arg(status);
 }
 
+QModelIndex RelinkTableModel::index(int row, int column, const QModelIndex &parent) const
+{
+    if (parent.isValid() || row < 0 || row >= m_rows || column < 0 || column >= ColumnCount)
+        return {};
+    return createIndex(row, column);
+}
+
 int RelinkTableModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : m_rows;

@@ -58,6 +58,9 @@ public:
     // The status as the table window words it.
     static QString statusText(std::int16_t status);
 
+    // What QAbstractTableModel's own gives, without its calls of rowCount and
+    // columnCount: a sort asks for two indexes for every comparison.
+    QModelIndex index(int row, int column, const QModelIndex &parent = {}) const override;
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;

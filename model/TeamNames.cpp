@@ -5,6 +5,9 @@
 
 #include <QHash>
 
+#include <algorithm>
+#include <vector>
+
 namespace quillmoor::TeamNames {
 
 namespace {
@@ -22,6 +25,28 @@ const QHash<std::int16_t, QString> &byId()
     return names;
 }
 
+// One place per 16-bit ID, so that a look-up is one array read.
+const std::vector<std::uint16_t> &places()
+{
+    static const std::vector<std::uint16_t> result = [] {
+        const auto before = [](const QString &a, const QString &b) {
+            return a.compare(b, Qt::CaseInsensitive) < 0;
+        };
+        const auto &names = byId();
+        // The empty text first: the place of every ID without names.
+        std::vector<QString> texts{QString()};
+        texts.insert(texts.end(), names.cbegin(), names.cend());
+        std::sort(texts.begin(), texts.end(), before);
+        std::vector<std::uint16_t> byPlace(std::size_t(1) << 16, 0);
+        for (auto it = names.constBegin(); it != names.constEnd(); ++it) {
+            const auto place = std::lower_bound(texts.cbegin(), texts.cend(), it.value(), before);
+            byPlace[std::uint16_t(it.key())] = std::uint16_t(place - texts.cbegin());
+        }
+        return byPlace;
+    }();
+    return result;
+}
+
 } // namespace
 
 const QString &textFor(std::int16_t id)
@@ -30,6 +55,11 @@ const QString &textFor(std::int16_t id)
     const auto &names = byId();
     const auto found = names.constFind(id);
     return found == names.constEnd() ? none : *found;
+}
+
+int orderOf(std::int16_t id)
+{
+    return places()[std::uint16_t(id)];
 }
 
 void forEach(const std::function<void(std::int16_t id, const QString &text)> &visit)
