@@ -10,9 +10,11 @@ cd "$(dirname "$0")/../../.."
 cmake --preset default >/dev/null
 cmake --build --preset default --target quillmoor zlibtool quillmoor_table_screenshot
 stage=$(mktemp -d)
-trap 'rm -rf "$stage"' EXIT
+# A fixed, plain name: the picture shows the folder's path.
+sounds="${TMPDIR:-/tmp}/quillmoor-screenshot/english"
+trap 'rm -rf "$stage" "$(dirname "$sounds")"' EXIT
 cmake --install build/default --prefix "$stage" >/dev/null
-sounds="$stage/commentary"
+rm -rf "$sounds"
 mkdir -p "$sounds"
 for n in $(seq 1400 3 1550) $(seq 2600 2 2700) 1401 1402 1405 3000; do
     case $n in 1430|1469|2614) continue ;; esac
