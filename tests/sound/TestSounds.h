@@ -21,7 +21,7 @@ struct TestSound
     std::int64_t samples; // per channel
 };
 
-constexpr std::array TestSounds{
+inline constexpr std::array TestSounds{
     TestSound{1421, "unnamed_1421.adx", 16000, 1, 11360},
     TestSound{77, "unnamed_77.adx", 16000, 1, 10784},
     TestSound{3000, "UNNAMED_3000.ADX", 22050, 1, 15392},

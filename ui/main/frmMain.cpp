@@ -13,9 +13,11 @@
 #include "MessageBoxes.h"
 #include "NumberText.h"
 #include "ProgramArt.h"
+#include "RecentFilesMenu.h"
 #include "RelinkTableModel.h"
 #include "Scn_Common_Dialog.h"
 #include "ShellOpen.h"
+#include "TableDrop.h"
 #include "TableWindow.h"
 #include "TeamLookup.h"
 #include "Twips.h"
@@ -26,8 +28,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -36,7 +36,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
@@ -168,10 +167,11 @@ frmMain::frmMain(const QString &appDir, QWidget *parent)
     setPalette(white);
 
     buildControls();
+    m_drop = new TableDrop(this);
+    connect(m_drop, &TableDrop::dropped, this, &frmMain::openDropped);
     buildSounds();
     buildMenus();
     setFocusOrder();
-    setAcceptDrops(true);
     connect(&m_document, &RelinkDocument::opening, this, &frmMain::forgetShownRecord);
     connect(&m_document, &RelinkDocument::recordChanged, this, &frmMain::recordChanged);
     connect(&m_document, &RelinkDocument::recordAppended, this, &frmMain::recordAppended);
@@ -355,9 +355,9 @@ void frmMain::buildMenus()
     menu->setObjectName(QStringLiteral("Menu"));
     m_openAction = action(menu, "MnuFileOpen", QStringLiteral("Open"),
                           QKeySequence(Qt::CTRL | Qt::Key_O), &frmMain::MnuFileOpen_Click);
-    m_recentMenu = menu->addMenu(toQString(MainTexts::RecentFilesMenu));
-    m_recentMenu->setObjectName(QStringLiteral("MnuRecentFiles"));
-    updateRecentFiles();
+    m_recentMenu = new RecentFilesMenu(toQString(MainTexts::RecentFilesMenu), this);
+    menu->addMenu(m_recentMenu);
+    connect(m_recentMenu, &RecentFilesMenu::openRequested, this, &frmMain::openRecent);
     menu->addSeparator();
     m_saveAction = action(menu, "MnuSaveFile", QStringLiteral("Save"),
                           QKeySequence(Qt::CTRL | Qt::Key_S), &frmMain::MnuSaveFile_Click);
@@ -518,9 +518,6 @@ void frmMain::closeEvent(QCloseEvent *event)
 
 bool frmMain::eventFilter(QObject *watched, QEvent *event)
 {
-    // A table dropped on a text box opens, rather than its path going in.
-    if (takeDrag(event))
-        return true;
     if (event->type() == QEvent::ShortcutOverride) {
         auto *key = static_cast<QKeyEvent *>(event);
         // The status box's text field copies, as the other text boxes do.
@@ -602,7 +599,7 @@ void frmMain::MnuFileOpen_Click()
     BusyScope busy(*this);
 
     Scn_Common_Dialog dialog;
-    dialog.setStartFolder(m_recent.lastFolder());
+    dialog.setStartFolder(m_recentMenu->lastFolder());
     const QString P = dialog.OpenFileName(this, toQString(MainTexts::OpenDialogTitle),
                                           toQString(MainTexts::OpenDialogFilter));
     const QString T = dialog.TitleName();
@@ -629,12 +626,18 @@ void frmMain::openRecent(const QString &path)
     if (m_busy)
         return;
     if (!QFileInfo::exists(path)) {
-        m_recent.remove(path);
-        updateRecentFiles();
+        m_recentMenu->remove(path);
         tell(toQString(MainTexts::FileGone).arg(QDir::toNativeSeparators(path)));
         return;
     }
     openFile(path);
+}
+
+void frmMain::openDropped(const QString &path, qsizetype others)
+{
+    openFile(path);
+    if (others > 0 && m_document.sourcePath() == path)
+        tell(toQString(MainTexts::DroppedOthers).arg(QFileInfo(path).fileName()).arg(others));
 }
 
 void frmMain::openChosenFile(const QString &P, const QString &T)
@@ -657,97 +660,9 @@ void frmMain::openChosenFile(const QString &P, const QString &T)
         tell(opened.message);
         return;
     }
-    m_recent.add(P);
-    updateRecentFiles();
+    m_recentMenu->add(P);
     Baza.Addteam();
     reportTeamList();
-}
-
-void frmMain::updateRecentFiles()
-{
-    m_recentMenu->clear();
-    const QStringList files = m_recent.files();
-    for (qsizetype i = 0; i < files.size(); ++i) {
-        const QString path = files.at(i);
-        QString caption = QDir::toNativeSeparators(path);
-        caption.replace(QLatin1Char('&'), QLatin1String("&&"));
-        QAction *entry = m_recentMenu->addAction(
-            QStringLiteral("&%1 %2").arg(i + 1).arg(caption));
-        connect(entry, &QAction::triggered, this, [this, path] { openRecent(path); });
-    }
-    if (!files.isEmpty()) {
-        m_recentMenu->addSeparator();
-        QAction *clear = m_recentMenu->addAction(toQString(MainTexts::ClearRecentFiles));
-        clear->setObjectName(QStringLiteral("MnuClearRecentFiles"));
-        connect(clear, &QAction::triggered, this, [this] {
-            m_recent.clear();
-            updateRecentFiles();
-        });
-    }
-    m_recentMenu->setEnabled(!files.isEmpty() && !m_busy);
-}
-
-QString frmMain::droppedTable(const QMimeData *data)
-{
-    if (!data || !data->hasUrls() || data->urls().isEmpty())
-        return {};
-    const QUrl url = data->urls().constFirst();
-    if (!url.isLocalFile())
-        return {};
-    const QString path = url.toLocalFile();
-    return QFileInfo(path).isFile() ? QFileInfo(path).absoluteFilePath() : QString();
-}
-
-bool frmMain::takeDrag(QEvent *event)
-{
-    switch (event->type()) {
-    case QEvent::DragEnter:
-    case QEvent::DragMove: {
-        auto *drag = static_cast<QDragMoveEvent *>(event);
-        if (droppedTable(drag->mimeData()).isEmpty() || m_busy)
-            return false;
-        drag->acceptProposedAction();
-        return true;
-    }
-    case QEvent::Drop: {
-        auto *drop = static_cast<QDropEvent *>(event);
-        const QString path = droppedTable(drop->mimeData());
-        if (path.isEmpty() || m_busy)
-            return false;
-        drop->acceptProposedAction();
-        const qsizetype others = drop->mimeData()->urls().size() - 1;
-        // Not inside the drop: the program the file came from waits for
-        // the drop to end, and Open may ask a question and run the tool.
-        QTimer::singleShot(0, this, [this, path, others] {
-            openFile(path);
-            if (others > 0 && m_document.sourcePath() == path)
-                tell(toQString(MainTexts::DroppedOthers)
-                         .arg(QFileInfo(path).fileName())
-                         .arg(others));
-        });
-        return true;
-    }
-    default:
-        return false;
-    }
-}
-
-void frmMain::dragEnterEvent(QDragEnterEvent *event)
-{
-    if (!takeDrag(event))
-        QMainWindow::dragEnterEvent(event);
-}
-
-void frmMain::dragMoveEvent(QDragMoveEvent *event)
-{
-    if (!takeDrag(event))
-        QMainWindow::dragMoveEvent(event);
-}
-
-void frmMain::dropEvent(QDropEvent *event)
-{
-    if (!takeDrag(event))
-        QMainWindow::dropEvent(event);
 }
 
 void frmMain::reportTeamList()
@@ -835,7 +750,8 @@ void frmMain::updateTitle()
 void frmMain::setCommandsEnabled(bool enabled)
 {
     m_openAction->setEnabled(enabled);
-    m_recentMenu->setEnabled(enabled && !m_recent.files().isEmpty());
+    m_recentMenu->setAvailable(enabled);
+    m_drop->setAvailable(enabled);
     m_saveAction->setEnabled(enabled);
     m_undoAction->setEnabled(enabled && m_document.undoStack().canUndo());
     m_redoAction->setEnabled(enabled && m_document.undoStack().canRedo());

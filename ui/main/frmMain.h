@@ -2,7 +2,6 @@
 
 #include "IdListView.h"
 #include "ListBox.h"
-#include "RecentFiles.h"
 #include "RelinkDocument.h"
 #include "TableWindow.h"
 #include "TeamListHost.h"
@@ -20,7 +19,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QMimeData;
 
 namespace quillmoor {
 
@@ -29,6 +27,8 @@ class CommentarySounds;
 class CsvCommands;
 class IdListModel;
 class RelinkTableModel;
+class RecentFilesMenu;
+class TableDrop;
 class frmMainWork;
 
 // The program's one editing window. It owns the relink table for the whole
@@ -85,9 +85,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void dragEnterEvent(QDragEnterEvent *event) override;
-    void dragMoveEvent(QDragMoveEvent *event) override;
-    void dropEvent(QDropEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -110,12 +107,9 @@ private:
     void openChosenFile(const QString &P, const QString &T);
     // An entry of Recent files; one whose file is gone leaves the list.
     void openRecent(const QString &path);
-    void updateRecentFiles();
-    // The table file a drag carries first, as an absolute path; empty when
-    // the first is no local file.
-    static QString droppedTable(const QMimeData *data);
-    // A drag over the window or one of its boxes; true when it was a table's.
-    bool takeDrag(QEvent *event);
+    // A drop of `others` + 1 files: the first opens, and the user is told
+    // of the rest.
+    void openDropped(const QString &path, qsizetype others);
     // Save; true when the file was saved.
     bool saveCommand();
     // Before the table is replaced or dropped: asks whether to save unsaved
@@ -198,7 +192,6 @@ private:
     CsvCommands *m_csv = nullptr;
     QPointer<TableWindow> m_tableWindow;
     CommentarySounds *m_sounds = nullptr;
-    RecentFiles m_recent;
 
     QGroupBox *Frame1 = nullptr;
     QGroupBox *Frame2 = nullptr;
@@ -219,7 +212,8 @@ private:
     Button_XP *cmd_QSave = nullptr;
     QLabel *Image1 = nullptr;
     QAction *m_openAction = nullptr;
-    QMenu *m_recentMenu = nullptr;
+    RecentFilesMenu *m_recentMenu = nullptr;
+    TableDrop *m_drop = nullptr;
     QAction *m_saveAction = nullptr;
     QAction *m_undoAction = nullptr;
     QAction *m_redoAction = nullptr;
