@@ -4,6 +4,7 @@
 #include "ReadOnlyFile.h"
 #include "TeamListHost.h"
 
+#include <bit>
 #include <fstream>
 #include <limits>
 #include <memory>
@@ -210,12 +211,6 @@ bool Baza::Zapisz(const std::filesystem::path &Str_Path)
         return false;
     const std::filesystem::path &target = Str_Path.empty() ? m_path : Str_Path;
 
-    // The whole file in one buffer and one write; every byte of the buffer is
-    // encoded, so it is not zero-filled first.
-    const std::size_t size = relink::fileSizeFor(m_records.size());
-    const auto buffer = std::make_unique_for_overwrite<std::uint8_t[]>(size);
-    relink::encodeTable(m_records, buffer.get());
-
     std::error_code error;
     if (target.empty() || std::filesystem::is_directory(target, error))
         return false;
@@ -223,7 +218,22 @@ bool Baza::Zapisz(const std::filesystem::path &Str_Path)
     std::ofstream file(target, std::ios::binary | std::ios::trunc);
     if (!file)
         return false;
-    file.write(reinterpret_cast<const char *>(buffer.get()), std::streamsize(size));
+    if constexpr (std::endian::native == std::endian::little) {
+        // The records in memory are the file's bytes already: they are
+        // written from the table itself, after the header, with no copy.
+        std::uint8_t header[relink::HeaderSize];
+        relink::encodeHeader(relink::headerFor(Count()), header);
+        file.write(reinterpret_cast<const char *>(header), std::streamsize(relink::HeaderSize));
+        file.write(reinterpret_cast<const char *>(m_records.data()),
+                   std::streamsize(m_records.size() * relink::RecordSize));
+    } else {
+        // The whole file in one buffer; every byte of it is encoded, so it
+        // is not zero-filled first.
+        const std::size_t size = relink::fileSizeFor(m_records.size());
+        const auto buffer = std::make_unique_for_overwrite<std::uint8_t[]>(size);
+        relink::encodeTable(m_records, buffer.get());
+        file.write(reinterpret_cast<const char *>(buffer.get()), std::streamsize(size));
+    }
     file.close();
     return !file.fail();
 }
