@@ -1,5 +1,7 @@
 #include "FolderChooser.h"
 
+#include "KeptFileDialog.h"
+
 #include <QFileDialog>
 #include <QPointer>
 
@@ -7,9 +9,7 @@ namespace quillmoor {
 
 namespace {
 
-// As with the open-file dialog: Qt's file dialog writes its state to the
-// user's "QtProject" settings whenever one is destroyed, so one dialog
-// serves the whole run and belongs to its owner only while it is shown.
+// One dialog for the whole run (see KeptFileDialog).
 QFileDialog &RunLongDialog()
 {
     static QPointer<QFileDialog> dialog;
@@ -28,16 +28,10 @@ public:
     std::optional<QString> chooseFolder(QWidget *parent, const QString &title, const QString &start) override
     {
         QFileDialog &dialog = RunLongDialog();
-        dialog.setParent(parent, dialog.windowFlags());
         dialog.setWindowTitle(title);
         if (!start.isEmpty())
             dialog.setDirectory(start);
-        const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
-        const QString folder = chosen ? dialog.selectedFiles().constFirst() : QString();
-        dialog.setParent(nullptr, dialog.windowFlags());
-        if (!chosen)
-            return std::nullopt;
-        return folder;
+        return KeptFileDialog::run(dialog, parent);
     }
 };
 
