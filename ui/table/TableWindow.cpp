@@ -62,6 +62,11 @@ TableWindow::TableWindow(RelinkTableModel &table, CsvCommands &csv, QWidget *par
 
     m_view = new QTableView(client);
     m_view->setObjectName(QStringLiteral("table"));
+    // Row heights before the rows: set afterwards, the header would resize
+    // and announce each of the 32,767 rows of a large table in turn.
+    m_view->verticalHeader()->hide();
+    m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_view->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     m_view->setModel(m_filter);
     m_view->setItemDelegate(new RecordDelegate(m_view));
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -70,9 +75,6 @@ TableWindow::TableWindow(RelinkTableModel &table, CsvCommands &csv, QWidget *par
     // starts by typing, F2 or a click on the selected cell.
     m_view->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
                             | QAbstractItemView::SelectedClicked);
-    m_view->verticalHeader()->hide();
-    m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_view->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     const int charWidth = fontMetrics().averageCharWidth();
     const QFontMetrics titleMetrics(m_view->horizontalHeader()->font());
     for (int column = 0; column < RelinkTableModel::ColumnCount; ++column) {
