@@ -6,6 +6,7 @@
 #include "FileChooser.h"
 #include "MessageBoxes.h"
 #include "RelinkFormat.h"
+#include "RelinkTestFiles.h"
 #include "ShellOpen.h"
 
 #include <QByteArray>
@@ -138,27 +139,6 @@ inline void clickEntry(QListView *list, const QString &entry)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(entryAt(list, row)).center());
 }
 
-inline QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-inline bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        && file.write(bytes) == bytes.size();
-}
-
-// An expanded relink file holding `records`, built with the core's coders.
-inline QByteArray relinkTable(const std::vector<RelinkRecord> &records)
-{
-    QByteArray bytes(qsizetype(relink::fileSizeFor(records.size())), '\0');
-    relink::encodeTable(records, reinterpret_cast<std::uint8_t *>(bytes.data()));
-    return bytes;
-}
-
 inline std::vector<RelinkRecord> decodeTable(const QByteArray &bytes)
 {
     std::vector<RelinkRecord> records;
@@ -167,40 +147,6 @@ inline std::vector<RelinkRecord> decodeTable(const QByteArray &bytes)
          at += qsizetype(relink::RecordSize))
         records.push_back(relink::decodeRecord(data + at));
     return records;
-}
-
-// A record whose fields all differ, so that a field written to the wrong
-// place shows.
-inline RelinkRecord record(std::int16_t id, std::int16_t pole, std::int16_t first,
-                           std::int16_t two, std::int16_t three)
-{
-    RelinkRecord r;
-    r.ID = id;
-    r.Pole = pole;
-    r.FirstValue = first;
-    r.Pole2 = std::int16_t(-id);
-    r.TwoValue = two;
-    r.Pole3 = std::int16_t(id + 7);
-    r.ThreeValue = three;
-    r.Pole4 = std::int16_t(-32768 + id);
-    r.Pole5 = 0x01020304 + id;
-    r.Pole6 = -1 - id;
-    r.Pole7 = 0x7FFFFFFF - id;
-    r.Pole8 = -0x7FFFFFFF - 1 + id;
-    r.Pole9 = id * 9;
-    r.Pole10 = id * -13;
-    r.Pole11 = 0x00FF00FF;
-    r.Pole12 = id;
-    return r;
-}
-
-// The real tool, run directly: true when it ended well.
-inline bool runTool(const QStringList &arguments)
-{
-    QProcess tool;
-    tool.start(QStringLiteral(QUILLMOOR_ZLIBTOOL), arguments);
-    return tool.waitForFinished(30'000) && tool.exitStatus() == QProcess::NormalExit
-        && tool.exitCode() == 0;
 }
 
 // A program folder: the real tool in zlib/, the work folder zlib/temp/, a
