@@ -37,6 +37,9 @@ public:
 };
 
 // What the stream must satisfy beyond being a valid zlib stream.
+// Deflate's largest expansion: 258 bytes from two bits, plus block overhead.
+constexpr std::size_t MaxDeflateRatio = 1032;
+
 struct StreamLimits
 {
     std::size_t maxExpanded = MaxExpandedSize;
@@ -68,10 +71,19 @@ ToolError inflateInto(std::span<const std::uint8_t> input, const StreamLimits &l
             fed += piece;
         }
         if (used == expanded.size()) {
-            // An unknown length grows by doubling, from one chunk.
-            const std::size_t wanted = used == 0 && knownLength > 0 ? knownLength + 1
-                                                                    : std::max(used * 2, ChunkSize);
-            expanded.resize(std::min(wanted, roomLimit));
+            // An unknown length grows by doubling, from one chunk. A claimed
+            // one is believed only as far as deflate can expand the input
+            // (at most 1,032 times), so a lying header costs no more memory
+            // than an honest stream could.
+            const std::size_t possible = input.size() * MaxDeflateRatio + ChunkSize;
+            const std::size_t wanted = used == 0 && knownLength > 0
+                ? std::min(knownLength + 1, possible)
+                : std::max(used * 2, ChunkSize);
+            // Exactly this much: a vector left to grow by itself would take
+            // twice the limit for the last byte past it.
+            const std::size_t size = std::min(wanted, roomLimit);
+            expanded.reserve(size);
+            expanded.resize(size);
         }
         const std::size_t room = std::min<std::size_t>(expanded.size() - used,
                                                        std::numeric_limits<uInt>::max());
