@@ -6,6 +6,7 @@
 #include "CommentarySounds.h"
 #include "CsvCommands.h"
 #include "IdListModel.h"
+#include "InputBlocker.h"
 #include "Int16Validator.h"
 #include "MainButtons.h"
 #include "MainTexts.h"
@@ -121,19 +122,17 @@ class frmMain::BusyScope
 {
 public:
     explicit BusyScope(frmMain &window)
-        : m_window(window), m_focus(QApplication::focusWidget())
+        : m_window(window), m_blocker(&window), m_focus(QApplication::focusWidget())
     {
         m_window.m_busy = true;
-        m_window.centralWidget()->setEnabled(false);
         m_window.setCommandsEnabled(false);
     }
     ~BusyScope()
     {
         // Input that queued up while the command read files without waiting
-        // for events reaches the controls now, while they still refuse it.
+        // for events reaches the window now, while it is still dropped.
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
-        m_window.centralWidget()->setEnabled(true);
         m_window.setCommandsEnabled(true);
         if (m_focus && m_focus->isEnabled() && m_focus->isVisible())
             m_focus->setFocus(Qt::ActiveWindowFocusReason);
@@ -145,6 +144,7 @@ public:
 
 private:
     frmMain &m_window;
+    const InputBlocker m_blocker;
     QPointer<QWidget> m_focus;
 };
 

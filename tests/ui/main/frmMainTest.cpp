@@ -30,6 +30,8 @@
 #include <QTimer>
 #include <QUndoStack>
 
+#include <utility>
+
 using namespace quillmoor;
 using namespace quillmoor::test;
 
@@ -723,17 +725,25 @@ private slots:
         w.open(services, file);
         Window::click(w.List2, QStringLiteral("ENGLAND"));
         const QPoint austria = w.List2->visualItemRect(w.List2->item(0)).center();
-        services.chooser.onAnswer = [&](const QString &) {
-            QWidget *viewport = w.List2->viewport();
-            for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-                QCoreApplication::postEvent(
-                    viewport, new QMouseEvent(type, austria, viewport->mapToGlobal(austria),
-                                              Qt::LeftButton, Qt::LeftButton, {}));
-            for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
-                QCoreApplication::postEvent(w.txt[1], new QKeyEvent(type, Qt::Key_9, {},
-                                                                    QStringLiteral("9")));
-        };
+        // Queued while the team list is read, the last step of Open, which
+        // waits for no event: only the command's end can deliver them.
+        bool posted = false;
+        const QMetaObject::Connection reading = connect(
+            w.List2->model(), &QAbstractItemModel::rowsInserted, &w.window, [&] {
+                if (std::exchange(posted, true))
+                    return;
+                QWidget *viewport = w.List2->viewport();
+                for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+                    QCoreApplication::postEvent(
+                        viewport, new QMouseEvent(type, austria, viewport->mapToGlobal(austria),
+                                                  Qt::LeftButton, Qt::LeftButton, {}));
+                for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+                    QCoreApplication::postEvent(w.txt[1], new QKeyEvent(type, Qt::Key_9, {},
+                                                                        QStringLiteral("9")));
+            });
         w.open(services, file);
+        disconnect(reading);
+        QVERIFY(posted);
         QCoreApplication::processEvents();
         QCOMPARE(w.List2->selectedItems().size(), qsizetype(0));
         QVERIFY(w.txt[1]->text().isEmpty());
