@@ -2,11 +2,10 @@
 # Checks the installed package as a user who is not root meets it: that user
 # opens and saves a copy of the sample table in the installed editor (see
 # drive-editor.sh), with the work folder in the user's cache, and nothing is
-# written under /usr. Run as root where the package is installed, e.g. in a
-# fresh Debian:
-#   make package
-#   ../shared/tools/fresh-debian-check --deb build/package/quillmoor_0.1.0_amd64.deb \
-#       'sh tests/package/check-installed.sh'
+# written under /usr. Run as root from the project's folder on a fresh
+# Debian 12 where build/package/quillmoor_0.1.0_amd64.deb (from
+# `make package`) is installed:
+#   sh tests/package/check-installed.sh
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 project=$(cd "$here/../.." && pwd)
