@@ -110,7 +110,10 @@ std::string_view cellAt(const CsvRow &row, std::size_t place)
 
 std::string quoted(std::string_view text)
 {
-    return "\"" + std::string(text) + "\"";
+    std::string result;
+    result.reserve(text.size() + 2);
+    result.append(1, '"').append(text).append(1, '"');
+    return result;
 }
 
 // A number cell; an empty one gives nullopt and no error.

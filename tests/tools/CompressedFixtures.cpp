@@ -63,12 +63,12 @@ Bytes zlibStream(const Bytes &plain, int level)
 Bytes container(const std::array<std::uint8_t, 3> &flags, const Bytes &stream,
                 std::uint32_t streamLength, std::uint32_t expandedLength)
 {
-    Bytes bytes(WrittenSignature.begin(), WrittenSignature.end());
+    Bytes bytes(HeaderSize + stream.size(), 0);
+    std::copy(WrittenSignature.begin(), WrittenSignature.end(), bytes.begin());
     std::copy(flags.begin(), flags.end(), bytes.begin());
-    bytes.resize(HeaderSize);
     putUInt32LE(bytes, StreamLengthOffset, streamLength);
     putUInt32LE(bytes, ExpandedLengthOffset, expandedLength);
-    bytes.insert(bytes.end(), stream.begin(), stream.end());
+    std::copy(stream.begin(), stream.end(), bytes.begin() + HeaderSize);
     return bytes;
 }
 
