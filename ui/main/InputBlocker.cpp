@@ -33,7 +33,7 @@ bool isInput(QEvent::Type type)
 
 } // namespace
 
-InputBlocker::InputBlocker(QWidget *window) : m_window(window)
+InputBlocker::InputBlocker()
 {
     QCoreApplication::instance()->installEventFilter(this);
 }
@@ -46,7 +46,7 @@ InputBlocker::~InputBlocker()
 bool InputBlocker::eventFilter(QObject *watched, QEvent *event)
 {
     if (isInput(event->type()) && watched->isWidgetType()
-        && static_cast<QWidget *>(watched)->window() == m_window)
+        && !static_cast<QWidget *>(watched)->window()->isModal())
         return true;
     return QObject::eventFilter(watched, event);
 }

@@ -122,7 +122,7 @@ class frmMain::BusyScope
 {
 public:
     explicit BusyScope(frmMain &window)
-        : m_window(window), m_blocker(&window), m_focus(QApplication::focusWidget())
+        : m_window(window), m_focus(QApplication::focusWidget())
     {
         m_window.m_busy = true;
         m_window.setCommandsEnabled(false);
