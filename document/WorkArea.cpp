@@ -109,7 +109,10 @@ void WorkArea::removeAbandoned(const QString &workFolder)
     const QDir folder(workFolder);
     for (const QFileInfo &entry :
          folder.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
-        if (!areaPattern().match(entry.fileName()).hasMatch())
+        // A link named like an area leads elsewhere: what it leads to is
+        // never the program's to delete.
+        if (!areaPattern().match(entry.fileName()).hasMatch() || entry.isSymLink()
+            || entry.isJunction())
             continue;
         const QString area = entry.absoluteFilePath();
         if (!QFileInfo::exists(area + QLatin1Char('/') + LockName)) {

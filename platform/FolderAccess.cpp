@@ -1,6 +1,8 @@
 #include "FolderAccess.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 namespace quillmoor {
 
@@ -12,7 +14,16 @@ public:
     bool isReadOnly(const QString &folder) override
     {
         const QFileInfo info(folder);
-        return info.isDir() && !info.isWritable();
+        if (!info.isDir())
+            return false;
+#ifdef Q_OS_WIN
+        // On NTFS the folder's access rights, not its attributes, say who may
+        // write (Program Files, say): only a write tells.
+        QTemporaryFile probe(QDir(folder).filePath(QStringLiteral("write-test-XXXXXX")));
+        return !probe.open();
+#else
+        return !info.isWritable();
+#endif
     }
 };
 

@@ -122,6 +122,11 @@ TEST(WorkArea, AStartRemovesOnlyAbandonedAreasAndTheToolsLeftovers)
     ASSERT_TRUE(setAge(work + QStringLiteral("window-2-1"), 120));
     ASSERT_TRUE(makeFolderWithFile(work + QStringLiteral("window-notes")));
     ASSERT_TRUE(setAge(work + QStringLiteral("window-notes"), 120));
+    // A link named like an old area leads to a folder of someone else's.
+    const QString elsewhere = folder.appDir() + QStringLiteral("elsewhere");
+    ASSERT_TRUE(makeFolderWithFile(elsewhere));
+    ASSERT_TRUE(setAge(elsewhere, 120));
+    ASSERT_TRUE(QFile::link(elsewhere, work + QStringLiteral("window-3-1")));
     ASSERT_TRUE(writeAll(work + QStringLiteral(".zlibtool-0123456789abcdef.tmp"), "half"));
     ASSERT_TRUE(writeAll(work + QStringLiteral(".zlibtool-0123.tmp"), "not the tool's"));
 
@@ -137,6 +142,7 @@ TEST(WorkArea, AStartRemovesOnlyAbandonedAreasAndTheToolsLeftovers)
         {work + QStringLiteral("window-1-1/relink.bin"), true},
         {work + QStringLiteral("window-2-1"), false},
         {work + QStringLiteral("window-notes/relink.bin"), true},
+        {elsewhere + QStringLiteral("/relink.bin"), true},
         {work + QStringLiteral(".zlibtool-0123456789abcdef.tmp"), false},
         {work + QStringLiteral(".zlibtool-0123.tmp"), true},
     };

@@ -1,6 +1,6 @@
 #include "InputBlocker.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 #include <QWidget>
 
@@ -45,8 +45,12 @@ InputBlocker::~InputBlocker()
 
 bool InputBlocker::eventFilter(QObject *watched, QEvent *event)
 {
-    if (isInput(event->type()) && watched->isWidgetType()
-        && !static_cast<QWidget *>(watched)->window()->isModal())
+    // A modal dialog of the command (a file dialog, a message box) and the
+    // popups it opens (lists, completions, menus, which are windows of their
+    // own) take input as usual; Qt keeps it from the windows they block.
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget())
+        return QObject::eventFilter(watched, event);
+    if (isInput(event->type()) && watched->isWidgetType())
         return true;
     return QObject::eventFilter(watched, event);
 }

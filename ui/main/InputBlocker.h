@@ -8,8 +8,8 @@ namespace quillmoor {
 // program's windows are dropped: input that arrives while a command runs was
 // meant for what was on show before, in the main window or the table window
 // alike. The windows keep their look (no disabled repaint for a command of a
-// few milliseconds); modal windows, such as the command's own dialogs and
-// message boxes, take input as usual.
+// few milliseconds); while a modal window is up, such as the command's own
+// file dialog or a message box, input goes as Qt's modality lets it.
 class InputBlocker : public QObject
 {
     Q_OBJECT

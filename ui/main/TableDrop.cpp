@@ -36,16 +36,25 @@ bool TableDrop::eventFilter(QObject *watched, QEvent *event)
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto *drag = static_cast<QDragMoveEvent *>(event);
-        if (!m_available || firstTable(drag->mimeData()).isEmpty())
+        if (firstTable(drag->mimeData()).isEmpty())
             return false;
-        drag->acceptProposedAction();
+        // While a command runs a table is refused, and never goes into a
+        // box as text either.
+        if (m_available)
+            drag->acceptProposedAction();
+        else
+            drag->ignore();
         return true;
     }
     case QEvent::Drop: {
         auto *drop = static_cast<QDropEvent *>(event);
         const QString path = firstTable(drop->mimeData());
-        if (!m_available || path.isEmpty())
+        if (path.isEmpty())
             return false;
+        if (!m_available) {
+            drop->ignore();
+            return true;
+        }
         drop->acceptProposedAction();
         const qsizetype others = drop->mimeData()->urls().size() - 1;
         QTimer::singleShot(0, this, [this, path, others] { emit dropped(path, others); });

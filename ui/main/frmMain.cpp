@@ -124,8 +124,9 @@ public:
     explicit BusyScope(frmMain &window)
         : m_window(window), m_focus(QApplication::focusWidget())
     {
-        m_window.m_busy = true;
         m_window.setCommandsEnabled(false);
+        // Last: once set, only the destructor clears it.
+        m_window.m_busy = true;
     }
     ~BusyScope()
     {
@@ -513,6 +514,7 @@ void frmMain::closeEvent(QCloseEvent *event)
     ClearTempFolder();
     if (m_tableWindow)
         m_tableWindow->close();
+    m_closed = true;
     event->accept();
 }
 
@@ -594,7 +596,9 @@ void frmMain::tell(const QString &text)
 
 void frmMain::MnuFileOpen_Click()
 {
-    if (m_busy || !maybeSave())
+    // A close asked for during the Save under the question may have been
+    // carried out.
+    if (m_busy || !maybeSave() || m_closed)
         return;
     BusyScope busy(*this);
 
@@ -614,7 +618,9 @@ void frmMain::MnuFileOpen_Click()
 
 void frmMain::openFile(const QString &path)
 {
-    if (m_busy || !maybeSave())
+    // A close asked for during the Save under the question may have been
+    // carried out.
+    if (m_busy || !maybeSave() || m_closed)
         return;
     BusyScope busy(*this);
     const QFileInfo file(path);

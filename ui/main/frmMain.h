@@ -186,6 +186,8 @@ private:
     bool m_busy = false;
     bool m_closePending = false;
     bool m_quitPending = false;
+    // The window was closed; a command that asked a question before it ends.
+    bool m_closed = false;
     QPointer<frmMainWork> m_guide;
     RelinkTableModel *m_tableModel = nullptr;
     IdListModel *m_idList = nullptr;
