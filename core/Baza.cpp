@@ -2,6 +2,7 @@
 
 #include "NumberText.h"
 #include "ReadOnlyFile.h"
+#include "RelinkHeaderCheck.h"
 #include "TeamListHost.h"
 
 #include <bit>
@@ -11,36 +12,6 @@
 #include <utility>
 
 namespace quillmoor {
-
-namespace {
-
-// The header tests in the order they are made; the first that fails names
-// the error.
-struct HeaderTest
-{
-    bool (*passes)(const RelinkHeader &);
-    LoadError error;
-};
-
-constexpr HeaderTest HeaderTests[] = {
-    {[](const RelinkHeader &h) { return h.SignatureA == relink::SignatureA; }, LoadError::BadSignatureA},
-    {[](const RelinkHeader &h) { return h.SignatureB == relink::SignatureB; }, LoadError::BadSignatureB},
-    {[](const RelinkHeader &h) { return h.DataOffset == relink::DataOffset; }, LoadError::BadDataOffset},
-    {[](const RelinkHeader &h) { return h.SignatureC == relink::SignatureC; }, LoadError::BadSignatureC},
-    {[](const RelinkHeader &h) { return h.ReservedA == 0; }, LoadError::BadReservedA},
-    {[](const RelinkHeader &h) { return h.ReservedB == 0; }, LoadError::BadReservedB},
-    {[](const RelinkHeader &h) { return h.ReservedC == 0; }, LoadError::BadReservedC},
-    {[](const RelinkHeader &h) { return h.RecordCount > 0; }, LoadError::BadRecordCount},
-    {[](const RelinkHeader &h) { return h.DataSize > 0; }, LoadError::BadDataSize},
-};
-
-// DataSize / 48, a half going to the even neighbour (24 gives 0, 72 gives 2).
-std::int64_t recordCountFor(std::int32_t dataSize)
-{
-    return static_cast<std::int64_t>(roundHalfEven(double(dataSize) / double(relink::RecordSize)));
-}
-
-} // namespace
 
 Baza::Baza(TeamListHost *host) : m_host(host) {}
 
@@ -182,12 +153,10 @@ bool Baza::Wczytaj(const std::filesystem::path &Str_Path)
     if (headerRead < 0)
         return fail(LoadError::ReadFailed);
     const RelinkHeader header = relink::decodeHeader(headerBytes);
-    for (const HeaderTest &test : HeaderTests) {
-        if (!test.passes(header))
-            return fail(test.error);
-    }
+    if (const LoadError error = checkRelinkHeader(header); error != LoadError::None)
+        return fail(error);
 
-    const std::int64_t count = recordCountFor(header.DataSize);
+    const std::int64_t count = relinkRecordCountFor(header.DataSize);
     if (count <= 0)
         return fail(LoadError::NoRecords);
     const std::uint64_t recordBytes = std::uint64_t(count) * relink::RecordSize;
