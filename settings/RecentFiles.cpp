@@ -1,8 +1,9 @@
 #include "RecentFiles.h"
 
+#include "ProgramSettings.h"
+
 #include <algorithm>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -12,11 +13,6 @@ namespace quillmoor {
 namespace {
 
 const QString Key = QStringLiteral("RecentFiles/files");
-
-QString orProgramName(const QString &name)
-{
-    return name.isEmpty() ? QStringLiteral("Quillmoor") : name;
-}
 
 // The same file named twice is one entry; on Windows names differ in case
 // only when the files do not.
@@ -36,11 +32,7 @@ QString normalised(const QString &path)
 
 } // namespace
 
-RecentFiles::RecentFiles()
-    : m_own(std::make_unique<QSettings>(QSettings::UserScope,
-                                        orProgramName(QCoreApplication::organizationName()),
-                                        orProgramName(QCoreApplication::applicationName()))),
-      m_store(m_own.get())
+RecentFiles::RecentFiles() : m_own(programSettings()), m_store(m_own.get())
 {
 }
 

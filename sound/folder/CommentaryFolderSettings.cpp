@@ -1,25 +1,13 @@
 #include "CommentaryFolderSettings.h"
 
-#include <QCoreApplication>
+#include "ProgramSettings.h"
+
 #include <QFileInfo>
 #include <QSettings>
 
 namespace quillmoor {
 
-namespace {
-
-QString orProgramName(const QString &name)
-{
-    return name.isEmpty() ? QStringLiteral("Quillmoor") : name;
-}
-
-} // namespace
-
-CommentaryFolderSettings::CommentaryFolderSettings()
-    : m_own(std::make_unique<QSettings>(QSettings::UserScope, orProgramName(QCoreApplication::organizationName()),
-                                        orProgramName(QCoreApplication::applicationName())))
-    , m_store(m_own.get())
-{}
+CommentaryFolderSettings::CommentaryFolderSettings() : m_own(programSettings()), m_store(m_own.get()) {}
 
 CommentaryFolderSettings::CommentaryFolderSettings(QSettings &store) : m_store(&store) {}
 
