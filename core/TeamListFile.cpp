@@ -125,10 +125,18 @@ TeamListRead readTeamListChecked(const std::filesystem::path &path)
         return result;
     // Only what fits under the bound is read: the bound holds even for a file
     // that grows while it is read, or one whose size the system cannot tell.
-    std::string bytes(TeamListLimits::MaxFileSize + 1, '\0');
-    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    // A read error part-way leaves what was read before it.
-    bytes.resize(static_cast<std::size_t>(file.gcount()));
+    // Read in blocks, so that a list of a few KiB fills no buffer of the
+    // bound's size. A read error part-way leaves what was read before it.
+    constexpr std::size_t BlockSize = 16 * 1024;
+    constexpr auto Bound = static_cast<std::size_t>(TeamListLimits::MaxFileSize);
+    std::string bytes;
+    while (file && bytes.size() <= Bound) {
+        const std::size_t had = bytes.size();
+        const std::size_t want = std::min(BlockSize, Bound + 1 - had);
+        bytes.resize(had + want);
+        file.read(bytes.data() + had, static_cast<std::streamsize>(want));
+        bytes.resize(had + static_cast<std::size_t>(file.gcount()));
+    }
     if (bytes.size() > TeamListLimits::MaxFileSize) {
         result.status = TeamListStatus::TooLarge;
         return result;
