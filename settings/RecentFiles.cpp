@@ -3,6 +3,8 @@
 #include "ProgramSettings.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include <QDir>
 #include <QFileInfo>
@@ -30,18 +32,46 @@ QString normalised(const QString &path)
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
-} // namespace
-
-RecentFiles::RecentFiles() : m_own(programSettings()), m_store(m_own.get())
+// Every list of the process, so that one writes its change before another
+// reads the settings.
+std::vector<RecentFiles *> &lists()
 {
+    static std::vector<RecentFiles *> all;
+    return all;
 }
 
-RecentFiles::RecentFiles(QSettings &store) : m_store(&store) {}
+} // namespace
 
-RecentFiles::~RecentFiles() = default;
+RecentFiles::RecentFiles() : RecentFiles(nullptr) {}
+
+RecentFiles::RecentFiles(QSettings &store) : RecentFiles(&store) {}
+
+RecentFiles::RecentFiles(QSettings *store)
+    : m_own(store ? nullptr : programSettings()), m_store(store ? store : m_own.get())
+{
+    m_writeTimer.setSingleShot(true);
+    m_writeTimer.setInterval(WriteDelayMs);
+    m_writeTimer.callOnTimeout([this] { flush(); });
+    lists().push_back(this);
+}
+
+RecentFiles::~RecentFiles()
+{
+    flush();
+    std::erase(lists(), this);
+}
 
 QStringList RecentFiles::files() const
 {
+    return m_unwritten ? *m_unwritten : stored();
+}
+
+QStringList RecentFiles::stored() const
+{
+    for (RecentFiles *other : lists()) {
+        if (other != this)
+            other->flush();
+    }
     QStringList files;
     // A hand-edited settings file may hold anything: keep paths only, once.
     for (const QString &entry : m_store->value(Key).toStringList()) {
@@ -62,7 +92,7 @@ void RecentFiles::add(const QString &path)
     files.prepend(entry);
     while (files.size() > MaxEntries)
         files.removeLast();
-    store(files);
+    change(std::move(files));
 }
 
 void RecentFiles::remove(const QString &path)
@@ -70,12 +100,12 @@ void RecentFiles::remove(const QString &path)
     const QString entry = normalised(path);
     QStringList files = this->files();
     files.removeIf([&](const QString &kept) { return sameFile(kept, entry); });
-    store(files);
+    change(std::move(files));
 }
 
 void RecentFiles::clear()
 {
-    store({});
+    change({});
 }
 
 QString RecentFiles::lastFolder() const
@@ -84,8 +114,18 @@ QString RecentFiles::lastFolder() const
     return files.isEmpty() ? QString() : QFileInfo(files.constFirst()).absolutePath();
 }
 
-void RecentFiles::store(const QStringList &files)
+void RecentFiles::change(QStringList files)
 {
+    m_unwritten = std::move(files);
+    m_writeTimer.start();
+}
+
+void RecentFiles::flush()
+{
+    m_writeTimer.stop();
+    if (!m_unwritten)
+        return;
+    const QStringList files = *std::exchange(m_unwritten, std::nullopt);
     if (files.isEmpty())
         m_store->remove(Key);
     else
