@@ -130,11 +130,12 @@ public:
     }
     ~BusyScope()
     {
+        // Enabled first, so that the window paints its end state once.
+        m_window.setCommandsEnabled(true);
         // Input that queued up while the command read files without waiting
-        // for events reaches the window now, while it is still dropped.
+        // for events reaches the window now, while the blocker still drops it.
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
-        m_window.setCommandsEnabled(true);
         if (m_focus && m_focus->isEnabled() && m_focus->isVisible())
             m_focus->setFocus(Qt::ActiveWindowFocusReason);
         m_window.m_busy = false;
