@@ -15,8 +15,7 @@ void Baza::Addteam()
     m_host->clearTeamList();
     const TeamListRead read = readTeamListChecked(m_host->teamListFile());
     m_teamListStatus = read.status;
-    for (const std::u16string &name : read.items)
-        m_host->appendTeam(name);
+    m_host->appendTeams(read.items);
 }
 
 void Baza::IDtoTEAM()

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace quillmoor {
 
@@ -21,9 +22,10 @@ public:
     // the window knows a list of the user's own.
     virtual std::filesystem::path teamListFile() const { return teamListPath(appDir()); }
 
-    // Team list.
+    // Team list. Entries are added all at once: a list told of each entry
+    // alone lays itself out and repaints for each.
     virtual void clearTeamList() = 0;
-    virtual void appendTeam(const std::u16string &name) = 0;
+    virtual void appendTeams(const std::vector<std::u16string> &names) = 0;
     // Text of the selected team; empty when none is selected.
     virtual std::u16string selectedTeamText() const = 0;
 

@@ -13,7 +13,10 @@ class FakeTeamListHost : public TeamListHost
 public:
     std::filesystem::path appDir() const override { return folder; }
     void clearTeamList() override { teams.clear(); }
-    void appendTeam(const std::u16string &name) override { teams.push_back(name); }
+    void appendTeams(const std::vector<std::u16string> &names) override
+    {
+        teams.insert(teams.end(), names.begin(), names.end());
+    }
     std::u16string selectedTeamText() const override { return selectedTeam; }
     void selectIdText(const std::u16string &idText) override { idSelections.push_back(idText); }
     std::u16string newIdText() const override { return newId; }

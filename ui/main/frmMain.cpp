@@ -458,9 +458,13 @@ void frmMain::clearTeamList()
     List2->Clear();
 }
 
-void frmMain::appendTeam(const std::u16string &name)
+void frmMain::appendTeams(const std::vector<std::u16string> &names)
 {
-    List2->addItem(QString::fromStdU16String(name));
+    QStringList entries;
+    entries.reserve(qsizetype(names.size()));
+    for (const std::u16string &name : names)
+        entries.append(QString::fromStdU16String(name));
+    List2->addItems(entries);
 }
 
 std::u16string frmMain::selectedTeamText() const

@@ -78,7 +78,7 @@ public:
     std::filesystem::path appDir() const override;
     std::filesystem::path teamListFile() const override;
     void clearTeamList() override;
-    void appendTeam(const std::u16string &name) override;
+    void appendTeams(const std::vector<std::u16string> &names) override;
     std::u16string selectedTeamText() const override;
     void selectIdText(const std::u16string &idText) override;
     std::u16string newIdText() const override;
