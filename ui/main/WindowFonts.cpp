@@ -1,6 +1,6 @@
 #include "WindowFonts.h"
 
-#include <QFontInfo>
+#include <QFontDatabase>
 #include <QString>
 #include <QStringList>
 
@@ -10,6 +10,7 @@ namespace {
 
 const QString Arial = QStringLiteral("Arial");
 const QString MsSansSerif = QStringLiteral("MS Sans Serif");
+const QString MicrosoftSansSerif = QStringLiteral("Microsoft Sans Serif");
 
 // Width of MS Sans Serif's letters against its stand-in's, in percent.
 constexpr int StandInStretch = 94;
@@ -34,7 +35,7 @@ void installFontSubstitutes()
     // sans font, which is wider and cuts captions off. Liberation Sans has
     // Arial's metrics; MS Sans Serif is close enough to them.
     QFont::insertSubstitutions(Arial, {QStringLiteral("Liberation Sans")});
-    QFont::insertSubstitutions(MsSansSerif, {QStringLiteral("Microsoft Sans Serif"),
+    QFont::insertSubstitutions(MsSansSerif, {MicrosoftSansSerif,
                                              QStringLiteral("Liberation Sans"), Arial});
 }
 
@@ -42,9 +43,12 @@ QFont defaultFont()
 {
     QFont result = font(MsSansSerif, false, false);
     // The stand-in is wider than MS Sans Serif; narrowed to its width, the
-    // guide window's long lines stay inside their frames.
-    const QString resolved = QFontInfo(result).family();
-    if (resolved != MsSansSerif && resolved != QStringLiteral("Microsoft Sans Serif"))
+    // guide window's long lines stay inside their frames. Asked of the list
+    // of installed families, as a lookup of the font itself would load it
+    // only to be told.
+    const QStringList installed = QFontDatabase::families();
+    if (!installed.contains(MsSansSerif, Qt::CaseInsensitive)
+        && !installed.contains(MicrosoftSansSerif, Qt::CaseInsensitive))
         result.setStretch(StandInStretch);
     return result;
 }

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -213,6 +214,12 @@ private slots:
         QVERIFY(w.txt[0]->text().isEmpty()); // adding the status words set no status
         for (int i = 1; i < 4; ++i)
             QVERIFY(!w.txt[i]->isEnabled());
+        // The window's font is narrowed exactly when MS Sans Serif is stood
+        // in for, as a lookup of the font tells.
+        const QString resolved = QFontInfo(QFont(QStringLiteral("MS Sans Serif"))).family();
+        QCOMPARE(WindowFonts::defaultFont().stretch() != int(QFont::Unstretched),
+                 resolved != QStringLiteral("MS Sans Serif")
+                     && resolved != QStringLiteral("Microsoft Sans Serif"));
         // Only the window's stand-in for MS Sans Serif is narrowed; the Arial
         // fonts of the frames and of the Save button keep their width.
         for (const QWidget *widget : {static_cast<QWidget *>(w.cmd_QSave),
