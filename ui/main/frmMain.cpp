@@ -92,9 +92,13 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, QRect plac
     return result;
 }
 
+// A framed box paints every pixel of itself (its frame, then its base), so
+// a change of its text or state repaints the box alone and not the frame it
+// stands in.
 QLineEdit *textBox(QWidget *parent, const QString &name, QRect place, const QFont &font)
 {
     auto *box = new QLineEdit(parent);
+    box->setAttribute(Qt::WA_OpaquePaintEvent);
     box->setObjectName(name);
     box->setGeometry(place);
     box->setFont(font);
@@ -258,6 +262,8 @@ void frmMain::buildControls()
     Combo1->setGeometry(twipsRect(1080, 240, 2055, 330));
     Combo1->setFont(arialBold());
     Combo1->setEditable(true);
+    // Framed, it paints all of itself, as the text boxes do.
+    Combo1->setAttribute(Qt::WA_OpaquePaintEvent);
     // The typed text is the status word as it stands: no completion that
     // would turn "nat" into "Nationals", no new items from typing.
     Combo1->setCompleter(nullptr);
