@@ -27,6 +27,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QUndoStack>
@@ -362,6 +363,42 @@ private slots:
         expected[4].TwoValue = 1451;
         expected[4].ThreeValue = 1400;
         QCOMPARE(folder.expand(userFile), relinkTable(expected));
+    }
+
+    // What the window shows after edits, each repainting only what changed,
+    // is what a fresh paint of the whole window gives: no control leaves
+    // pixels of its own unpainted.
+    void repaintsLeaveNothingStale()
+    {
+        FakeServices services;
+        TestProgramFolder folder;
+        QVERIFY(folder.isValid());
+        const QString userFile = folder.makeUserFile(QStringLiteral("relink.bin"), standardRecords());
+        Window w(folder);
+        w.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        const auto onScreenIsFresh = [&w] {
+            // No blinking text cursor in either picture.
+            w.List1->setFocus();
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+            const QImage shown = w.window.screen()->grabWindow(w.window.winId()).toImage();
+            const QImage fresh = w.window.grab().toImage();
+            return shown.convertToFormat(QImage::Format_RGB32)
+                   == fresh.convertToFormat(QImage::Format_RGB32);
+        };
+        QVERIFY(onScreenIsFresh());
+        w.open(services, userFile);
+        QVERIFY(onScreenIsFresh());
+        Window::click(w.List2, QStringLiteral("AUSTRIA"));
+        QVERIFY(onScreenIsFresh());
+        Window::type(w.txt[1], QStringLiteral("-12"));
+        Window::type(w.Combo1->lineEdit(), QStringLiteral("Club"));
+        QVERIFY(onScreenIsFresh());
+        Window::type(w.txt[2], QString());
+        QVERIFY(onScreenIsFresh());
+        Window::click(w.List2, QStringLiteral("UNLISTED TEAM"));
+        QVERIFY(onScreenIsFresh());
     }
 
     void openingAgainReplacesTheLists()
