@@ -33,6 +33,15 @@ QString IdListModel::entryText(int row) const
     return text;
 }
 
+QModelIndex IdListModel::index(int row, int column, const QModelIndex &parent) const
+{
+    if (parent.isValid() || row < 0 || row >= m_table.rowCount() || column < 0
+        || column >= m_table.columnCount())
+        return {};
+    // The table's indexes carry no pointer: the proxy's map to them as they are.
+    return createIndex(row, column);
+}
+
 QVariant IdListModel::data(const QModelIndex &index, int role) const
 {
     // A removed row is gone from the table before its removal is announced.

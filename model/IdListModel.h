@@ -22,6 +22,10 @@ public:
     QString entryText(int row) const;
 
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    // What the proxy's own gives over the flat table, without mapping the
+    // parent and the index both ways: a layout of the list asks for an index
+    // for every row.
+    QModelIndex index(int row, int column, const QModelIndex &parent = {}) const override;
 
 private:
     RelinkTableModel &m_table;

@@ -109,6 +109,7 @@ TEST(IdListModel, EntriesAreTheIdsAndAddedOnesSayNewId)
 {
     OpenTable open({rec(21, 0, 1, 2, 1), rec(-5, 0, 1, 2, 1)});
     IdListModel list(open.model);
+    QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::Fatal);
     const auto entry = [&](int row) {
         return list.data(list.index(row, IdListModel::idColumn())).toString();
     };
@@ -118,6 +119,14 @@ TEST(IdListModel, EntriesAreTheIdsAndAddedOnesSayNewId)
     EXPECT_EQ(entry(0), QStringLiteral("21"));
     EXPECT_EQ(entry(1), QStringLiteral("-5"));
     EXPECT_EQ(entry(2), QStringLiteral("2400New ID"));
+    // The list's own indexes map to the table's, and none lies past its ends.
+    EXPECT_EQ(list.mapToSource(list.index(2, IdListModel::idColumn())),
+              open.model.index(2, IdListModel::idColumn()));
+    for (const auto &[row, column] : {std::pair{3, 0}, {-1, 0}, {0, -1}, {0, list.columnCount()}})
+        EXPECT_FALSE(list.index(row, column).isValid()) << row << ", " << column;
+    EXPECT_FALSE(list.index(0, 0, list.index(0, 0)).isValid());
+    open.document.undoStack().undo();
+    EXPECT_EQ(list.rowCount(), 2);
     // Nothing but the text: no marks worked out for a list of IDs.
     EXPECT_FALSE(list.data(list.index(0, IdListModel::idColumn()), Qt::BackgroundRole).isValid());
     EXPECT_FALSE(list.data(list.index(0, IdListModel::idColumn()), Qt::ToolTipRole).isValid());
