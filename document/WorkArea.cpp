@@ -33,12 +33,9 @@ QString newAreaName()
     return QStringLiteral("window-%1-%2").arg(QCoreApplication::applicationPid()).arg(++serial);
 }
 
-std::unique_ptr<QLockFile> lockFor(const QString &area)
+QString lockPath(const QString &area)
 {
-    auto lock = std::make_unique<QLockFile>(area + QLatin1Char('/') + LockName);
-    // Only a lock whose process is gone is stale, however long it is held.
-    lock->setStaleLockTime(0);
-    return lock;
+    return area + QLatin1Char('/') + LockName;
 }
 
 } // namespace
@@ -49,7 +46,7 @@ WorkArea::~WorkArea()
 {
     if (!m_lock)
         return;
-    m_lock->unlock();
+    m_lock.reset();
     QDir(m_workFolder).rmdir(m_name);
 }
 
@@ -71,22 +68,14 @@ bool WorkArea::ensure(QString &error)
         error = QStringLiteral("%1 cannot be created.").arg(QDir::toNativeSeparators(path()));
         return false;
     }
-    auto lock = lockFor(folder.filePath(m_name));
-    if (!lock->tryLock(0)) {
+    QString reason;
+    m_lock = WorkAreaLock::create(lockPath(folder.filePath(m_name)), reason);
+    if (!m_lock) {
         error = QStringLiteral("%1 cannot be locked.").arg(QDir::toNativeSeparators(path()));
-        if (lock->error() != QLockFile::LockFailedError) {
-            // The lock says only that it failed; a file written in its place
-            // says why, in the system's words (a full disk, say).
-            QFile probe(folder.filePath(m_name) + QLatin1Char('/') + LockName);
-            if (!probe.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
-                || probe.write("lock", 4) != 4)
-                error += QLatin1Char('\n') + probe.errorString();
-            probe.close();
-            probe.remove();
-        }
+        if (!reason.isEmpty())
+            error += QLatin1Char('\n') + reason;
         return false;
     }
-    m_lock = std::move(lock);
     return true;
 }
 
@@ -115,17 +104,14 @@ void WorkArea::removeAbandoned(const QString &workFolder)
             || entry.isJunction())
             continue;
         const QString area = entry.absoluteFilePath();
-        if (!QFileInfo::exists(area + QLatin1Char('/') + LockName)) {
+        if (!QFileInfo::exists(lockPath(area))) {
             const qint64 age = entry.lastModified().secsTo(QDateTime::currentDateTime());
             if (age > UnlockedAreaGraceSeconds)
                 QDir(area).removeRecursively();
             continue;
         }
-        const auto lock = lockFor(area);
-        if (lock->tryLock(0)) {
-            lock->unlock();
+        if (!WorkAreaLock::isHeld(lockPath(area)))
             QDir(area).removeRecursively();
-        }
     }
     removeToolTemporaryFiles(workFolder);
 }

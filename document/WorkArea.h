@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QLockFile>
+#include "WorkAreaLock.h"
+
 #include <QString>
 
 #include <memory>
@@ -38,7 +39,7 @@ public:
 private:
     QString m_workFolder;
     QString m_name;
-    std::unique_ptr<QLockFile> m_lock;
+    std::unique_ptr<WorkAreaLock> m_lock;
 };
 
 } // namespace quillmoor

@@ -150,6 +150,23 @@ TEST(WorkArea, AStartRemovesOnlyAbandonedAreasAndTheToolsLeftovers)
         EXPECT_EQ(QFileInfo::exists(entry.path), entry.kept) << entry.path.toStdString();
 }
 
+// A window of an earlier version holds its area through QLockFile, whose
+// lock the system holds as well: a start leaves that area alone.
+TEST(WorkArea, AnAreaLockedByQLockFileIsLeftAlone)
+{
+    DocumentTestFolder folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString area = folder.workFolder() + QStringLiteral("window-1-1");
+    ASSERT_TRUE(makeFolderWithFile(area));
+    ASSERT_TRUE(setAge(area, 120));
+    QLockFile lock(area + QStringLiteral("/.lock"));
+    ASSERT_TRUE(lock.tryLock(0));
+
+    const RelinkDocument starting(nullptr, folder.appDir());
+
+    EXPECT_TRUE(QFileInfo::exists(area + QStringLiteral("/relink.bin")));
+}
+
 // Process numbers come round again, and inside a sandbox an editor may get
 // the same one at every start. The area a crashed run left under this
 // process's number must not keep this run from opening files.
