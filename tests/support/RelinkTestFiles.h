@@ -60,6 +60,18 @@ inline RelinkRecord record(std::int16_t id, std::int16_t pole, std::int16_t firs
     return r;
 }
 
+// A record of which only the ID and the sound values are set, the third
+// following the first as an edit in the window leaves it.
+inline RelinkRecord record(std::int16_t id, std::int16_t first, std::int16_t second)
+{
+    RelinkRecord r;
+    r.ID = id;
+    r.FirstValue = first;
+    r.TwoValue = second;
+    r.ThreeValue = first;
+    return r;
+}
+
 #ifdef QUILLMOOR_ZLIBTOOL
 // The real tool, run directly: true when it ended well.
 inline bool runTool(const QStringList &arguments)

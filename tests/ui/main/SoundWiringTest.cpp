@@ -73,16 +73,6 @@ public:
     std::deque<QString> answers;
 };
 
-RelinkRecord record(std::int16_t id, std::int16_t first, std::int16_t second)
-{
-    RelinkRecord r;
-    r.ID = id;
-    r.FirstValue = first;
-    r.TwoValue = second;
-    r.ThreeValue = first;
-    return r;
-}
-
 // AUSTRIA is team 21, ENGLAND team 5.
 const std::vector<RelinkRecord> Records{record(21, 1421, 77), record(5, 4242, 512)};
 

@@ -4,6 +4,7 @@
 #include "CommentaryFolder.h"
 #include "RelinkDocument.h"
 #include "SoundNumbers.h"
+#include "RelinkTestFiles.h"
 #include "SoundTestSupport.h"
 
 #include <QAction>
@@ -16,16 +17,6 @@ using namespace quillmoor;
 using namespace quillmoor::test;
 
 namespace {
-
-RelinkRecord record(std::int16_t id, std::int16_t first, std::int16_t second)
-{
-    RelinkRecord r;
-    r.ID = id;
-    r.FirstValue = first;
-    r.ThreeValue = first;
-    r.TwoValue = second;
-    return r;
-}
 
 // Waits until the numbers have taken in the latest edit and listing.
 void settle(SoundNumbers &numbers)

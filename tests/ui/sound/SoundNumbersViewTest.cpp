@@ -2,6 +2,7 @@
 
 #include "Baza.h"
 #include "SoundNumbers.h"
+#include "RelinkTestFiles.h"
 #include "SoundTestSupport.h"
 #include "SoundUses.h"
 
@@ -13,16 +14,6 @@ using namespace quillmoor;
 using namespace quillmoor::test;
 
 namespace {
-
-RelinkRecord record(std::int16_t id, std::int16_t first, std::int16_t second)
-{
-    RelinkRecord r;
-    r.ID = id;
-    r.FirstValue = first;
-    r.ThreeValue = first;
-    r.TwoValue = second;
-    return r;
-}
 
 // "unnamed_N.adx" and its team IDs for each row of a group.
 std::vector<std::pair<QString, QString>> rows(const QTreeWidgetItem *group)
