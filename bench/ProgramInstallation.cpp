@@ -13,10 +13,10 @@ ProgramInstallation::ProgramInstallation(std::int32_t records)
     std::filesystem::copy_file(QUILLMOOR_BENCH_TOOL, m_scratch / "program/zlib/zlibtool");
     std::filesystem::copy_file(QUILLMOOR_BENCH_TEAMS, m_scratch / "program/cfg/Teams.cfg");
 
-    const std::vector<std::uint8_t> plain = relinkFileBytes(records);
+    m_plain = relinkFileBytes(records);
     std::vector<std::uint8_t> packed;
-    m_ready = zlibtool::compressToContainer(plain, packed) == zlibtool::ToolError::None
-              && writeBytes(userFile(), packed) && writeBytes(floorPlain(), plain)
+    m_ready = zlibtool::compressToContainer(m_plain, packed) == zlibtool::ToolError::None
+              && writeBytes(userFile(), packed) && writeBytes(floorPlain(), m_plain)
               && writeBytes(floorPacked(), packed);
 }
 

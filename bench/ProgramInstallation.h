@@ -25,6 +25,8 @@ public:
     std::filesystem::path userFile() const { return m_scratch / "user/Unnamed_1855.bin"; }
     std::filesystem::path floorPlain() const { return m_scratch / "floor.unzlib"; }
     std::filesystem::path floorPacked() const { return m_scratch / "floor.bin"; }
+    // The table's expanded bytes.
+    const std::vector<std::uint8_t> &plain() const { return m_plain; }
 
     // Each window works in a folder of its own inside the work folder, left
     // with its files when a measured window goes without closing.
@@ -34,6 +36,7 @@ private:
     std::filesystem::path workFolder() const { return m_scratch / "program/zlib/temp"; }
 
     ScratchFolder m_scratch;
+    std::vector<std::uint8_t> m_plain;
     bool m_ready = false;
 };
 

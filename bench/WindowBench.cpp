@@ -5,13 +5,11 @@
 // process.
 #include "BenchHarness.h"
 #include "OneCallIo.h"
+#include "ProgramInstallation.h"
 #include "RelinkFixture.h"
-#include "ScratchFolder.h"
+#include "ReplacedDialogs.h"
 
-#include "Compressor.h"
-#include "FileChooser.h"
 #include "MainTexts.h"
-#include "MessageBoxes.h"
 #include "ProgramLook.h"
 #include "frmMain.h"
 
@@ -36,78 +34,6 @@ constexpr std::int32_t LargeRecords = 100'000;
 constexpr double LargeOpenSeconds = 0.300;
 const std::int32_t UsualRecords = TableSizes.front();
 
-class AnsweringChooser final : public FileChooser
-{
-public:
-    std::optional<QString> chooseFileToOpen(QWidget *, const FileChooserRequest &) override
-    {
-        return answer;
-    }
-    QString answer;
-};
-
-class RecordingMessages final : public MessageBoxes
-{
-public:
-    void show(QWidget *, const Message &message) override { last = message.text; }
-    // No measured step has anything unsaved to ask about; a question would
-    // be a fault, and Cancel keeps it from changing anything.
-    Answer ask(QWidget *, const Question &question) override
-    {
-        last = question.text;
-        return Answer::Cancel;
-    }
-    QString last;
-};
-
-// A program folder as installed (the real tool in zlib/, the empty work
-// folder, the team list), and the user's compressed file of a table.
-struct Installation
-{
-    explicit Installation(std::int32_t records)
-    {
-        std::filesystem::create_directories(scratch / "program/zlib/temp");
-        std::filesystem::create_directories(scratch / "program/cfg");
-        std::filesystem::create_directories(scratch / "user");
-        std::filesystem::copy_file(QUILLMOOR_BENCH_TOOL, scratch / "program/zlib/zlibtool");
-        std::filesystem::copy_file(QUILLMOOR_BENCH_TEAMS, scratch / "program/cfg/Teams.cfg");
-
-        plain = relinkFileBytes(records);
-        std::vector<std::uint8_t> packed;
-        ready = zlibtool::compressToContainer(plain, packed) == zlibtool::ToolError::None
-                && writeBytes(userFile(), packed) && writeBytes(floorPlain(), plain)
-                && writeBytes(floorPacked(), packed);
-    }
-
-    QString appDir() const { return QString::fromStdString((scratch / "program").string()); }
-    std::filesystem::path workFolder() const { return scratch / "program/zlib/temp"; }
-    std::filesystem::path userFile() const { return scratch / "user/Unnamed_1855.bin"; }
-    // The floors' own copies, outside the program's folder.
-    std::filesystem::path floorPlain() const { return scratch / "floor.unzlib"; }
-    std::filesystem::path floorPacked() const { return scratch / "floor.bin"; }
-
-    // Each window works in a folder of its own inside the work folder, left
-    // with its files when a measured window goes without closing.
-    void emptyWorkFolder() const
-    {
-        for (const auto &entry : std::filesystem::directory_iterator(workFolder()))
-            std::filesystem::remove_all(entry.path());
-    }
-
-    ScratchFolder scratch;
-    std::vector<std::uint8_t> plain;
-    bool ready = false;
-};
-
-// The services the window would show dialogs through, replaced for the run.
-struct Services
-{
-    AnsweringChooser chooser;
-    RecordingMessages messages;
-    FileChooserSeam::Guard chooserGuard{&chooser};
-    MessageBoxSeam::Guard messageGuard{&messages};
-};
-
 // Lets the window lay out and paint what has changed.
 void settle()
 {
@@ -115,7 +41,7 @@ void settle()
     QCoreApplication::processEvents();
 }
 
-std::unique_ptr<frmMain> shownWindow(const Installation &installation)
+std::unique_ptr<frmMain> shownWindow(const ProgramInstallation &installation)
 {
     auto window = std::make_unique<frmMain>(installation.appDir());
     window->show();
@@ -136,7 +62,7 @@ bool listsFilled(const frmMain &window, std::int32_t records)
 
 // From the chosen path to both lists filled and painted, in a window that
 // has just started, as the first Open of a run.
-void measureOpen(benchmark::State &state, Services &services, const Installation &installation,
+void measureOpen(benchmark::State &state, ReplacedDialogs &services, const ProgramInstallation &installation,
                  std::int32_t records)
 {
     services.chooser.answer = QString::fromStdString(installation.userFile().string());
@@ -158,7 +84,7 @@ void measureOpen(benchmark::State &state, Services &services, const Installation
 }
 
 // From Save to the user's file replaced.
-void measureSave(benchmark::State &state, Services &services, const Installation &installation,
+void measureSave(benchmark::State &state, ReplacedDialogs &services, const ProgramInstallation &installation,
                  std::int32_t records)
 {
     services.chooser.answer = QString::fromStdString(installation.userFile().string());
@@ -186,11 +112,11 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillmoor"));
     ProgramLook::apply();
-    Services services;
+    ReplacedDialogs services;
 
-    const Installation usual(UsualRecords);
-    const Installation large(LargeRecords);
-    if (!usual.ready || !large.ready) {
+    const ProgramInstallation usual(UsualRecords);
+    const ProgramInstallation large(LargeRecords);
+    if (!usual.ready() || !large.ready()) {
         std::cerr << "cannot prepare the program folders\n";
         return EXIT_FAILURE;
     }
@@ -218,7 +144,7 @@ int main(int argc, char **argv)
     benchmark::RegisterBenchmark(saveFloor.c_str(), [&](benchmark::State &state) {
         const std::vector<std::string> compress{QUILLMOOR_BENCH_ONESHOT, usual.floorPlain().string()};
         for (auto _ : state) {
-            if (!writeInOneCall(usual.floorPlain(), usual.plain) || !runAndWait(compress))
+            if (!writeInOneCall(usual.floorPlain(), usual.plain()) || !runAndWait(compress))
                 state.SkipWithError("the floor's steps failed");
         }
     })->UseRealTime();

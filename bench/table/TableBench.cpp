@@ -13,12 +13,11 @@
 #include "PaintWatch.h"
 #include "PlainTableModel.h"
 #include "ProgramInstallation.h"
+#include "ReplacedDialogs.h"
 #include "RelinkFixture.h"
 #include "ScratchFolder.h"
 
 #include "CsvCommands.h"
-#include "FileChooser.h"
-#include "MessageBoxes.h"
 #include "ProgramLook.h"
 #include "RelinkDocument.h"
 #include "RelinkTableModel.h"
@@ -54,39 +53,6 @@ constexpr std::int32_t OpenRecords = 100'000;
 constexpr int SortColumn = RelinkTableModel::Team;
 // One letter that keeps about half the records: "Nationals" holds it.
 constexpr char16_t FilterKey = u'a';
-
-class AnsweringChooser final : public FileChooser
-{
-public:
-    std::optional<QString> chooseFileToOpen(QWidget *, const FileChooserRequest &) override
-    {
-        return answer;
-    }
-    QString answer;
-};
-
-class RecordingMessages final : public MessageBoxes
-{
-public:
-    void show(QWidget *, const Message &message) override { last = message.text; }
-    // No measured step has anything unsaved to ask about; Cancel keeps a
-    // question from changing anything.
-    Answer ask(QWidget *, const Question &question) override
-    {
-        last = question.text;
-        return Answer::Cancel;
-    }
-    QString last;
-};
-
-// The services the windows would show dialogs through, replaced for the run.
-struct Services
-{
-    AnsweringChooser chooser;
-    RecordingMessages messages;
-    FileChooserSeam::Guard chooserGuard{&chooser};
-    MessageBoxSeam::Guard messageGuard{&messages};
-};
 
 std::vector<RelinkRecord> madeUpRecords(std::int32_t count)
 {
@@ -249,7 +215,7 @@ bool listsFilled(const frmMain &window, std::int32_t records)
 
 // From the Open command to both lists filled and painted, in a window that
 // has just started, as the first Open of a run.
-void measureOpen(benchmark::State &state, Services &services, const ProgramInstallation &installation)
+void measureOpen(benchmark::State &state, ReplacedDialogs &services, const ProgramInstallation &installation)
 {
     services.chooser.answer = QString::fromStdString(installation.userFile().string());
     for (auto _ : state) {
@@ -279,7 +245,7 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillmoor"));
     ProgramLook::apply();
-    Services services;
+    ReplacedDialogs services;
 
     Tables tables(madeUpRecords(TableRecords));
     const ProgramInstallation installation(OpenRecords);
