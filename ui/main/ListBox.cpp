@@ -19,6 +19,21 @@ int ListBox::ListIndex() const
 
 void ListBox::setListIndex(int row)
 {
+    select(row);
+    emit Click();
+}
+
+void ListBox::showRow(int row)
+{
+    if (row == ListIndex())
+        return;
+    select(row);
+    if (row >= 0 && row < count())
+        scrollToItem(item(row));
+}
+
+void ListBox::select(int row)
+{
     m_settingByCode = true;
     if (row >= 0 && row < count()) {
         setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
@@ -29,7 +44,6 @@ void ListBox::setListIndex(int row)
         setCurrentRow(-1, QItemSelectionModel::NoUpdate);
     }
     m_settingByCode = false;
-    emit Click();
 }
 
 QString ListBox::Text() const

@@ -31,6 +31,10 @@ public:
     // raises Click once.
     void setListIndex(int row);
 
+    // Selects the entry at `row` (as setListIndex) and scrolls to it, with
+    // no Click: the window shows which entry goes with what it shows.
+    void showRow(int row);
+
     // The selected entry's text; empty when none is selected.
     QString Text() const;
 
@@ -51,6 +55,7 @@ protected:
                                                          const QEvent *event) const override;
 
 private:
+    void select(int row);
     void selectionChangedByQt();
 
     // While setListIndex runs, Qt's own selection signals are not counted.

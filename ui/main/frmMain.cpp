@@ -462,6 +462,7 @@ std::filesystem::path frmMain::teamListFile() const
 void frmMain::clearTeamList()
 {
     List2->Clear();
+    m_teamRows.clear();
 }
 
 void frmMain::appendTeams(const std::vector<std::u16string> &names)
@@ -471,6 +472,7 @@ void frmMain::appendTeams(const std::vector<std::u16string> &names)
     for (const std::u16string &name : names)
         entries.append(QString::fromStdU16String(name));
     List2->addItems(entries);
+    m_teamRows.append(names);
 }
 
 std::u16string frmMain::selectedTeamText() const
@@ -480,15 +482,15 @@ std::u16string frmMain::selectedTeamText() const
 
 void frmMain::selectIdText(const std::u16string &idText)
 {
-    // An entry's text is its record's ID in decimal, or for a record added
-    // since the Open the ID followed by "New ID", which no ID's text equals:
-    // compared as numbers, without making each entry's text.
+    // The first record of the ID, whether the file held it or it was added
+    // since (its entry then reads "New ID" after the number): compared as
+    // numbers, without making each entry's text.
     const std::optional<std::int16_t> id = textToInt16(idText);
     if (!id || int16ToText(*id) != idText)
         return;
     const std::vector<RelinkRecord> &records = Baza.Records();
-    const int plain = std::min({List1->count(), m_document.openedCount(), int(records.size())});
-    for (int row = 0; row < plain; ++row) {
+    const int rows = std::min(List1->count(), int(records.size()));
+    for (int row = 0; row < rows; ++row) {
         if (records[std::size_t(row)].ID == *id) {
             m_teamRecordFound = true;
             List1->setListIndex(row);
@@ -685,8 +687,6 @@ void frmMain::openChosenFile(const QString &P, const QString &T)
 void frmMain::reportTeamList()
 {
     const TeamListStatus status = Baza.LastTeamListStatus();
-    m_noTeamList = status != TeamListStatus::Read;
-    updateValueBoxes();
     const QString file = QDir::toNativeSeparators(fromPath(teamListFile()));
     switch (status) {
     case TeamListStatus::Read:
@@ -859,8 +859,8 @@ void frmMain::clearValueBoxes()
 
 void frmMain::updateValueBoxes()
 {
-    // Without a team list the ID list is the only way to a record.
-    const bool editable = (m_teamSelected || m_noTeamList) && m_recordShown;
+    // However the record came to be shown, it is the one the window names.
+    const bool editable = m_recordShown;
     Combo1->setEnabled(editable);
     for (std::size_t i = 1; i < txt.size(); ++i) {
         txt[i]->setEnabled(editable);
@@ -893,7 +893,6 @@ void frmMain::List2_Click()
 {
     m_teamRecordFound = false;
     Baza.IDtoTEAM();
-    m_teamSelected = true;
     // A team without a record: nothing of another team's may stay on show,
     // where an edit would reach that team's record.
     if (List2->ListIndex() >= 0 && !m_teamRecordFound) {
@@ -931,8 +930,14 @@ void frmMain::List1_Click()
     SuppressEdit = false;
     m_recordShown = true;
     updateValueBoxes();
+    selectShownTeam();
     if (m_tableWindow)
         m_tableWindow->showRecord(CurrentIndex);
+}
+
+void frmMain::selectShownTeam()
+{
+    List2->showRow(m_teamRows.rowFor(Baza.Get_ID(CurrentIndex), List2->ListIndex()));
 }
 
 void frmMain::Combo1_Change()

@@ -5,6 +5,7 @@
 #include "RelinkDocument.h"
 #include "TableWindow.h"
 #include "TeamListHost.h"
+#include "TeamRows.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -144,6 +145,9 @@ private:
     // Empties the ID list and the value boxes after the file on show has
     // gone; no edit reaches the table until a record is shown again.
     void forgetShownRecord();
+    // The team list names the record on show: the entry whose team has its
+    // ID, or none.
+    void selectShownTeam();
     // Empties and disables the value boxes and the status box.
     void clearValueBoxes();
     void updateValueBoxes();
@@ -175,12 +179,9 @@ private:
     int m_typingRun = 0;
     // A record of the loaded file is on show in the value boxes.
     bool m_recordShown = false;
-    // A team was selected once; from then on the value boxes are enabled
-    // whenever a record is on show.
-    bool m_teamSelected = false;
-    // The last team list read gave no team: records are picked by ID.
-    bool m_noTeamList = false;
     bool m_noTeamListTold = false;
+    // Which team list entry names which ID.
+    TeamRows m_teamRows;
     // Set when the team list's selection found its team's record.
     bool m_teamRecordFound = false;
     bool m_busy = false;

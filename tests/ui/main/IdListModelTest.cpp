@@ -93,8 +93,8 @@ private slots:
             QCOMPARE(w.box(1)->text(), QString::number(Records[std::size_t(selected)].FirstValue));
     }
 
-    // The team list's pick finds the first entry whose text is the ID: an
-    // ID standing twice gives the first, an added record's entry none.
+    // The team list's pick finds the first record of the ID: an ID standing
+    // twice gives the first, an added record is found as an opened one is.
     void searchByIdText()
     {
         TestProgramFolder folder;
@@ -105,9 +105,11 @@ private slots:
         QCOMPARE(w.window.document().addRecord(), std::int16_t(99));
         QCOMPARE(entries(w.List1).last(), QStringLiteral("99New ID"));
         w.List1->setListIndex(0);
-        for (const std::u16string text : {u"99", u"021", u"99New ID", u""})
+        for (const std::u16string text : {u"021", u"99New ID", u""})
             w.window.selectIdText(text);
         QCOMPARE(w.List1->ListIndex(), 0);
+        w.window.selectIdText(u"99");
+        QCOMPARE(w.List1->ListIndex(), entries(w.List1).size() - 1);
     }
 
     void tableWindowKeepsInStep()

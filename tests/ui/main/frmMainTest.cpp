@@ -526,8 +526,8 @@ private slots:
             QCOMPARE(w.txt[0]->text(), QStringLiteral("1"));
             QCOMPARE(w.txt[3]->text(), QStringLiteral("1999")); // the stored ThreeValue
         }
-        // Boxes stay disabled until a team was picked by name.
-        QVERIFY(!w.txt[1]->isEnabled());
+        // A record on show can be edited, however it was picked.
+        QVERIFY(w.txt[1]->isEnabled());
         Window::click(w.List2, QStringLiteral("AUSTRIA"));
         Window::click(w.List1, QStringLiteral("5"));
         QCOMPARE(selectedText(w.List1), QStringLiteral("5"));
