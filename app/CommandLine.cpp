@@ -1,27 +1,115 @@
 #include "CommandLine.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <string_view>
 
 namespace quillmoor {
+
+namespace {
+
+// The options the application object takes for itself: passed over here,
+// with their values, and left for it.
+struct ToolkitOption
+{
+    std::string_view name;
+    bool takesValue;
+};
+
+constexpr std::array<ToolkitOption, 18> ToolkitOptions{{
+    {"platform", true},   {"platformpluginpath", true}, {"platformtheme", true},
+    {"plugin", true},     {"qwindowgeometry", true},    {"qwindowicon", true},
+    {"qwindowtitle", true}, {"session", true},          {"display", true},
+    {"geometry", true},   {"style", true},              {"stylesheet", true},
+    {"reverse", false},   {"widgetcount", false},       {"nograb", false},
+    {"dograb", false},    {"sync", false},              {"qmljsdebugger", false},
+}};
+
+// `arguments` without the toolkit's options; nothing after "--" counts as one.
+QStringList withoutToolkitOptions(const QStringList &arguments)
+{
+    QStringList kept;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if (argument == QLatin1String("--")) {
+            kept.append(arguments.mid(i));
+            break;
+        }
+        QString name = argument;
+        while (name.startsWith(QLatin1Char('-')))
+            name.remove(0, 1);
+        name = name.section(QLatin1Char('='), 0, 0);
+        const auto option = std::find_if(ToolkitOptions.begin(), ToolkitOptions.end(), [&](const ToolkitOption &entry) {
+            return name == QLatin1String(entry.name.data(), qsizetype(entry.name.size()));
+        });
+        if (i == 0 || !argument.startsWith(QLatin1Char('-')) || option == ToolkitOptions.end()) {
+            kept.append(argument);
+            continue;
+        }
+        if (option->takesValue && !argument.contains(QLatin1Char('=')))
+            ++i;
+    }
+    return kept;
+}
+
+CommandLine ending(int code, const QString &text, bool toStandardError)
+{
+    CommandLine line;
+    line.exitCode = code;
+    line.output = text;
+    line.toStandardError = toStandardError;
+    return line;
+}
+
+} // namespace
 
 CommandLine CommandLine::parse(const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Edits the commentary relink table of a compressed relink file."));
-    parser.addHelpOption();
-    parser.addVersionOption();
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("file"),
                                  QStringLiteral("The relink file to open at start."),
                                  QStringLiteral("[file]"));
-    // process() prints help, version or the usage error, and exits.
-    parser.process(arguments);
-    if (parser.positionalArguments().size() > 1)
-        parser.showHelp(2);
+    const QString program = arguments.isEmpty() ? QStringLiteral("quillmoor")
+                                                : QFileInfo(arguments.constFirst()).fileName();
+    // The parser names the program after the application object, which
+    // does not exist yet: the usage line names it after the command.
+    QString usage = parser.helpText();
+    const qsizetype nameStart = usage.indexOf(QLatin1Char(' ')) + 1;
+    usage.replace(nameStart, usage.indexOf(QLatin1Char(' '), nameStart) - nameStart, program);
+    if (!parser.parse(withoutToolkitOptions(arguments)))
+        return ending(2, parser.errorText() + QLatin1Char('\n') + usage, true);
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all")))
+        return ending(0, usage, false);
+    if (parser.isSet(version)) {
+        return ending(0, QCoreApplication::applicationName() + QLatin1Char(' ')
+                             + QCoreApplication::applicationVersion() + QLatin1Char('\n'),
+                      false);
+    }
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1)
+        return ending(2, usage, true);
     CommandLine line;
-    if (!parser.positionalArguments().isEmpty())
-        line.file = parser.positionalArguments().constFirst();
+    // Now, before the window makes the program's folder the current one.
+    if (!files.isEmpty())
+        line.file = QFileInfo(files.constFirst()).absoluteFilePath();
     return line;
+}
+
+void CommandLine::print() const
+{
+    const QByteArray text = output.toLocal8Bit();
+    std::FILE *stream = toStandardError ? stderr : stdout;
+    std::fwrite(text.constData(), 1, std::size_t(text.size()), stream);
+    std::fflush(stream);
 }
 
 } // namespace quillmoor

@@ -7,10 +7,18 @@
 
 int main(int argc, char *argv[])
 {
+    QCoreApplication::setApplicationName(QStringLiteral("Quillmoor"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUILLMOOR_VERSION));
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    // Before QApplication, which needs a display.
+    const quillmoor::CommandLine line = quillmoor::CommandLine::parse(arguments);
+    if (line.exitCode) {
+        line.print();
+        return *line.exitCode;
+    }
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quillmoor"));
-    QApplication::setApplicationVersion(QStringLiteral(QUILLMOOR_VERSION));
-    const quillmoor::CommandLine line = quillmoor::CommandLine::parse(QApplication::arguments());
     quillmoor::ProgramLook::apply();
     quillmoor::frmMain window;
     window.show();
