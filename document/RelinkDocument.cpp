@@ -9,6 +9,7 @@
 #include "RecordsImportCommand.h"
 #include "ToolError.h"
 #include "ToolLimits.h"
+#include "UserFile.h"
 #include "WorkFileName.h"
 #include "WorkFolderCleaning.h"
 
@@ -54,39 +55,33 @@ QString fromPath(const std::filesystem::path &path)
     return QString::fromStdU16String(path.u16string());
 }
 
-// Copies `source` to the new file `target` (which must not exist). A write
-// that fails says why in the system's words, and nothing is left behind.
-bool copyFile(const QString &source, const QString &target, QString &error, bool &writeFailed)
+// Writes the bytes of the user's file to the new file `target` (which must
+// not exist). A write that fails says why in the system's words, and nothing
+// is left behind.
+bool writeCopy(const std::vector<std::uint8_t> &bytes, const QString &target, QString &error)
 {
-    constexpr qint64 ChunkSize = 64 * 1024;
-    writeFailed = false;
-    QFile input(source);
-    if (!input.open(QIODevice::ReadOnly)) {
-        error = input.errorString();
-        return false;
-    }
     QFile output(target);
     if (!output.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
         error = output.errorString();
-        writeFailed = true;
         return false;
     }
-    bool ok = true;
-    while (ok && !input.atEnd()) {
-        const QByteArray chunk = input.read(ChunkSize);
-        if (chunk.isEmpty() && input.error() != QFileDevice::NoError) {
-            error = input.errorString();
-            ok = false;
-        } else if (output.write(chunk) != chunk.size()) {
-            error = output.errorString();
-            writeFailed = true;
-            ok = false;
-        }
-    }
-    output.close();
-    if (!ok)
+    const auto size = qint64(bytes.size());
+    if (output.write(reinterpret_cast<const char *>(bytes.data()), size) != size) {
+        error = output.errorString();
+        output.close();
         output.remove();
-    return ok;
+        return false;
+    }
+    return true;
+}
+
+// Why the user's file could not be read: the system's words, or what the
+// path names when it is no file.
+QString readFailure(const std::error_code &reason)
+{
+    if (reason.category() == notAFileCategory())
+        return QString::fromStdString(reasonSentence(reason));
+    return QString::fromLocal8Bit(reason.message());
 }
 
 QByteArray encodedTable(const std::vector<RelinkRecord> &records)
@@ -161,12 +156,18 @@ RelinkDocument::Result RelinkDocument::loadChosenFile(const QString &P, const QS
     const QString W = m_folder.workFolder();
     if (!QFileInfo(W).isDir())
         return {false, lines({toQString(DocumentTexts::WorkFolderMissing), nativePath(W)})};
-    // The tool would refuse it after the whole file was copied.
-    if (QFileInfo(P).size() > qint64(zlibtool::MaxCompressedInputSize)) {
+    // Read through the one reader of users' files: a pipe, a device or a
+    // folder is refused before a byte is read, and the tool's bound counts
+    // what is read, not the size reported.
+    const UserFileRead source = readUserFile(toPath(P), zlibtool::MaxCompressedInputSize);
+    if (source.tooLarge) {
+        // The tool would refuse it after the whole file was copied.
         return {false, lines({toQString(DocumentTexts::ExpandFailed),
                               QStringLiteral("zlibtool: ")
                                   + toQString(zlibtool::toolErrorText(zlibtool::ToolError::InputTooLarge))})};
     }
+    if (source.error)
+        return {false, lines({toQString(DocumentTexts::CopyFailed), nativePath(P), readFailure(source.error)})};
     QString areaError;
     if (!m_area.ensure(areaError))
         return {false, lines({toQString(DocumentTexts::CopyFailed), nativePath(P), areaError})};
@@ -175,15 +176,8 @@ RelinkDocument::Result RelinkDocument::loadChosenFile(const QString &P, const QS
     if (QFileInfo::exists(WC) && !QFile::remove(WC))
         return {false, lines({toQString(DocumentTexts::StaleOutputStays), nativePath(WC)})};
     QString why;
-    bool writeFailed = false;
-    if (!QFileInfo(P).isFile() || !copyFile(P, WC, why, writeFailed)) {
-        return {false, lines({toQString(DocumentTexts::CopyFailed), nativePath(P), why,
-                              writeFailed ? folderLine(WC) : QString()})};
-    }
-    // A copy of a read-only file is read-only too, and would stay in the work
-    // folder when it is emptied.
-    QFile::setPermissions(WC, QFile::permissions(WC) | QFileDevice::ReadOwner
-                                  | QFileDevice::WriteOwner);
+    if (!writeCopy(source.bytes, WC, why))
+        return {false, lines({toQString(DocumentTexts::CopyFailed), nativePath(P), why, folderLine(WC)})};
 
     const CompressionTool::Result expanded =
         runTool([&](const CompressionTool &tool) { return tool.expand(WC); });

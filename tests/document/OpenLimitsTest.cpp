@@ -1,6 +1,7 @@
 // What Open takes at the edges of the file system and of the tool: a file
 // past the tool's input limit, and names near the longest a folder allows.
 #include "DocumentTexts.h"
+#include "NonRegularInputs.h"
 #include "OpenedTable.h"
 #include "SmallDisk.h"
 #include "ToolError.h"
@@ -179,5 +180,35 @@ TEST(OpenLimits, AFullDiskAtTheFirstOpenSaysSo)
     EXPECT_TRUE(full.message.contains(QString::fromLocal8Bit(std::strerror(ENOSPC))))
         << full.message.toStdString();
 }
+
+// What names no file (a pipe nobody writes to, an endless device, a folder,
+// a link to a device) is refused at once, saying what it is, before the work
+// area is touched.
+class OpenRefuses : public ::testing::TestWithParam<NonRegularInput>
+{
+};
+
+TEST_P(OpenRefuses, WhatIsNoFileSayingWhatItIs)
+{
+    DocumentTestFolder folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::filesystem::path path = GetParam().make(folder.userFolder().toStdString());
+    if (path.empty())
+        GTEST_SKIP() << "cannot make it here";
+    const QString chosen = QString::fromStdString(path.string());
+    RelinkDocument document(nullptr, folder.appDir());
+
+    const RelinkDocument::Result result = document.open(chosen, QStringLiteral("relink.bin"));
+
+    EXPECT_FALSE(result.ok);
+    QString reason = QString::fromLatin1(GetParam().reason) + QLatin1Char('.');
+    reason[0] = reason[0].toUpper();
+    EXPECT_EQ(result.message, toQString(DocumentTexts::CopyFailed) + QLatin1Char('\n') + chosen
+                                  + QLatin1Char('\n') + reason);
+    EXPECT_EQ(folder.workFiles(), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, OpenRefuses, ::testing::ValuesIn(nonRegularInputs()),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
