@@ -19,8 +19,8 @@ inline constexpr std::string_view OtherStatus = "%1 (%2)";
 
 inline constexpr std::array<std::string_view, 18> ColumnTitles{
     "Position", "ID", "Team", "Status", "First sound", "Second-name sound", "Other-sounds ID",
-    "Pole2", "Pole3", "Pole4", "Pole5", "Pole6", "Pole7", "Pole8", "Pole9", "Pole10", "Pole11",
-    "Pole12",
+    "Field 2", "Field 3", "Field 4", "Field 5", "Field 6", "Field 7", "Field 8", "Field 9",
+    "Field 10", "Field 11", "Field 12",
 };
 
 // Marked cells, and why.
@@ -39,6 +39,24 @@ inline constexpr std::string_view ExportChanges = "Export the changes...";
 inline constexpr std::string_view Import = "Import...";
 inline constexpr std::string_view EditMenu = "Edit";
 inline constexpr std::string_view ColumnsMenu = "Columns";
+inline constexpr std::string_view ViewMenu = "View";
+inline constexpr std::string_view CopyAction = "Copy";
+inline constexpr std::string_view PasteAction = "Paste";
+inline constexpr std::string_view SelectAllAction = "Select All";
+inline constexpr std::string_view FindAction = "Filter";
+
+// A paste refused; nothing was changed.
+inline constexpr std::string_view PasteNotANumber =
+    "Nothing was pasted: \"%1\" is not a whole number from -32768 to 32767 "
+    "(%2 of the record of ID %3).";
+inline constexpr std::string_view PasteNotEditable =
+    "Nothing was pasted: the block reaches the column \"%1\", which cannot be changed here.";
+inline constexpr std::string_view PastePastTheRight =
+    "Nothing was pasted: the block is %1 columns wide, but only %2 columns are shown from the "
+    "current one on.";
+inline constexpr std::string_view PastePastTheEnd =
+    "Nothing was pasted: the block is %1 rows high, but only %2 rows are shown from the "
+    "current one on.";
 
 // The file dialogs.
 inline constexpr std::string_view ExportAllTitle = "Export the table as CSV";

@@ -3,10 +3,40 @@
 #include "Int16Validator.h"
 #include "RelinkTableModel.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QLineEdit>
+#include <QToolTip>
 
 namespace quillmoor {
+
+QString RecordDelegate::cellTip(const QString &text, bool cut, const QString &markTip)
+{
+    if (!cut || text.isEmpty())
+        return markTip;
+    return markTip.isEmpty() ? text : text + QLatin1Char('\n') + markTip;
+}
+
+bool RecordDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view,
+                               const QStyleOptionViewItem &option, const QModelIndex &index)
+{
+    if (!event || !view || event->type() != QEvent::ToolTip || !index.isValid())
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    QStyleOptionViewItem item = option;
+    initStyleOption(&item, index);
+    const QStyle *style = view->style();
+    const QRect room = style->subElementRect(QStyle::SE_ItemViewItemText, &item, view);
+    const bool cut = item.fontMetrics.horizontalAdvance(item.text) > room.width();
+    const QString tip = cellTip(item.text, cut, index.data(Qt::ToolTipRole).toString());
+    if (tip.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+        return false;
+    }
+    QToolTip::showText(event->globalPos(), tip, view, option.rect);
+    return true;
+}
 
 QWidget *RecordDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                                       const QModelIndex &index) const

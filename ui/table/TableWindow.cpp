@@ -9,11 +9,16 @@
 #include "RelinkDocument.h"
 #include "RecordViewSounds.h"
 #include "RelinkTableModel.h"
+#include "MessageBoxes.h"
+#include "ProgramSettings.h"
 #include "SoundNumbersView.h"
 #include "SoundTexts.h"
+#include "TableClipboard.h"
+#include "TableLayout.h"
 #include "TableTexts.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QDir>
 #include <QDockWidget>
 #include <QHBoxLayout>
@@ -21,7 +26,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QGuiApplication>
 #include <QMenuBar>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -33,10 +42,10 @@ namespace quillmoor {
 
 namespace {
 
-// Widths in average characters: fixed, since measuring 32,767 rows' texts
-// is what makes a big table slow to show; only the titles are measured.
-constexpr int ColumnChars[RelinkTableModel::ColumnCount] = {8, 7, 30, 10, 11, 17, 14, 8, 8, 8,
-                                                           12, 12, 12, 12, 12, 12, 12, 12};
+// Where the window's size, its columns' widths and its dock are kept.
+const QString GeometryKey = QStringLiteral("TableWindow/geometry");
+const QString ColumnsKey = QStringLiteral("TableWindow/columnWidths");
+const QString StateKey = QStringLiteral("TableWindow/state");
 
 // How long a failed play's message stays in the status line.
 constexpr int ProblemShownMs = 10'000;
@@ -69,20 +78,24 @@ TableWindow::TableWindow(RelinkTableModel &table, CsvCommands &csv, QWidget *par
     m_view->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     m_view->setModel(m_filter);
     m_view->setItemDelegate(new RecordDelegate(m_view));
-    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Cells as in a spreadsheet: Shift and Ctrl extend the selection.
+    m_view->setSelectionBehavior(QAbstractItemView::SelectItems);
+    m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // A selected row would turn the titles bold, and too wide for their columns.
+    m_view->horizontalHeader()->setHighlightSections(false);
     // Double-click and Return show the record in the main window; editing
     // starts by typing, F2 or a click on the selected cell.
     m_view->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
                             | QAbstractItemView::SelectedClicked);
-    const int charWidth = fontMetrics().averageCharWidth();
     const QFontMetrics titleMetrics(m_view->horizontalHeader()->font());
+    const QFontMetrics cellMetrics(m_view->font());
     for (int column = 0; column < RelinkTableModel::ColumnCount; ++column) {
-        // Room for the title and the sort mark, or for the column's numbers.
-        const int title = titleMetrics.horizontalAdvance(table.headerData(column, Qt::Horizontal).toString()) + 28;
-        m_view->setColumnWidth(column, std::max(title, ColumnChars[column] * charWidth + 12));
+        const int title = titleMetrics.horizontalAdvance(table.headerData(column, Qt::Horizontal).toString());
+        const int content = TableLayout::widestAdvance(TableLayout::widestTexts(column), cellMetrics);
+        m_view->setColumnWidth(column, TableLayout::columnWidth(title, content));
         m_view->setColumnHidden(column, column >= RelinkTableModel::FirstCarriedColumn);
     }
+    m_clipboard = std::make_unique<TableClipboard>(*m_view, *m_filter, table);
     // Table order until a column header is clicked.
     m_view->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     m_view->setSortingEnabled(true);
@@ -108,7 +121,87 @@ TableWindow::TableWindow(RelinkTableModel &table, CsvCommands &csv, QWidget *par
     connect(&csv, &CsvCommands::availableChanged, this, &TableWindow::updateCommands);
     updateCount();
     updateCommands();
-    resize(100 * charWidth, 36 * (fontMetrics().height() + 6));
+    resize(fittedWidth(), 36 * (fontMetrics().height() + 6));
+}
+
+TableWindow::~TableWindow() = default;
+
+int TableWindow::fittedWidth() const
+{
+    std::vector<int> widths;
+    for (int column = 0; column < RelinkTableModel::ColumnCount; ++column) {
+        if (!m_view->isColumnHidden(column))
+            widths.push_back(m_view->columnWidth(column));
+    }
+    const int frames = 2 * m_view->frameWidth() + 2 * style()->pixelMetric(QStyle::PM_LayoutLeftMargin)
+                     + m_view->verticalScrollBar()->sizeHint().width() + 4;
+    const int dock = m_soundsDock && !m_soundsDock->isHidden() ? dockWidth() + 8 : 0;
+    const QScreen *shown = screen() ? screen() : QGuiApplication::primaryScreen();
+    const int available = shown ? shown->availableGeometry().width() : 1 << 20;
+    return TableLayout::windowWidth(widths, frames + dock, available);
+}
+
+int TableWindow::dockWidth() const
+{
+    return TableLayout::DockChars * fontMetrics().averageCharWidth();
+}
+
+void TableWindow::showEvent(QShowEvent *event)
+{
+    if (!m_placed) {
+        m_placed = true;
+        restoreLayout();
+    }
+    QMainWindow::showEvent(event);
+}
+
+void TableWindow::hideEvent(QHideEvent *event)
+{
+    saveLayout();
+    QMainWindow::hideEvent(event);
+}
+
+void TableWindow::restoreLayout()
+{
+    const std::unique_ptr<QSettings> settings = programSettings();
+    const QList<QVariant> widths = settings->value(ColumnsKey).toList();
+    if (widths.size() == RelinkTableModel::ColumnCount) {
+        for (int column = 0; column < RelinkTableModel::ColumnCount; ++column) {
+            if (const int width = widths[column].toInt(); width > 0 && width < (1 << 15))
+                m_view->setColumnWidth(column, width);
+        }
+    }
+    if (!restoreGeometry(settings->value(GeometryKey).toByteArray()))
+        resize(fittedWidth(), height());
+    if (!restoreState(settings->value(StateKey).toByteArray()) && m_soundsDock)
+        resizeDocks({m_soundsDock}, {dockWidth()}, Qt::Horizontal);
+}
+
+void TableWindow::saveLayout() const
+{
+    if (!m_placed)
+        return;
+    const std::unique_ptr<QSettings> settings = programSettings();
+    QList<QVariant> widths;
+    for (int column = 0; column < RelinkTableModel::ColumnCount; ++column)
+        widths.append(m_view->columnWidth(column));
+    settings->setValue(ColumnsKey, widths);
+    settings->setValue(GeometryKey, saveGeometry());
+    settings->setValue(StateKey, saveState());
+}
+
+void TableWindow::copySelection()
+{
+    const QString text = m_clipboard->selectionText();
+    if (!text.isEmpty())
+        QGuiApplication::clipboard()->setText(text);
+}
+
+void TableWindow::pasteBlock()
+{
+    const QString refused = m_clipboard->paste(QGuiApplication::clipboard()->text());
+    if (!refused.isEmpty())
+        showMessage(this, Message{refused, {}, MessageIcon::Warning});
 }
 
 void TableWindow::buildMenus()
@@ -135,6 +228,30 @@ void TableWindow::buildMenus()
     redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     edit->addAction(undoAction);
     edit->addAction(redoAction);
+    edit->addSeparator();
+    // In the table, not in the filter box or an editor, which copy and
+    // paste their own text.
+    const auto tableCommand = [this, edit](const char *name, std::string_view caption, QKeySequence keys,
+                                           void (TableWindow::*run)()) {
+        QAction *action = edit->addAction(toQString(caption));
+        action->setObjectName(QLatin1String(name));
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WidgetShortcut);
+        m_view->addAction(action);
+        connect(action, &QAction::triggered, this, run);
+    };
+    tableCommand("copyCells", TableTexts::CopyAction, QKeySequence::Copy, &TableWindow::copySelection);
+    tableCommand("pasteCells", TableTexts::PasteAction, QKeySequence::Paste, &TableWindow::pasteBlock);
+    QAction *selectAll = edit->addAction(toQString(TableTexts::SelectAllAction));
+    selectAll->setObjectName(QStringLiteral("selectAllCells"));
+    connect(selectAll, &QAction::triggered, m_view, &QTableView::selectAll);
+    QAction *find = edit->addAction(toQString(TableTexts::FindAction));
+    find->setObjectName(QStringLiteral("findRecords"));
+    find->setShortcut(QKeySequence::Find);
+    connect(find, &QAction::triggered, this, [this] {
+        m_filterBox->setFocus(Qt::ShortcutFocusReason);
+        m_filterBox->selectAll();
+    });
 
     // The fields carried through unchanged, shown on request.
     QMenu *columns = menuBar()->addMenu(toQString(TableTexts::ColumnsMenu));
@@ -196,6 +313,10 @@ void TableWindow::setSounds(CommentarySounds &sounds)
     menu->addSeparator();
     menu->addAction(m_soundsDock->toggleViewAction());
     menu->addAction(sounds.folderAction());
+
+    QMenu *view = menuBar()->addMenu(toQString(TableTexts::ViewMenu));
+    view->setObjectName(QStringLiteral("viewMenu"));
+    view->addAction(m_soundsDock->toggleViewAction());
 }
 
 void TableWindow::showRecord(int row)
@@ -209,7 +330,8 @@ void TableWindow::showRecord(int row)
     if (m_view->currentIndex().row() == shown)
         return;
     const QModelIndex index = m_filter->index(shown, RelinkTableModel::Id);
-    m_view->setCurrentIndex(index);
+    m_view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect
+                                                         | QItemSelectionModel::Rows);
     m_view->scrollTo(index);
 }
 

@@ -2,6 +2,8 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
 class QAction;
 class QDockWidget;
 class QLabel;
@@ -15,6 +17,7 @@ class CsvCommands;
 class RecordFilterModel;
 class SoundNumbersView;
 class RelinkTableModel;
+class TableClipboard;
 
 // Every record of the open table at a glance: sorted by any column,
 // filtered by team name or number, the status and both sounds edited in
@@ -27,6 +30,10 @@ class TableWindow final : public QMainWindow
 
 public:
     TableWindow(RelinkTableModel &table, CsvCommands &csv, QWidget *parent = nullptr);
+    ~TableWindow() override;
+
+    // The window's width for its visible columns and dock, within the screen.
+    int fittedWidth() const;
 
     // Selects the record on table row `row` and scrolls to it; a row the
     // filter hides (or -1) leaves nothing selected.
@@ -46,8 +53,18 @@ signals:
     // Double-click or Return on the record on table row `row`.
     void recordActivated(int row);
 
+protected:
+    // The size and column widths of last time, or a fit to the columns.
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
 private:
     void buildMenus();
+    void restoreLayout();
+    void saveLayout() const;
+    int dockWidth() const;
+    void copySelection();
+    void pasteBlock();
     void updateCount();
     void updateCommands();
     void activated(const QModelIndex &index);
@@ -62,6 +79,9 @@ private:
     SoundNumbersView *m_soundNumbers = nullptr;
     QDockWidget *m_soundsDock = nullptr;
     QList<QAction *> m_csvActions;
+    std::unique_ptr<TableClipboard> m_clipboard;
+    // The layout of last time was restored (at the first show).
+    bool m_placed = false;
 };
 
 } // namespace quillmoor
