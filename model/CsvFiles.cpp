@@ -2,6 +2,7 @@
 
 #include "RelinkCsv.h"
 #include "TableTexts.h"
+#include "UserFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,7 +12,7 @@ namespace quillmoor {
 
 namespace {
 
-constexpr qint64 MaxCsvSize = 64 * 1024 * 1024;
+constexpr std::size_t MaxCsvSize = 64 * 1024 * 1024;
 
 QString lines(const QString &first, const QString &path, const QString &reason)
 {
@@ -33,21 +34,22 @@ std::optional<QString> writeCsvFile(const QString &path, std::span<const RelinkR
 CsvImport readCsvImport(const QString &path, std::span<const RelinkRecord> records)
 {
     CsvImport result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.error = lines(toQString(TableTexts::CsvNotRead), path, file.errorString());
-        return result;
-    }
-    if (file.size() > MaxCsvSize) {
+    // A pipe, a device or a folder is refused before a byte is read, and the
+    // bound counts the bytes read: /dev/zero is no endless CSV.
+    UserFileRead file = readUserFile(std::filesystem::path(path.toStdU16String()), MaxCsvSize);
+    if (file.tooLarge) {
         result.error = lines(toQString(TableTexts::CsvNotRead), path, toQString(TableTexts::CsvTooLarge));
         return result;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        result.error = lines(toQString(TableTexts::CsvNotRead), path, file.errorString());
+    if (file.error) {
+        const QString reason = file.error.category() == notAFileCategory()
+                                 ? QString::fromStdString(reasonSentence(file.error))
+                                 : QString::fromLocal8Bit(file.error.message());
+        result.error = lines(toQString(TableTexts::CsvNotRead), path, reason);
         return result;
     }
-    PatchText text = readRelinkPatch(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    const std::vector<std::uint8_t> &bytes = file.bytes;
+    PatchText text = readRelinkPatch(std::string_view(reinterpret_cast<const char *>(bytes.data()), bytes.size()));
     if (text.error) {
         // As compilers name a place: file, line, reason.
         result.error = QStringLiteral("%1:%2: %3\n%4")
