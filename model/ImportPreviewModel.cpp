@@ -1,6 +1,7 @@
 #include "ImportPreviewModel.h"
 
 #include "TableTexts.h"
+#include "TeamNames.h"
 
 namespace quillmoor {
 
@@ -31,13 +32,15 @@ QVariant ImportPreviewModel::data(const QModelIndex &index, int role) const
     if (row < m_plan.changes.size()) {
         const FieldChange &change = m_plan.changes[row];
         switch (index.column()) {
-        case 0:
+        case Record:
             return qulonglong(change.position + 1);
-        case 1:
+        case Id:
             return m_ids[row];
-        case 2:
+        case Team:
+            return TeamNames::textFor(m_ids[row]);
+        case Field:
             return QString::fromUtf8(plannedFieldName(change.field));
-        case 3:
+        case Old:
             return change.oldValue;
         default:
             return change.newValue;
@@ -48,13 +51,15 @@ QVariant ImportPreviewModel::data(const QModelIndex &index, int role) const
         return {};
     const RelinkRecord &r = m_plan.added[added];
     switch (index.column()) {
-    case 0:
+    case Record:
         return qulonglong(m_tableSize + added + 1);
-    case 1:
+    case Id:
         return r.ID;
-    case 2:
+    case Team:
+        return TeamNames::textFor(r.ID);
+    case Field:
         return toQString(TableTexts::PreviewAdded);
-    case 3:
+    case Old:
         return {};
     default:
         return toQString(TableTexts::PreviewAddedValues)

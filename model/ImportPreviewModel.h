@@ -11,13 +11,15 @@
 namespace quillmoor {
 
 // What an import would do, one row per change: each changed field of a
-// record (its position, ID, the field, old and new value), then each record
-// it would add with its values.
+// record (its position, ID, team names, the field, old and new value), then
+// each record it would add with its values.
 class ImportPreviewModel final : public QAbstractTableModel
 {
     Q_OBJECT
 
 public:
+    enum Column { Record, Id, Team, Field, Old, New };
+
     // `plan` was made for `records`.
     ImportPreviewModel(PatchPlan plan, std::span<const RelinkRecord> records,
                        QObject *parent = nullptr);

@@ -84,7 +84,7 @@ inline constexpr std::string_view TableChangedMeanwhile =
 inline constexpr std::string_view PreviewTitle = "Import preview";
 inline constexpr std::string_view PreviewSummary = "%1 changes %2 records and adds %3.";
 inline constexpr std::string_view PreviewImport = "Import";
-inline constexpr std::array<std::string_view, 5> PreviewTitles{"Record", "ID", "Field", "Old", "New"};
+inline constexpr std::array<std::string_view, 6> PreviewTitles{"Record", "ID", "Team", "Field", "Old", "New"};
 inline constexpr std::string_view PreviewAdded = "added";
 inline constexpr std::string_view PreviewAddedValues =
     "status %1, first_sound %2, second_name_sound %3, other_sounds_id %4";

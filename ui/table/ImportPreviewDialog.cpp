@@ -1,14 +1,20 @@
 #include "ImportPreviewDialog.h"
 
 #include "ImportPreviewModel.h"
+#include "RelinkTableModel.h"
+#include "TableLayout.h"
 #include "TableTexts.h"
 
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace quillmoor {
 
@@ -37,6 +43,27 @@ ImportPreviewDialog::ImportPreviewDialog(QWidget *parent, const QString &fileNam
     m_view->horizontalHeader()->setStretchLastSection(true);
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Each column as wide as what it can hold, measured once, not row by row.
+    const QFontMetrics titles(m_view->horizontalHeader()->font());
+    const QFontMetrics cells(m_view->font());
+    using P = ImportPreviewModel;
+    QStringList fields{toQString(TableTexts::PreviewAdded)};
+    for (const PlannedField field : {PlannedField::Status, PlannedField::FirstSound,
+                                     PlannedField::SecondNameSound, PlannedField::OtherSoundsId})
+        fields.append(QString::fromUtf8(plannedFieldName(field)));
+    const std::pair<int, QStringList> widest[] = {
+        {P::Record, TableLayout::widestTexts(RelinkTableModel::Position)},
+        {P::Id, TableLayout::widestTexts(RelinkTableModel::Id)},
+        {P::Team, TableLayout::widestTexts(RelinkTableModel::Team)},
+        {P::Field, fields},
+        {P::Old, TableLayout::widestTexts(RelinkTableModel::FirstSound)},
+    };
+    int width = 0;
+    for (const auto &[column, texts] : widest) {
+        const int title = titles.horizontalAdvance(m_model->headerData(column, Qt::Horizontal).toString());
+        m_view->setColumnWidth(column, TableLayout::columnWidth(title, TableLayout::widestAdvance(texts, cells)));
+        width += m_view->columnWidth(column);
+    }
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(toQString(TableTexts::PreviewImport));
@@ -47,7 +74,11 @@ ImportPreviewDialog::ImportPreviewDialog(QWidget *parent, const QString &fileNam
     layout->addWidget(summary);
     layout->addWidget(m_view);
     layout->addWidget(buttons);
-    resize(640, 420);
+    // The values of an added record need room too.
+    const int values = cells.horizontalAdvance(toQString(TableTexts::PreviewAddedValues)) + TableLayout::CellRoom;
+    const QScreen *shown = QGuiApplication::primaryScreen();
+    const int available = shown ? shown->availableGeometry().width() : width + values + 40;
+    resize(std::min(std::max(640, width + values + 40), available), 420);
 }
 
 const PatchPlan &ImportPreviewDialog::plan() const

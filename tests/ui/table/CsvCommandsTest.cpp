@@ -96,12 +96,15 @@ TEST(CsvImport, ASpreadsheetsFileIsPreviewedThenAppliedAsOneStep)
     const QAbstractItemModel *changes = preview->changesView()->model();
     ASSERT_EQ(changes->rowCount(), 4);
     const auto cell = [&](int row, int column) { return changes->index(row, column).data().toString(); };
-    EXPECT_EQ(QStringList({cell(0, 0), cell(0, 1), cell(0, 2), cell(0, 3), cell(0, 4)}),
-              QStringList({"1", "21", "first_sound", "1510", "1600"}));
-    EXPECT_EQ(cell(2, 2), QStringLiteral("status"));
-    EXPECT_EQ(QStringList({cell(3, 0), cell(3, 1), cell(3, 2), cell(3, 4)}),
-              QStringList({"4", "3000", "added",
+    EXPECT_EQ(QStringList({cell(0, 0), cell(0, 1), cell(0, 2), cell(0, 3), cell(0, 4), cell(0, 5)}),
+              QStringList({"1", "21", "AUSTRIA", "first_sound", "1510", "1600"}));
+    EXPECT_EQ(QStringList({cell(2, 2), cell(2, 3)}), QStringList({"ENGLAND", "status"}));
+    EXPECT_EQ(QStringList({cell(3, 0), cell(3, 1), cell(3, 2), cell(3, 3), cell(3, 5)}),
+              QStringList({"4", "3000", "CL MANCHESTER UNITED", "added",
                            "status 1, first_sound 77, second_name_sound 0, other_sounds_id 77"}));
+    // The field column fits the longest field name.
+    const QTableView *view = preview->changesView();
+    EXPECT_GT(view->columnWidth(3), view->fontMetrics().horizontalAdvance(QStringLiteral("second_name_sound")));
     EXPECT_EQ(t.records(), records()); // nothing yet
 
     preview->accept();
