@@ -9,8 +9,9 @@ namespace quillmoor::sound {
 
 enum class ReadOutcome {
     Read,
-    Missing,    // no file at the path (or it is not a plain file)
-    Unreadable, // it is there but cannot be opened or read; see the error
+    Missing,    // no file at the path
+    Unreadable, // it cannot be opened or read, or is no file (a pipe, a
+                // device, a folder); see the error
     Empty,
     TooLarge,   // larger than the limit: not read at all
 };
@@ -19,13 +20,13 @@ struct ReadResult
 {
     ReadOutcome outcome = ReadOutcome::Read;
     std::vector<std::uint8_t> bytes;
-    std::uint64_t size = 0;  // the file's size, also when it is too large
+    std::uint64_t size = 0;  // the bytes read
     std::error_code error;   // the system's reason, for Unreadable
 };
 
-// Reads a whole sound file, but only one of at most `maxBytes`: the size is
-// looked at before anything is read, and no more than that is ever read,
-// should the file grow meanwhile.
+// Reads a whole sound file as every user's file is read (UserFile.h), but
+// only one of at most `maxBytes`: no more than that is ever read, should the
+// file be larger than it says.
 ReadResult readSoundFile(const std::filesystem::path &path, std::uint64_t maxBytes);
 
 } // namespace quillmoor::sound

@@ -8,18 +8,18 @@ namespace quillmoor::sound {
 
 namespace {
 
-// Calls `take(path, number)` for each plain file of `folder` that names a
-// sound. Stops at the first error.
+// Calls `take(path, number, plainFile)` for each entry of `folder` that
+// names a sound. Stops at the first error.
 template <class Take>
-void forEachSoundFile(const std::filesystem::path &folder, std::error_code &error, Take take)
+void forEachSoundEntry(const std::filesystem::path &folder, std::error_code &error, Take take)
 {
     error.clear();
     std::filesystem::directory_iterator entry(folder, error);
     for (const std::filesystem::directory_iterator end; !error && entry != end; entry.increment(error)) {
         const std::optional<int> number = soundNumberOf(entry->path().filename());
         std::error_code typeError;
-        if (number && entry->is_regular_file(typeError))
-            take(entry->path(), *number);
+        if (number)
+            take(entry->path(), *number, entry->is_regular_file(typeError));
     }
 }
 
@@ -28,7 +28,10 @@ void forEachSoundFile(const std::filesystem::path &folder, std::error_code &erro
 std::vector<int> listSoundNumbers(const std::filesystem::path &folder, std::error_code &error)
 {
     std::vector<int> numbers;
-    forEachSoundFile(folder, error, [&](const std::filesystem::path &, int number) { numbers.push_back(number); });
+    forEachSoundEntry(folder, error, [&](const std::filesystem::path &, int number, bool plainFile) {
+        if (plainFile)
+            numbers.push_back(number);
+    });
     if (error)
         return {};
     std::sort(numbers.begin(), numbers.end());
@@ -45,12 +48,23 @@ std::optional<std::filesystem::path> findSoundFile(const std::filesystem::path &
     if (std::filesystem::is_regular_file(exact, statError))
         return exact;
     std::optional<std::filesystem::path> found;
-    forEachSoundFile(folder, error, [&](const std::filesystem::path &path, int fileNumber) {
-        if (fileNumber == number && (!found || path.filename() < found->filename()))
+    forEachSoundEntry(folder, error, [&](const std::filesystem::path &path, int fileNumber, bool plainFile) {
+        if (plainFile && fileNumber == number && (!found || path.filename() < found->filename()))
             found = path;
     });
     if (error)
         return std::nullopt;
+    return found;
+}
+
+std::optional<std::filesystem::path> findSoundEntryThatIsNoFile(const std::filesystem::path &folder, int number)
+{
+    std::error_code error;
+    std::optional<std::filesystem::path> found;
+    forEachSoundEntry(folder, error, [&](const std::filesystem::path &path, int fileNumber, bool plainFile) {
+        if (!plainFile && fileNumber == number && (!found || path.filename() < found->filename()))
+            found = path;
+    });
     return found;
 }
 

@@ -20,4 +20,9 @@ std::vector<int> listSoundNumbers(const std::filesystem::path &folder, std::erro
 std::optional<std::filesystem::path> findSoundFile(const std::filesystem::path &folder, int number,
                                                    std::error_code &error);
 
+// An entry of `folder` named for `number` that is no plain file (a pipe, a
+// folder, a link to a device), for a message that says what it is rather
+// than that the sound is missing; nullopt when there is none.
+std::optional<std::filesystem::path> findSoundEntryThatIsNoFile(const std::filesystem::path &folder, int number);
+
 } // namespace quillmoor::sound

@@ -57,11 +57,14 @@ PreparedCommentary prepareCommentary(const QString &folder, int number, const Pc
             return failure(CommentaryProblem::FolderMissing, folder);
         return failure(CommentaryProblem::FolderUnreadable, folder, reasonOf(error));
     }
-    if (!found)
+    const std::optional<std::filesystem::path> entry =
+        found ? found : findSoundEntryThatIsNoFile(toNativePath(folder), number);
+    if (!entry)
         return failure(CommentaryProblem::FileMissing, QString::fromStdString(soundFileName(number)));
 
-    const QString file = fromNativePath(*found);
-    ReadResult read = readSoundFile(*found, limits.maxFileBytes);
+    const QString file = fromNativePath(*entry);
+    // An entry that is no file is refused by the reader, saying what it is.
+    ReadResult read = readSoundFile(*entry, limits.maxFileBytes);
     for (const auto &entry : ReadProblems) {
         if (entry.outcome == read.outcome) {
             PreparedCommentary prepared = failure(entry.problem, file, reasonOf(read.error));

@@ -1,6 +1,7 @@
 #include "CommentaryPreparation.h"
 
 #include "AdxBytes.h"
+#include "NonRegularInputs.h"
 
 #include <gtest/gtest.h>
 
@@ -116,5 +117,34 @@ TEST(CommentaryPreparation, FindsEachTestSoundByItsNumberAndDecodesIt)
         EXPECT_EQ(prepared.sound.sourceFrames, sound.samples);
     }
 }
+
+// A sound entry that is no file (a pipe nobody writes to, a folder, a link
+// to a device) is told as what it is, not as missing, and never waited on.
+class CommentaryEntryRefused : public ::testing::TestWithParam<NonRegularInput>
+{
+};
+
+TEST_P(CommentaryEntryRefused, SayingWhatItIs)
+{
+    const TempDir dir;
+    std::filesystem::create_directory(dir / "sounds");
+    const std::filesystem::path made = GetParam().make(dir / "sounds");
+    if (made.empty())
+        GTEST_SKIP() << "cannot make it here";
+    const std::filesystem::path entry = dir / "sounds/unnamed_5.adx";
+    if (made != entry && made.parent_path() == entry.parent_path())
+        std::filesystem::rename(made, entry);
+    else if (made != entry)
+        std::filesystem::create_symlink(made, entry);
+
+    const PreparedCommentary prepared = prepareCommentary(text(dir / "sounds"), 5, Output, {});
+
+    EXPECT_EQ(prepared.problem, CommentaryProblem::FileUnreadable);
+    EXPECT_EQ(prepared.message, QStringLiteral("The sound file cannot be read: %1 (%2)")
+                                    .arg(text(entry), QString::fromLatin1(GetParam().reason)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, CommentaryEntryRefused, ::testing::ValuesIn(nonRegularInputs()),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
