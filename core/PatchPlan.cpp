@@ -4,8 +4,9 @@
 #include "RelinkCsv.h"
 
 #include <array>
-#include <map>
+#include <optional>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace quillmoor {
 
@@ -35,16 +36,6 @@ void edit(RelinkRecord &record, std::int16_t status, std::int16_t first, std::in
     record.ThreeValue = first;
 }
 
-void applyRow(RelinkRecord &record, const PatchRow &row)
-{
-    const std::int16_t status = row.status.value_or(record.Pole);
-    const std::int16_t first = row.firstSound.value_or(record.FirstValue);
-    const std::int16_t second = row.secondNameSound.value_or(record.TwoValue);
-    if (status == record.Pole && first == record.FirstValue && second == record.TwoValue)
-        return;
-    edit(record, status, first, second);
-}
-
 } // namespace
 
 std::string_view plannedFieldName(PlannedField field)
@@ -66,42 +57,88 @@ std::size_t PatchPlan::changedRecords() const
     return count;
 }
 
+namespace {
+
+// One field over all the rows of an ID: the value the last row gives it,
+// and whether the rows give it more than one value.
+struct FieldRows
+{
+    std::optional<std::int16_t> last;
+    bool severalValues = false;
+
+    void add(const std::optional<std::int16_t> &value)
+    {
+        if (!value)
+            return;
+        severalValues = severalValues || (last && *last != *value);
+        last = value;
+    }
+    // Whether some row would change a record that holds `value`.
+    bool changes(std::int16_t value) const { return severalValues || (last && *last != value); }
+};
+
+// What all the rows of one ID do to a record, worked out once for the ID so
+// that planning costs each record and each row once, however many records
+// share an ID. Applying the rows in turn, the first row that differs from
+// the record is an edit, and every later value is written over it; when
+// none differs nothing changes. So the record ends with the last value each
+// field is given, and its other-sounds ID follows the first sound only when
+// some row differs from it.
+struct RowsOfId
+{
+    FieldRows status;
+    FieldRows first;
+    FieldRows second;
+
+    void add(const PatchRow &row)
+    {
+        status.add(row.status);
+        first.add(row.firstSound);
+        second.add(row.secondNameSound);
+    }
+    void apply(RelinkRecord &record) const
+    {
+        if (!status.changes(record.Pole) && !first.changes(record.FirstValue) && !second.changes(record.TwoValue))
+            return;
+        edit(record, status.last.value_or(record.Pole), first.last.value_or(record.FirstValue),
+             second.last.value_or(record.TwoValue));
+    }
+};
+
+} // namespace
+
 PatchPlan planPatch(std::span<const RelinkRecord> records, const RelinkPatch &patch)
 {
-    std::unordered_map<std::int16_t, std::vector<std::size_t>> positions;
-    positions.reserve(records.size());
-    for (std::size_t i = 0; i < records.size(); ++i)
-        positions[records[i].ID].push_back(i);
+    std::unordered_map<std::int16_t, RowsOfId> rowsById;
+    for (const PatchRow &row : patch.rows)
+        rowsById[row.id].add(row);
 
-    // Only the records a row reaches are copied; positions past the table
-    // are those of added records.
-    std::map<std::size_t, RelinkRecord> edited;
+    std::unordered_set<std::int16_t> inTable;
     PatchPlan plan;
-    for (const PatchRow &row : patch.rows) {
-        auto &withId = positions[row.id];
-        if (withId.empty()) {
-            RelinkRecord record;
-            record.ID = row.id;
-            withId.push_back(records.size() + plan.added.size());
-            plan.added.push_back(record);
-        }
-        for (const std::size_t position : withId) {
-            if (position >= records.size()) {
-                applyRow(plan.added[position - records.size()], row);
-                continue;
-            }
-            auto [entry, inserted] = edited.try_emplace(position, records[position]);
-            applyRow(entry->second, row);
-        }
-    }
-
-    for (const auto &[position, record] : edited) {
+    for (std::size_t position = 0; position < records.size(); ++position) {
+        const auto rows = rowsById.find(records[position].ID);
+        if (rows == rowsById.end())
+            continue;
+        inTable.insert(records[position].ID);
+        RelinkRecord record = records[position];
+        rows->second.apply(record);
         for (const PlannedFieldEntry &entry : PlannedFields) {
             const std::int16_t before = records[position].*entry.member;
             const std::int16_t after = record.*entry.member;
             if (before != after)
                 plan.changes.push_back({position, entry.field, before, after});
         }
+    }
+
+    // An ID with no record gets one, in the order its first row comes.
+    for (const PatchRow &row : patch.rows) {
+        if (inTable.contains(row.id))
+            continue;
+        inTable.insert(row.id);
+        RelinkRecord record;
+        record.ID = row.id;
+        rowsById.at(row.id).apply(record);
+        plan.added.push_back(record);
     }
     return plan;
 }

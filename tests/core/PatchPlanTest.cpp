@@ -90,6 +90,28 @@ TEST(PatchPlanning, LaterRowsWinAndAChangeUndoneByALaterRowIsNoChange)
     EXPECT_EQ(plan.changes, (std::vector<FieldChange>{{2, F::FirstSound, 500, 2}, {2, F::OtherSoundsId, 777, 2}}));
 }
 
+// The rows of an ID are judged against each record of it: one already as
+// the rows leave it is untouched, and a change undone by a later row is
+// still an edit, which sets the other sounds to the first.
+TEST(PatchPlanning, EachRecordOfAnIdIsJudgedOnItsOwnValues)
+{
+    const std::vector<RelinkRecord> table = {
+        record(9, 1, 500, 600, 777),
+        record(9, 1, 900, 600, 777),
+        record(9, 1, 500, 600, 500),
+    };
+    const PatchPlan plan = planPatch(table, patchOf("id,first_sound\n9,900\n"));
+    EXPECT_EQ(plan.changes, (std::vector<FieldChange>{{0, F::FirstSound, 500, 900},
+                                                      {0, F::OtherSoundsId, 777, 900},
+                                                      {2, F::FirstSound, 500, 900},
+                                                      {2, F::OtherSoundsId, 500, 900}}));
+
+    const PatchPlan undone = planPatch(table, patchOf("id,first_sound\n9,501\n9,500\n"));
+    EXPECT_EQ(undone.changes, (std::vector<FieldChange>{{0, F::OtherSoundsId, 777, 500},
+                                                        {1, F::FirstSound, 900, 500},
+                                                        {1, F::OtherSoundsId, 777, 500}}));
+}
+
 TEST(PatchApplying, TheTableAndTheBareRecordsEndAsPlannedThroughTheEditRule)
 {
     const PatchPlan plan = planPatch(Table, patchOf("id,status,first_sound,second_name_sound\n"
