@@ -5,6 +5,7 @@
 #   /usr/bin/quillmoor (and quillmoor-cli)    links into the program's folder
 #   /usr/share/applications/                  the desktop entry
 #   /usr/share/metainfo/                      the AppStream metainfo
+#   /usr/share/mime/packages/                 the relink file's MIME type
 #   /usr/share/icons/hicolor/NxN/apps/        the icon at each size drawn
 #   /usr/share/man/man1/, /usr/share/doc/     manual page, copyright, changelog
 # These go in the "desktop" component, which a plain `cmake --install`
@@ -22,6 +23,8 @@ install(FILES ${desktopSource}/${QUILLMOOR_DESKTOP_ID}.desktop
     DESTINATION share/applications COMPONENT desktop EXCLUDE_FROM_ALL)
 install(FILES ${desktopSource}/${QUILLMOOR_DESKTOP_ID}.metainfo.xml
     DESTINATION share/metainfo COMPONENT desktop EXCLUDE_FROM_ALL)
+install(FILES ${desktopSource}/${QUILLMOOR_DESKTOP_ID}.mime.xml
+    DESTINATION share/mime/packages RENAME quillmoor.xml COMPONENT desktop EXCLUDE_FROM_ALL)
 foreach(size IN ITEMS 16 32 48 64 128 256)
     install(FILES ${PROJECT_SOURCE_DIR}/ui/main/art/icon-${size}.png
         DESTINATION share/icons/hicolor/${size}x${size}/apps RENAME quillmoor.png

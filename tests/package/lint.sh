@@ -9,6 +9,15 @@ desktop="$here/../../install/desktop"
 
 desktop-file-validate "$desktop"/*.desktop
 appstreamcli validate --no-net "$desktop"/*.metainfo.xml
+# The MIME type compiles, and by the container's header as well as by name.
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+mime="$data/mime"
+mkdir -p "$mime/packages"
+cp "$desktop"/*.mime.xml "$mime/packages/"
+XDG_DATA_DIRS="$data" update-mime-database "$mime"
+grep -q 'application/x-quillmoor-relink' "$mime/magic"
+grep -q 'application/x-quillmoor-relink' "$mime/globs2"
 report="$build/lintian.txt"
 for deb in "$build"/*.deb; do
     status=0
