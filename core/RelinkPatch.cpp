@@ -1,6 +1,8 @@
 #include "RelinkPatch.h"
 
 #include "RelinkCsv.h"
+#include "Utf16Text.h"
+#include "VisibleText.h"
 
 #include <algorithm>
 #include <array>
@@ -108,12 +110,11 @@ std::string_view cellAt(const CsvRow &row, std::size_t place)
     return place < row.cells.size() ? trimmed(row.cells[place]) : std::string_view{};
 }
 
+// A cell as a message shows it: quoted, with what would not show (or would
+// drive a terminal) escaped.
 std::string quoted(std::string_view text)
 {
-    std::string result;
-    result.reserve(text.size() + 2);
-    result.append(1, '"').append(text).append(1, '"');
-    return result;
+    return '"' + visibleText(text) + '"';
 }
 
 // A number cell; an empty one gives nullopt and no error.
@@ -181,6 +182,14 @@ PatchText failed(CsvError error)
 
 PatchText readRelinkPatch(std::string_view text)
 {
+    // A spreadsheet's "Unicode text": read as the UTF-8 it stands for.
+    std::optional<std::string> converted;
+    if (const Utf16Order order = utf16OrderOf(text); order != Utf16Order::None) {
+        converted = utf8FromUtf16(text, order);
+        if (!converted)
+            return failed({1, "the file is UTF-16 text that is cut or damaged; save it as UTF-8"});
+        text = *converted;
+    }
     CsvText csv = readCsv(text);
     if (csv.error)
         return failed(*csv.error);

@@ -13,7 +13,9 @@ namespace quillmoor {
 // ID, new values.
 //
 // The text is read as CsvReader.h describes (BOM or not, CR LF or LF,
-// comma or semicolon, RFC 4180 quoting). The first row names the columns;
+// comma or semicolon, RFC 4180 quoting); UTF-16 text (Utf16Text.h) is read
+// as the UTF-8 it stands for. Cells quoted in the reasons have what would
+// not show escaped (VisibleText.h). The first row names the columns;
 // only `id` is required, the columns may stand in any order, names are
 // matched without regard to letter case or surrounding blanks, and unknown
 // columns as well as `team` are ignored. So is `other_sounds_id`: every edit

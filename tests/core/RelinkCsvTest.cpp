@@ -132,6 +132,36 @@ TEST(RelinkPatchRead, AShortRowKeepsTheMissingValues)
     EXPECT_EQ(patch.patch.rows[1].firstSound, std::nullopt);
 }
 
+// UTF-16 as some spreadsheets save "Unicode text": with its byte-order mark
+// or, without one, told by its zero bytes; read as the UTF-8 it stands for.
+TEST(RelinkPatchRead, ReadsUtf16WithOrWithoutItsByteOrderMark)
+{
+    const std::string text = "id;first_sound;team\n5;900;\xC3\x89IRE\n";
+    const auto utf16 = [&](bool little, bool mark) {
+        std::u16string units = u"id;first_sound;team\n5;900;\u00C9IRE\n";
+        if (mark)
+            units.insert(units.begin(), u'\uFEFF');
+        std::string bytes;
+        for (const char16_t unit : units) {
+            const char high = char(unit >> 8);
+            const char low = char(unit & 0xFF);
+            bytes += little ? low : high;
+            bytes += little ? high : low;
+        }
+        return bytes;
+    };
+    for (const auto &[little, mark] : {std::pair{true, true}, std::pair{false, true}, std::pair{true, false},
+                                       std::pair{false, false}}) {
+        SCOPED_TRACE(std::string(little ? "little" : "big") + (mark ? " with" : " without") + " mark");
+        const PatchText patch = readRelinkPatch(utf16(little, mark));
+        ASSERT_FALSE(patch.error) << patch.error->reason;
+        ASSERT_EQ(patch.patch.rows.size(), 1u);
+        EXPECT_EQ(patch.patch.rows[0].line, 2u);
+        EXPECT_EQ(patch.patch.rows[0].id, 5);
+        EXPECT_EQ(patch.patch.rows[0].firstSound, 900);
+    }
+}
+
 struct RefusalCase
 {
     const char *name;
@@ -160,6 +190,13 @@ const RefusalCase RefusalCases[] = {
     {"SoundWithTwoSigns", "id,first_sound\n1,+-5\n", 2, "first_sound \"+-5\" is not a 16-bit integer"},
     {"StatusWord", "id,status\n\n1,clubs\n", 3,
      "status \"clubs\" is neither a 16-bit integer nor national, nationals or club"},
+    // A cell is shown with what would drive a terminal or not show escaped.
+    {"EscapeSequenceInACell", "id,first_sound\n1,\"\x1B]0;title\x07\"\n", 2,
+     "first_sound \"\\x1B]0;title\\x07\" is not a 16-bit integer"},
+    {"NulInACell", std::string("id\n1\0x\n", 7), 2, "id \"1\\0x\" is not a whole number"},
+    {"ByteOrderMarkInACell", "id,first_sound\n1,\xEF\xBB\xBF" "5\n", 2,
+     "first_sound \"\\uFEFF5\" is not a 16-bit integer"},
+    {"CutUtf16", "\xFF\xFEi\0d", 1, "the file is UTF-16 text that is cut or damaged; save it as UTF-8"},
 };
 
 void PrintTo(const RefusalCase &entry, std::ostream *out)
