@@ -17,8 +17,10 @@ namespace {
 constexpr std::size_t Records = 200'000;
 constexpr std::size_t Rows = 1'000;
 constexpr std::int16_t SharedId = 5;
-// Planning may cost a few such passes: it also notes each change.
-constexpr double PlanGoal = 4.0;
+// Planning may cost a few such passes: it also writes down each change,
+// two of them (32 bytes) for every record here, where the pass copies one
+// record (24 bytes).
+constexpr double PlanGoal = 8.0;
 
 std::vector<RelinkRecord> recordsOfOneId()
 {

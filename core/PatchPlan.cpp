@@ -6,7 +6,6 @@
 #include <array>
 #include <optional>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace quillmoor {
 
@@ -89,6 +88,7 @@ struct RowsOfId
     FieldRows status;
     FieldRows first;
     FieldRows second;
+    bool inTable = false; // some record of the table has the ID
 
     void add(const PatchRow &row)
     {
@@ -113,13 +113,19 @@ PatchPlan planPatch(std::span<const RelinkRecord> records, const RelinkPatch &pa
     for (const PatchRow &row : patch.rows)
         rowsById[row.id].add(row);
 
-    std::unordered_set<std::int16_t> inTable;
     PatchPlan plan;
+    // Room for the usual change of a reached record (a sound and the other
+    // sounds that follow it) at once: grown step by step, a plan of many
+    // changes spends most of its time having the system hand it pages.
+    std::size_t reached = 0;
+    for (const RelinkRecord &record : records)
+        reached += rowsById.contains(record.ID) ? 1 : 0;
+    plan.changes.reserve(2 * reached);
     for (std::size_t position = 0; position < records.size(); ++position) {
         const auto rows = rowsById.find(records[position].ID);
         if (rows == rowsById.end())
             continue;
-        inTable.insert(records[position].ID);
+        rows->second.inTable = true;
         RelinkRecord record = records[position];
         rows->second.apply(record);
         for (const PlannedFieldEntry &entry : PlannedFields) {
@@ -132,12 +138,13 @@ PatchPlan planPatch(std::span<const RelinkRecord> records, const RelinkPatch &pa
 
     // An ID with no record gets one, in the order its first row comes.
     for (const PatchRow &row : patch.rows) {
-        if (inTable.contains(row.id))
+        RowsOfId &rows = rowsById.at(row.id);
+        if (rows.inTable)
             continue;
-        inTable.insert(row.id);
+        rows.inTable = true;
         RelinkRecord record;
         record.ID = row.id;
-        rowsById.at(row.id).apply(record);
+        rows.apply(record);
         plan.added.push_back(record);
     }
     return plan;
