@@ -18,6 +18,7 @@
 #include "ScratchFolder.h"
 
 #include "CsvCommands.h"
+#include "CsvFiles.h"
 #include "ProgramLook.h"
 #include "RelinkDocument.h"
 #include "RelinkTableModel.h"
@@ -28,6 +29,8 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QFile>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -46,6 +49,8 @@ namespace {
 // Each step within twice its floor.
 constexpr double TableGoal = 2.0;
 constexpr double OpenGoal = 2.0;
+// A paste of one column within twice the CSV import of the same values.
+constexpr double PasteGoal = 2.0;
 const std::int32_t TableRecords = TableSizes[1];
 constexpr std::int32_t OpenRecords = 100'000;
 // Ordered as texts, and most records have no team name: most comparisons
@@ -237,6 +242,42 @@ void measureOpen(benchmark::State &state, ReplacedDialogs &services, const Progr
     }
 }
 
+// The first-sound values of every record, one more than now: as a column
+// copied from a spreadsheet, and as the CSV file of the same values.
+QString pastedColumn(const std::vector<RelinkRecord> &records)
+{
+    QString text;
+    for (const RelinkRecord &record : records)
+        text += QString::number(std::int16_t(record.FirstValue + 1)) + QLatin1Char('\n');
+    return text;
+}
+
+QByteArray csvOfColumn(const std::vector<RelinkRecord> &records)
+{
+    QByteArray csv = "id,first_sound\n";
+    for (const RelinkRecord &record : records)
+        csv += QByteArray::number(record.ID) + ',' + QByteArray::number(std::int16_t(record.FirstValue + 1)) + '\n';
+    return csv;
+}
+
+// Runs `step`, which makes one undo step, and undoes it outside the timing.
+template <class Step>
+void measureUndoable(benchmark::State &state, RelinkDocument &document, const ReplacedDialogs &services,
+                     Step step)
+{
+    for (auto _ : state) {
+        const int before = document.undoStack().index();
+        step();
+        state.PauseTiming();
+        if (document.undoStack().index() != before + 1) {
+            state.SkipWithError(("the step changed nothing: " + services.messages.last.toStdString()).c_str());
+            break;
+        }
+        document.undoStack().undo();
+        state.ResumeTiming();
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -304,7 +345,34 @@ int main(int argc, char **argv)
         }
     })->UseRealTime();
 
+    // The paste: from the first cell of the first-sound column, in table order.
+    Tables pasteTables(madeUpRecords(TableRecords));
+    TableWindow pasteWindow(pasteTables.model, pasteTables.csv);
+    pasteWindow.view()->setCurrentIndex(pasteWindow.view()->model()->index(0, RelinkTableModel::FirstSound));
+    QGuiApplication::clipboard()->setText(pastedColumn(pasteTables.document.table().Records()));
+    auto *pasteAction = pasteWindow.findChild<QAction *>(QStringLiteral("pasteCells"));
+    const QString csvPath = QString::fromStdString((pasteTables.folder.path() / "column.csv").string());
+    {
+        QFile csv(csvPath);
+        if (!csv.open(QIODevice::WriteOnly) || csv.write(csvOfColumn(pasteTables.document.table().Records())) < 0) {
+            std::cerr << "cannot write the CSV file\n";
+            return EXIT_FAILURE;
+        }
+    }
+    const std::string paste = "table window, paste of " + label + "' first sounds (one undo step)";
+    const std::string pasteFloor = "CSV import of the same values, read + plan + apply, " + label;
+    benchmark::RegisterBenchmark(paste.c_str(), [&](benchmark::State &state) {
+        measureUndoable(state, pasteTables.document, services, [&] { pasteAction->trigger(); });
+    })->UseRealTime();
+    benchmark::RegisterBenchmark(pasteFloor.c_str(), [&](benchmark::State &state) {
+        measureUndoable(state, pasteTables.document, services, [&] {
+            const CsvImport import = readCsvImport(csvPath, pasteTables.document.table().Records());
+            pasteTables.document.applyPlan(import.plan);
+        });
+    })->UseRealTime();
+
     harness.compare(show, showFloor, TableGoal);
+    harness.compare(paste, pasteFloor, PasteGoal);
     harness.compare(sort, sortFloor, TableGoal);
     harness.compare(key, keyFloor, TableGoal);
     harness.compare(open, openFloor, OpenGoal);
