@@ -4,7 +4,7 @@
 STAGE := build/quillmoor
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build test test-asan fuzz bench run windows-check package clean
+.PHONY: all deps build test test-asan fuzz bench run windows-check windows-build package clean
 
 all: build
 
@@ -52,6 +52,13 @@ run: build
 # against zlibtool.exe through wine.
 windows-check: deps
 	sh cmake/windows-check.sh
+
+# The whole project and its tests cross-built for Windows in build/windows-qt,
+# against Qt (and, when they build, Qt Multimedia and FFmpeg) built for
+# mingw-w64 from Debian's sources into /var/cache/quillmoor. The tests run
+# under Wine with: ctest --test-dir build/windows-qt -j8 --timeout 120
+windows-build: deps
+	sh cmake/windows-qt.sh
 
 # The Debian package and a tarball of the runnable folder, from a release
 # build with Debian's hardening flags, then checked by the desktop-file,

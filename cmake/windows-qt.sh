@@ -1,0 +1,73 @@
+#!/bin/sh
+# Cross-builds the whole project for Windows (mingw-w64) in build/windows-qt:
+# the editor, the companion, the tool, all libraries and all tests, against
+# Qt built for Windows from Debian's sources (scripts/build-qt-mingw.sh,
+# cached outside the checkout). The sound plugin is built when Qt Multimedia
+# and FFmpeg for Windows can be built too (scripts/build-qt-multimedia-mingw.sh,
+# scripts/build-ffmpeg-mingw.sh); otherwise the build leaves it out, and its
+# tests with it.
+#
+#   QUILLMOOR_WINDOWS_SOUND=auto|on|off   the sound plugin (default auto:
+#                                         when its libraries build)
+#
+# The tests then run under Wine, headless, through cmake/wine-run.sh:
+#   ctest --test-dir build/windows-qt -j8 --timeout 120
+set -eu
+cd "$(dirname "$0")/.."
+root=$(pwd)
+build="$root/build/windows-qt"
+googletest="$build/googletest"
+sound=${QUILLMOOR_WINDOWS_SOUND:-auto}
+
+qt=$(sh scripts/build-qt-mingw.sh | tail -n 1)
+plugin=OFF
+tests=OFF
+ffmpeg=""
+if [ "$sound" != off ]; then
+    if qt_multimedia=$(sh scripts/build-qt-multimedia-mingw.sh | tail -n 1) &&
+        ffmpeg=$(sh scripts/build-ffmpeg-mingw.sh | tail -n 1); then
+        qt=$qt_multimedia
+        plugin=ON
+        tests=ON
+    elif [ "$sound" = on ]; then
+        echo "Qt Multimedia or FFmpeg for Windows did not build (see above)." >&2
+        exit 1
+    else
+        ffmpeg=""
+        echo "Qt Multimedia or FFmpeg for Windows did not build: the sound plugin and the tests are left out." >&2
+    fi
+fi
+
+# GoogleTest for mingw, from the source that libgtest-dev ships.
+if [ "$tests" = ON ] && [ ! -f "$googletest/lib/cmake/GTest/GTestConfig.cmake" ]; then
+    cmake -S /usr/src/googletest -B "$build/googletest-build" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_INSTALL_PREFIX="$googletest" -DBUILD_GMOCK=OFF
+    cmake --build "$build/googletest-build"
+    cmake --install "$build/googletest-build"
+fi
+
+# The DLLs the programs load under Wine: Qt's, the C++ runtime's and FFmpeg's.
+gcc_runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
+dlls="$qt/bin:$gcc_runtime:/usr/x86_64-w64-mingw32/lib${ffmpeg:+:$ffmpeg/bin}"
+
+# One Wine server for the test discovery of the whole build (one per run
+# would cost each .exe a server start), stopped however this script ends;
+# the prefix is made once, before the first .exe runs.
+export WINEPREFIX="$build/wine-prefix"
+export WINEDEBUG=-all
+mkdir -p "$build"
+trap 'wineserver -k 2>/dev/null || true' EXIT
+wineserver -p 2>/dev/null || true
+wineboot --init >"$build/wineboot.log" 2>&1 || { cat "$build/wineboot.log"; exit 1; }
+
+cmake -S . -B "$build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" \
+    -DCMAKE_BUILD_TYPE=Release \
+    -DQUILLMOOR_WITH_TESTS=$tests \
+    -DQUILLMOOR_WITH_SOUND_PLUGIN=$plugin \
+    -DQUILLMOOR_TARGET_PREFIX_PATH="$ffmpeg" \
+    -DGTest_DIR="$googletest/lib/cmake/GTest" \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="sh;$root/cmake/wine-run.sh;$WINEPREFIX;$dlls"
+cmake --build "$build"
