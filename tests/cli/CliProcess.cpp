@@ -13,6 +13,9 @@ namespace quillmoor::cli::test {
 namespace {
 
 constexpr int ExecFailedStatus = 127;
+// A run that waits on a pipe would hang the test: the alarm, which outlives
+// the exec, ends it (exitCode -1).
+constexpr unsigned DeadlineSeconds = 30;
 
 } // namespace
 
@@ -46,6 +49,7 @@ CliProcess CliProcess::run(const std::vector<std::string> &arguments, const std:
             || ::dup2(errorFd, STDERR_FILENO) < 0 || ::dup2(inFd, STDIN_FILENO) < 0
             || ::chdir(workPath.c_str()) != 0)
             ::_exit(ExecFailedStatus);
+        ::alarm(DeadlineSeconds);
         ::execv(program.c_str(), argv.data());
         ::_exit(ExecFailedStatus);
     }

@@ -9,12 +9,12 @@ namespace quillmoor::cli::test {
 // How a run of the built quillmoor-cli ended.
 struct CliProcess
 {
-    int exitCode = -1; // -1 when it did not exit normally
+    int exitCode = -1; // -1 when it did not exit normally (or ran too long)
     std::string out;   // everything on standard output
     std::string errors; // everything on standard error
 
     // Runs the built program with exactly `arguments` (no shell), in
-    // `workFolder`, and waits for it.
+    // `workFolder`, and waits for it, for 30 seconds at most.
     static CliProcess run(const std::vector<std::string> &arguments, const std::filesystem::path &workFolder);
 };
 

@@ -5,9 +5,13 @@
 #include "TableFile.h"
 
 #include "FileInput.h"
+#include "LeftoverFiles.h"
+#include "ReplaceCheck.h"
 #include "PatchPlan.h"
 #include "RelinkPatch.h"
 #include "ToolLimits.h"
+
+#include <set>
 
 namespace quillmoor::cli {
 
@@ -20,6 +24,7 @@ struct PlannedFile
     TableFile file;
     PatchPlan plan;
     std::vector<std::uint8_t> bytes; // empty when nothing changes
+    std::filesystem::path target;    // the file replaced: a link's target
 };
 
 std::string counts(const PatchPlan &plan)
@@ -59,10 +64,10 @@ std::string joined(const std::vector<std::string> &names)
 }
 
 int applyPatch(const RelinkPatch &patch, const std::vector<std::string> &names, bool dryRun,
-               const Output &output)
+               bool breakHardLinks, const Output &output)
 {
-    // Every file is read, planned and encoded first: one that cannot be
-    // changes none.
+    // Every file is read, planned, encoded and checked for what its
+    // replacement needs first: one that cannot be replaced changes none.
     std::vector<PlannedFile> files;
     bool readable = true;
     for (const std::string &name : names) {
@@ -72,12 +77,15 @@ int applyPatch(const RelinkPatch &patch, const std::vector<std::string> &names, 
             readable = false;
             continue;
         }
-        PlannedFile planned{std::move(*read.file), {}, {}};
+        PlannedFile planned{std::move(*read.file), {}, {}, {}};
         planned.plan = planPatch(planned.file.records, patch);
         if (!planned.plan.empty() && !dryRun) {
             std::vector<RelinkRecord> records = planned.file.records;
             applyPatchPlan(records, planned.plan);
-            if (const auto reason = encodeTableFile(planned.file, records, planned.bytes)) {
+            std::optional<std::string> reason = encodeTableFile(planned.file, records, planned.bytes);
+            if (!reason)
+                reason = checkReplaceable(planned.file.path, breakHardLinks, planned.target);
+            if (reason) {
                 reportFileError(output.errors, name, *reason);
                 readable = false;
             }
@@ -97,11 +105,21 @@ int applyPatch(const RelinkPatch &patch, const std::vector<std::string> &names, 
         return ExitSuccess;
     }
 
+    // What a killed run left beside these tables goes before this run adds
+    // its own.
+    std::set<std::filesystem::path> folders;
+    for (const PlannedFile &planned : files) {
+        if (!planned.plan.empty())
+            folders.insert(planned.target.parent_path());
+    }
+    for (const std::filesystem::path &folder : folders)
+        removeLeftoverTemporaryFiles(folder);
+
     std::vector<std::string> replaced;
     for (std::size_t i = 0; i < files.size(); ++i) {
         const PlannedFile &planned = files[i];
         if (!planned.plan.empty()) {
-            if (const auto reason = replaceFile(planned.file.path, planned.bytes)) {
+            if (const auto reason = replaceFile(planned.target, planned.bytes)) {
                 reportFileError(output.errors, planned.file.name, *reason);
                 std::vector<std::string> left;
                 for (std::size_t j = i; j < files.size(); ++j) {
@@ -139,6 +157,7 @@ int runApply(const ApplyOptions &options, const Output &output)
         zlibtool::readInputFile(pathFromArgument(options.patchFile), zlibtool::MaxExpandedSize, bytes);
     if (failure.failed()) {
         reportFileError(output.errors, options.patchFile, describe(failure));
+        reportError(output.errors, "no file was changed");
         return ExitFailure;
     }
     const PatchText patch = readRelinkPatch(std::string_view(reinterpret_cast<const char *>(bytes.data()), bytes.size()));
@@ -147,7 +166,7 @@ int runApply(const ApplyOptions &options, const Output &output)
         reportError(output.errors, "no file was changed");
         return ExitFailure;
     }
-    return applyPatch(patch.patch, options.files, options.dryRun, output);
+    return applyPatch(patch.patch, options.files, options.dryRun, options.breakHardLinks, output);
 }
 
 int runSet(const SetOptions &options, const Output &output)
@@ -171,7 +190,7 @@ int runSet(const SetOptions &options, const Output &output)
         reportError(output.errors, "set: " + (patch.error ? patch.error->reason : std::string("the row has no id")));
         return ExitUsage;
     }
-    return applyPatch(patch.patch, options.files, false, output);
+    return applyPatch(patch.patch, options.files, false, options.breakHardLinks, output);
 }
 
 } // namespace quillmoor::cli

@@ -31,6 +31,7 @@ struct ApplyOptions
     std::string patchFile;
     std::vector<std::string> files;
     bool dryRun = false;
+    bool breakHardLinks = false; // replace a file that has other names
 };
 int runApply(const ApplyOptions &options, const Output &output);
 
@@ -42,6 +43,7 @@ struct SetOptions
     std::optional<std::string> status;
     std::optional<std::string> firstSound;
     std::optional<std::string> secondNameSound;
+    bool breakHardLinks = false;
 };
 int runSet(const SetOptions &options, const Output &output);
 

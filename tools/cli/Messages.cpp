@@ -1,5 +1,7 @@
 #include "Messages.h"
 
+#include "VisibleText.h"
+
 #include <string>
 
 namespace quillmoor::cli {
@@ -14,14 +16,15 @@ void writeLine(std::ostream &errors, const std::string &line)
 
 } // namespace
 
+// A file's name as the user gave it, with what would not show escaped.
 void reportFileError(std::ostream &errors, std::string_view file, std::string_view reason)
 {
-    writeLine(errors, std::string(ProgramName) + ": " + std::string(file) + ": " + std::string(reason));
+    writeLine(errors, std::string(ProgramName) + ": " + visibleText(file) + ": " + std::string(reason));
 }
 
 void reportCsvError(std::ostream &errors, std::string_view file, std::size_t line, std::string_view reason)
 {
-    writeLine(errors, std::string(file) + ":" + std::to_string(line) + ": " + std::string(reason));
+    writeLine(errors, visibleText(file) + ":" + std::to_string(line) + ": " + std::string(reason));
 }
 
 void reportError(std::ostream &errors, std::string_view text)

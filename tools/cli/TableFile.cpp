@@ -4,17 +4,17 @@
 #include "Compressor.h"
 #include "Expander.h"
 #include "FileInput.h"
+#include "LeftoverFiles.h"
 #include "LittleEndian.h"
 #include "RelinkTableBytes.h"
 #include "ToolLimits.h"
+#include "VisibleText.h"
 
 namespace quillmoor::cli {
 
 namespace {
 
 using namespace zlibtool;
-
-constexpr AtomicWriteOptions UserFileWrite{".quillmoor-cli-", true, true};
 
 bool looksExpanded(const std::vector<std::uint8_t> &bytes)
 {
@@ -44,7 +44,7 @@ TableRead readTableFile(const std::string &name)
 TableRead decodeTableFile(const std::string &name, const std::vector<std::uint8_t> &bytes)
 {
     TableFile file;
-    file.name = name;
+    file.name = visibleText(name);
     file.path = pathFromArgument(name);
     if (bytes.size() > MaxCompressedInputSize)
         return {std::nullopt, std::string(toolErrorText(ToolError::InputTooLarge))};
@@ -96,7 +96,10 @@ std::optional<std::string> encodeTableFile(const TableFile &file, const std::vec
 
 std::optional<std::string> replaceFile(const std::filesystem::path &path, const std::vector<std::uint8_t> &bytes)
 {
-    const ToolFailure failure = writeFileAtomically(path, bytes, UserFileWrite);
+    // Named for this process, so that a later run can remove what a killed
+    // one left; synced, with its folder, before the call returns.
+    const AtomicWriteOptions options{temporaryFilePrefix(), true, true};
+    const ToolFailure failure = writeFileAtomically(path, bytes, options);
     if (failure.failed())
         return describe(failure);
     return std::nullopt;

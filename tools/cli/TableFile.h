@@ -23,7 +23,7 @@ enum class FileForm {
 struct TableFile
 {
     std::filesystem::path path;
-    std::string name; // as the user gave it, for messages
+    std::string name; // as the user gave it, for messages (VisibleText.h)
     FileForm form = FileForm::Expanded;
     zlibtool::ContainerHeader::Flags flags = zlibtool::ContainerHeader::WrittenFlags;
     std::vector<RelinkRecord> records;
@@ -49,7 +49,8 @@ std::optional<std::string> encodeTableFile(const TableFile &file, const std::vec
                                            std::vector<std::uint8_t> &bytes);
 
 // Replaces the file whole: a temporary file beside it, flushed, with the
-// old file's mode, renamed over it. Returns the reason on failure.
+// old file's mode, renamed over it, and the folder flushed after the
+// rename. Returns the reason on failure.
 std::optional<std::string> replaceFile(const std::filesystem::path &path, const std::vector<std::uint8_t> &bytes);
 
 // A path from a command-line argument (UTF-8 on Windows, bytes elsewhere).

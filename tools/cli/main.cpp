@@ -2,9 +2,11 @@
 #include "CliExit.h"
 #include "Commands.h"
 #include "Messages.h"
+#include "SubcommandGuess.h"
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -15,6 +17,9 @@
 namespace {
 
 using namespace quillmoor::cli;
+
+constexpr const char *BreakHardLinksHelp =
+    "replace a file that has other names (hard links) too; the other names keep the old table";
 
 constexpr const char *Description =
     "Shows, exports, patches and compares relink tables: the game's compressed container, a bare zlib "
@@ -38,6 +43,11 @@ std::vector<std::string> argumentsOf(int argc, char **argv)
 }
 #endif
 
+// An option or file given as "" is a mistake, not a value left out.
+const CLI::Validator NotEmpty(
+    [](std::string &value) { return value.empty() ? std::string("the value is empty") : std::string(); },
+    "", "not empty");
+
 int run(std::vector<std::string> arguments)
 {
     CLI::App app{Description, std::string(ProgramName)};
@@ -46,44 +56,54 @@ int run(std::vector<std::string> arguments)
 
     std::string showFile;
     CLI::App *show = app.add_subcommand("show", "Print the records as an aligned table.");
-    show->add_option("FILE", showFile, "the relink table file")->required();
+    show->add_option("FILE", showFile, "the relink table file")->required()->check(NotEmpty);
 
     ExportOptions exportOptions;
     CLI::App *exporting = app.add_subcommand("export", "Write the table as CSV, on standard output by default.");
-    exporting->add_option("FILE", exportOptions.file, "the relink table file")->required();
-    exporting->add_option("--output,-o", exportOptions.outputFile, "write the CSV into this file instead");
+    exporting->add_option("FILE", exportOptions.file, "the relink table file")->required()->check(NotEmpty);
+    exporting->add_option("--output,-o", exportOptions.outputFile, "write the CSV into this file instead")
+        ->check(NotEmpty);
     exporting->add_option("--since", exportOptions.originalFile,
                           "only the records that differ from ORIGINAL at the same position, and those "
                           "beyond its count")
-        ->type_name("ORIGINAL");
+        ->type_name("ORIGINAL")
+        ->check(NotEmpty);
 
     ApplyOptions applyOptions;
     CLI::App *apply = app.add_subcommand(
         "apply", "Apply a CSV patch to each FILE: every file is read and every row checked before any "
                  "file is replaced.");
-    apply->add_option("PATCH", applyOptions.patchFile, "the CSV patch")->required();
-    apply->add_option("FILE", applyOptions.files, "the relink table files")->required();
+    apply->add_option("PATCH", applyOptions.patchFile, "the CSV patch")->required()->check(NotEmpty);
+    apply->add_option("FILE", applyOptions.files, "the relink table files")->required()->check(NotEmpty);
     apply->add_flag("--dry-run,-n", applyOptions.dryRun, "print the changes and write nothing");
+    apply->add_flag("--break-hard-links", applyOptions.breakHardLinks, BreakHardLinksHelp);
 
     SetOptions setOptions;
     CLI::App *set = app.add_subcommand("set", "Set one ID's values in each FILE, as a one-row patch would.");
-    set->add_option("FILE", setOptions.files, "the relink table files")->required();
-    set->add_option("--id", setOptions.id, "the team ID, 1 to 32767")->required();
-    set->add_option("--status", setOptions.status, "a number, or national, nationals or club");
-    set->add_option("--first", setOptions.firstSound, "the first sound's number");
-    set->add_option("--second", setOptions.secondNameSound, "the second-name sound's number");
+    set->add_option("FILE", setOptions.files, "the relink table files")->required()->check(NotEmpty);
+    set->add_option("--id", setOptions.id, "the team ID, 1 to 32767")->required()->check(NotEmpty);
+    set->add_option("--status", setOptions.status, "a number, or national, nationals or club")->check(NotEmpty);
+    set->add_option("--first", setOptions.firstSound, "the first sound's number")->check(NotEmpty);
+    set->add_option("--second", setOptions.secondNameSound, "the second-name sound's number")->check(NotEmpty);
+    set->add_flag("--break-hard-links", setOptions.breakHardLinks, BreakHardLinksHelp);
 
     std::string diffA;
     std::string diffB;
     CLI::App *diff = app.add_subcommand(
         "diff", "Print the records that differ, field by field; exit 0 when the tables are equal, 1 "
                 "when they differ.");
-    diff->add_option("A", diffA, "the first relink table file")->required();
-    diff->add_option("B", diffB, "the second relink table file")->required();
+    diff->add_option("A", diffA, "the first relink table file")->required()->check(NotEmpty);
+    diff->add_option("B", diffB, "the second relink table file")->required()->check(NotEmpty);
 
+    arguments.erase(arguments.begin());
+    std::vector<std::string> commands;
+    for (const CLI::App *command : app.get_subcommands([](CLI::App *) { return true; }))
+        commands.push_back(command->get_name());
+    if (const auto unknown = unknownCommand(arguments, commands)) {
+        reportError(std::cerr, *unknown);
+        return ExitUsage;
+    }
     try {
-        const std::string program = arguments.front();
-        arguments.erase(arguments.begin());
         std::reverse(arguments.begin(), arguments.end());
         app.parse(arguments);
     } catch (const CLI::CallForHelp &help) {

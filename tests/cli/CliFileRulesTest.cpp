@@ -1,0 +1,263 @@
+// How quillmoor-cli treats the user's files, as the editor does: what is no
+// file is refused at once, read-only files and files with other names are
+// refused, links are written through, every foreseeable refusal comes before
+// the first replacement, and what a killed run left is cleared away.
+#include "CliProcess.h"
+#include "NonRegularInputs.h"
+#include "TableFixtures.h"
+
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace quillmoor::cli::test {
+
+namespace {
+
+namespace fs = std::filesystem;
+using quillmoor::test::NonRegularInput;
+using quillmoor::test::nonRegularInputs;
+using zlibtool::test::folderEntries;
+using zlibtool::test::readFile;
+using zlibtool::test::TempDir;
+using zlibtool::test::writeFile;
+
+constexpr int ExitFailure = 1;
+constexpr int ExitUsage = 2;
+
+constexpr std::array<std::uint8_t, 3> Flags{0x02, 0x00, 0x7F};
+const std::vector<Row> Rows = {{21, 0, 100, 200, 100, 1}, {5, 0, 300, 400, 300, 2}};
+const std::string SetFirst[] = {"--id", "21", "--first", "7"};
+
+Bytes table()
+{
+    return containerWithFlags(tableBytes(Rows), Flags);
+}
+
+ino_t inodeOf(const fs::path &path)
+{
+    struct stat status{};
+    return ::stat(path.c_str(), &status) == 0 ? status.st_ino : 0;
+}
+
+std::vector<std::string> setCommand(std::vector<std::string> files, std::vector<std::string> more = {})
+{
+    std::vector<std::string> command{"set"};
+    command.insert(command.end(), files.begin(), files.end());
+    command.insert(command.end(), std::begin(SetFirst), std::end(SetFirst));
+    command.insert(command.end(), more.begin(), more.end());
+    return command;
+}
+
+std::string reasonFor(const NonRegularInput &input)
+{
+    // The tool's words for a folder are the system's, as for every read.
+    return std::string(input.name) == "Folder" ? "Is a directory" : input.reason;
+}
+
+// ---- What is no file -------------------------------------------------------------
+
+class CliInputRefused : public ::testing::TestWithParam<NonRegularInput>
+{
+};
+
+TEST_P(CliInputRefused, AtOnceOnEveryCommandSayingWhatItIs)
+{
+    TempDir dir;
+    const fs::path made = GetParam().make(dir.path());
+    if (made.empty())
+        GTEST_SKIP() << "cannot make it here";
+    writeFile(dir.path() / "good.bin", table());
+    writeFile(dir.path() / "p.csv", Bytes{'i', 'd', '\n', '5', '\n'});
+    const Bytes good = readFile(dir.path() / "good.bin");
+    const std::string name = made.string();
+    const std::string message = "quillmoor-cli: " + name + ": cannot read the input file: " + reasonFor(GetParam()) + "\n";
+
+    for (const std::vector<std::string> &command :
+         {std::vector<std::string>{"show", name}, {"export", name}, {"diff", "good.bin", name},
+          {"apply", "p.csv", "good.bin", name}, {"apply", name, "good.bin"}}) {
+        SCOPED_TRACE(command.front() + " " + command[1]);
+        const auto run = CliProcess::run(command, dir.path());
+        EXPECT_EQ(run.exitCode, ExitFailure);
+        EXPECT_EQ(run.errors.substr(0, run.errors.find('\n') + 1), message);
+        if (command.front() == "apply")
+            EXPECT_TRUE(run.errors.ends_with("quillmoor-cli: no file was changed\n")) << run.errors;
+        EXPECT_EQ(readFile(dir.path() / "good.bin"), good);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, CliInputRefused, ::testing::ValuesIn(nonRegularInputs()),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// ---- Read-only files, links, other names -------------------------------------------
+
+class CliFiles : public ::testing::Test
+{
+protected:
+    fs::path path(const std::string &name) const { return dir.path() / name; }
+    CliProcess run(const std::vector<std::string> &command) const { return CliProcess::run(command, dir.path()); }
+
+    TempDir dir;
+};
+
+TEST_F(CliFiles, AReadOnlyFileIsRefusedAndKeepsItsInode)
+{
+    writeFile(path("ro.bin"), table());
+    fs::permissions(path("ro.bin"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const ino_t inode = inodeOf(path("ro.bin"));
+
+    const auto refused = run(setCommand({"ro.bin"}));
+    EXPECT_EQ(refused.exitCode, ExitFailure);
+    EXPECT_EQ(refused.errors, "quillmoor-cli: ro.bin: the file is read-only\nquillmoor-cli: no file was changed\n");
+    EXPECT_EQ(readFile(path("ro.bin")), table());
+    EXPECT_EQ(inodeOf(path("ro.bin")), inode);
+}
+
+TEST_F(CliFiles, ALinkIsWrittenThroughAndStaysALink)
+{
+    fs::create_directory(path("real"));
+    writeFile(path("real/table.bin"), table());
+    fs::create_symlink("real/table.bin", path("link.bin"));
+
+    const auto replaced = run(setCommand({"link.bin"}));
+    EXPECT_EQ(replaced.exitCode, 0) << replaced.errors;
+    EXPECT_EQ(replaced.out, "link.bin: 1 record changed, 0 added\n");
+    EXPECT_TRUE(fs::is_symlink(path("link.bin")));
+    EXPECT_EQ(fs::read_symlink(path("link.bin")), "real/table.bin");
+    EXPECT_NE(readFile(path("real/table.bin")), table());
+    EXPECT_EQ(folderEntries(path("real")), (std::set<std::string>{"table.bin"}));
+    EXPECT_EQ(folderEntries(dir.path()), (std::set<std::string>{"link.bin", "real"}));
+}
+
+TEST_F(CliFiles, AFileWithOtherNamesIsRefusedUnlessTheyAreToBeBroken)
+{
+    writeFile(path("a.bin"), table());
+    fs::create_hard_link(path("a.bin"), path("b.bin"));
+    fs::create_hard_link(path("a.bin"), path("c.bin"));
+
+    const auto refused = run(setCommand({"a.bin"}));
+    EXPECT_EQ(refused.exitCode, ExitFailure);
+    EXPECT_EQ(refused.errors, "quillmoor-cli: a.bin: the file has 2 other names (hard links), which would keep the "
+                              "old table; --break-hard-links replaces this name only\n"
+                              "quillmoor-cli: no file was changed\n");
+    EXPECT_EQ(fs::hard_link_count(path("a.bin")), 3u);
+
+    const auto broken = run(setCommand({"a.bin"}, {"--break-hard-links"}));
+    EXPECT_EQ(broken.exitCode, 0) << broken.errors;
+    EXPECT_EQ(fs::hard_link_count(path("a.bin")), 1u);
+    EXPECT_NE(readFile(path("a.bin")), table());
+    EXPECT_EQ(readFile(path("b.bin")), table());
+}
+
+// A folder that cannot be written to, last in the list: found before the
+// first file is replaced. As root, whom permissions do not stop, a file
+// system mounted read-only does.
+TEST_F(CliFiles, AReadOnlyFolderLateInTheListChangesNoFile)
+{
+    writeFile(path("a.bin"), table());
+    fs::create_directory(path("locked"));
+    writeFile(path("locked/b.bin"), table());
+    bool mounted = false;
+    if (::geteuid() == 0) {
+        const std::string copy = (dir.path() / "b-copy").string();
+        fs::copy_file(path("locked/b.bin"), copy);
+        mounted = ::mount("tmpfs", path("locked").c_str(), "tmpfs", 0, "size=64k") == 0;
+        if (!mounted)
+            GTEST_SKIP() << "no file system can be mounted here";
+        fs::copy_file(copy, path("locked/b.bin"));
+        fs::remove(copy);
+        ASSERT_EQ(::mount(nullptr, path("locked").c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+    } else {
+        fs::permissions(path("locked"), fs::perms::owner_read | fs::perms::owner_exec);
+    }
+
+    const auto refused = run(setCommand({"a.bin", "locked/b.bin"}));
+    const std::string reason = mounted ? "Read-only file system" : "Permission denied";
+    if (mounted)
+        ::umount2(path("locked").c_str(), MNT_DETACH);
+    else
+        fs::permissions(path("locked"), fs::perms::owner_all);
+    EXPECT_EQ(refused.exitCode, ExitFailure);
+    EXPECT_EQ(refused.errors, "quillmoor-cli: locked/b.bin: its folder cannot be written to: " + reason
+                                  + "\nquillmoor-cli: no file was changed\n");
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(readFile(path("a.bin")), table());
+}
+
+// A temporary file beside a table whose process is gone is what a killed
+// run left; one of a process that runs, and any other file, stays.
+TEST_F(CliFiles, WhatAKilledRunLeftIsRemovedByTheNextRun)
+{
+    const pid_t gone = ::fork();
+    if (gone == 0)
+        ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string left = ".quillmoor-cli-" + std::to_string(gone) + "-0123456789abcdef.tmp";
+    const std::string running = ".quillmoor-cli-" + std::to_string(::getpid()) + "-0123456789abcdef.tmp";
+    writeFile(path("a.bin"), table());
+    for (const std::string &name : {left, running, std::string(".quillmoor-cli-12-x.tmp")})
+        writeFile(path(name), Bytes{'x'});
+
+    const auto dryRun = run({"apply", "-n", "a.bin", "a.bin"});
+    EXPECT_TRUE(fs::exists(path(left))) << "a dry run writes nothing";
+    const auto replaced = run(setCommand({"a.bin"}));
+    EXPECT_EQ(replaced.exitCode, 0) << replaced.errors;
+    EXPECT_EQ(folderEntries(dir.path()), (std::set<std::string>{"a.bin", running, ".quillmoor-cli-12-x.tmp"}));
+}
+
+// ---- Messages and usage ---------------------------------------------------------------
+
+TEST_F(CliFiles, NamesAndCellsAreShownWithControlBytesEscaped)
+{
+    writeFile(path("a.bin"), table());
+    writeFile(path("p.csv"), Bytes{'i', 'd', '\n', '\x1B', '[', '2', 'J', '\n'});
+
+    const auto missing = run(setCommand({"\x1B]0;title\x07.bin"}));
+    EXPECT_EQ(missing.errors, "quillmoor-cli: \\x1B]0;title\\x07.bin: cannot read the input file: No such file or "
+                              "directory\nquillmoor-cli: no file was changed\n");
+    const auto badCell = run({"apply", "p.csv", "a.bin"});
+    EXPECT_EQ(badCell.errors, "p.csv:2: id \"\\x1B[2J\" is not a whole number\nquillmoor-cli: no file was changed\n");
+}
+
+TEST_F(CliFiles, AnUnreadablePatchChangesNoFileAndSaysSo)
+{
+    writeFile(path("a.bin"), table());
+    const auto run = this->run({"apply", "missing.csv", "a.bin"});
+    EXPECT_EQ(run.exitCode, ExitFailure);
+    EXPECT_EQ(run.errors, "quillmoor-cli: missing.csv: cannot read the input file: No such file or directory\n"
+                          "quillmoor-cli: no file was changed\n");
+}
+
+TEST(CliUsageMistakes, AnUnknownCommandNamesTheNearestAndAnEmptyValueIsNoValue)
+{
+    TempDir dir;
+    writeFile(dir.path() / "a.bin", table());
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"shwo", "a.bin"}, "quillmoor-cli: unknown command \"shwo\"; did you mean \"show\"?\n"},
+        {{"aply", "p.csv", "a.bin"}, "quillmoor-cli: unknown command \"aply\"; did you mean \"apply\"?\n"},
+        {{"exp", "a.bin"}, "quillmoor-cli: unknown command \"exp\"; did you mean \"export\"?\n"},
+        {{"frobnicate"},
+         "quillmoor-cli: unknown command \"frobnicate\"; the commands are show, export, apply, set and diff\n"},
+        {{"set", "a.bin", "--id", "21", "--first", ""},
+         "quillmoor-cli: --first: the value is empty (see quillmoor-cli --help)\n"},
+        {{"export", "a.bin", "--output", ""}, "quillmoor-cli: --output: the value is empty (see quillmoor-cli --help)\n"},
+    };
+    for (const auto &[arguments, message] : cases) {
+        SCOPED_TRACE(message);
+        const auto run = CliProcess::run(arguments, dir.path());
+        EXPECT_EQ(run.exitCode, ExitUsage);
+        EXPECT_EQ(run.errors, message);
+        EXPECT_EQ(readFile(dir.path() / "a.bin"), table());
+    }
+}
+
+} // namespace
+
+} // namespace quillmoor::cli::test
