@@ -1,10 +1,15 @@
 #include "FileReplacement.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QString>
 
+#include <cerrno>
+#include <cstring>
+
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -34,7 +39,45 @@ void keepModeAndOwner(const QString &target, int handle)
 #endif
 }
 
+// The rename is in the folder's entries: until they reach the disk, a
+// power cut may bring back the old name.
+void syncFolderOf(const QString &target)
+{
+#ifdef Q_OS_UNIX
+    // QSaveFile writes through a link: the rename is in the folder of the
+    // file the link names.
+    const QFileInfo info(target);
+    const QString file = info.isSymLink() ? info.canonicalFilePath() : info.absoluteFilePath();
+    const QByteArray folder = QFile::encodeName(QFileInfo(file).absolutePath());
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        (void)::fsync(fd);
+        ::close(fd);
+    }
+#else
+    // NTFS puts a rename in its journal itself.
+    Q_UNUSED(target);
+#endif
+}
+
 } // namespace
+
+bool writeAll(QFileDevice &output, const char *bytes, qint64 size, QString &error)
+{
+    qint64 done = 0;
+    while (done < size) {
+        errno = 0;
+        const qint64 written = output.write(bytes + done, size - done);
+        if (written <= 0) {
+            const int reason = errno != 0 ? errno : EIO;
+            error = output.error() != QFileDevice::NoError ? output.errorString()
+                                                          : QString::fromLocal8Bit(std::strerror(reason));
+            return false;
+        }
+        done += written;
+    }
+    return true;
+}
 
 bool replaceFile(const QString &source, const QString &target, QString &error)
 {
@@ -57,8 +100,7 @@ bool replaceFile(const QString &source, const QString &target, QString &error)
             output.cancelWriting();
             return false;
         }
-        if (output.write(chunk) != chunk.size()) {
-            error = output.errorString();
+        if (!writeAll(output, chunk.constData(), chunk.size(), error)) {
             output.cancelWriting();
             return false;
         }
@@ -70,6 +112,7 @@ bool replaceFile(const QString &source, const QString &target, QString &error)
         error = output.errorString();
         return false;
     }
+    syncFolderOf(target);
     return true;
 }
 

@@ -65,9 +65,7 @@ bool writeCopy(const std::vector<std::uint8_t> &bytes, const QString &target, QS
         error = output.errorString();
         return false;
     }
-    const auto size = qint64(bytes.size());
-    if (output.write(reinterpret_cast<const char *>(bytes.data()), size) != size) {
-        error = output.errorString();
+    if (!writeAll(output, reinterpret_cast<const char *>(bytes.data()), qint64(bytes.size()), error)) {
         output.close();
         output.remove();
         return false;

@@ -3,6 +3,7 @@
 // what Save asks or refuses when the path no longer names the file that was
 // opened, and a full disk on either side.
 #include "DocumentTexts.h"
+#include "FileReplacement.h"
 #include "OpenedTable.h"
 #include "SmallDisk.h"
 
@@ -401,6 +402,38 @@ TEST(SaveReplacement, AFullDiskSaysSoAndLeavesEverythingAsItWas)
         EXPECT_EQ(table.folder.expand(table.path), relinkTable(OpenedTable::editedRecords()));
         EXPECT_EQ(table.folder.workFiles(), QStringList());
     }
+}
+
+} // namespace
+
+namespace {
+
+// A disk with room for part of the new file: the write takes what fits and
+// reports nothing, and the reason must still be the system's, not "Unknown
+// error" (as on a nearly full memory disk).
+TEST(SaveReplacement, ADiskFullPartWayThroughAWriteSaysSo)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "Mounting a small disk needs root.";
+    const QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const SmallDisk disk(root.path());
+    if (!disk.mounted())
+        GTEST_SKIP() << "No small disk could be mounted here: " << std::strerror(errno);
+    const QTemporaryDir elsewhere;
+    const QString source = elsewhere.filePath(QStringLiteral("new.bin"));
+    QByteArray bytes(96 * 1024, '\0');
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        bytes[i] = char((i * 7919) >> 3);
+    ASSERT_TRUE(writeAll(source, bytes));
+    const QString target = root.filePath(QStringLiteral("relink.bin"));
+    ASSERT_TRUE(writeAll(target, QByteArray("old")));
+    ASSERT_TRUE(disk.fill(3));
+
+    QString error;
+    EXPECT_FALSE(replaceFile(source, target, error));
+    EXPECT_EQ(error, QString::fromLocal8Bit(std::strerror(ENOSPC)));
+    EXPECT_EQ(readAll(target), QByteArray("old"));
 }
 
 } // namespace
