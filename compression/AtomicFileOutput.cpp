@@ -96,6 +96,25 @@ int closeFile(int fd)
 #endif
 }
 
+// The rename is in the folder's entries: until they reach the disk, a
+// power cut may bring back the old name. NTFS puts a rename in its journal
+// itself.
+int syncFolderOf(const std::filesystem::path &target)
+{
+#ifdef _WIN32
+    (void)target;
+    return 0;
+#else
+    const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    const int failure = ::fsync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    return failure;
+#endif
+}
+
 std::uint64_t nameSeed()
 {
     std::uint64_t seed = static_cast<std::uint64_t>(
@@ -170,6 +189,10 @@ ToolFailure writeFileAtomically(const std::filesystem::path &target, std::span<c
         std::filesystem::remove(temp, ignored);
         return {ToolError::CannotWriteOutput, error};
     }
+    // The new file is in place; a folder that cannot be flushed (some file
+    // systems refuse) leaves it there all the same.
+    if (options.sync)
+        (void)syncFolderOf(target);
     return {};
 }
 

@@ -19,7 +19,8 @@ struct AtomicWriteOptions
     // The new file gets the old one's permission bits, and its owner and
     // group where the process may set them (POSIX).
     bool keepMode = false;
-    // The new file is flushed to the disk before the rename.
+    // The new file is flushed to the disk before the rename, and its folder
+    // after it.
     bool sync = false;
 };
 
