@@ -137,6 +137,10 @@ public:
         sound.sourceChannels = m_header.channels;
         sound.outcome = decode();
         sound.sourceFrames = m_sourceFrames;
+        // A few samples at a high rate may come out as none at the output's:
+        // playing that would be silence with no word why.
+        if (sound.outcome == DecodeOutcome::Decoded && m_frames == 0)
+            sound.outcome = DecodeOutcome::NoSound;
         if (sound.outcome == DecodeOutcome::Decoded) {
             sound.frames = m_frames;
             m_pcm.resize(std::size_t(m_frames) * std::size_t(bytesPerFrame(m_target)));

@@ -8,6 +8,7 @@ enum class DecodeOutcome {
     Damaged,  // ADX, but the header or the data cannot be decoded
     CutShort, // fewer samples than the header promises
     TooLong,  // longer than the limit, by its header or its data
+    NoSound,  // it decodes, but to no samples at the output's rate
     Failed,   // the decoding library refused for a reason of its own
 };
 

@@ -29,6 +29,7 @@ constexpr struct
     {DecodeOutcome::Damaged, CommentaryProblem::Damaged},
     {DecodeOutcome::CutShort, CommentaryProblem::CutShort},
     {DecodeOutcome::TooLong, CommentaryProblem::TooLong},
+    {DecodeOutcome::NoSound, CommentaryProblem::NoSound},
     {DecodeOutcome::Failed, CommentaryProblem::DecoderFailed},
 };
 

@@ -21,6 +21,7 @@ constexpr struct
     {CommentaryProblem::Damaged, "The sound file is damaged and cannot be played: %1"},
     {CommentaryProblem::CutShort, "The sound file is cut short and cannot be played: %1"},
     {CommentaryProblem::TooLong, "The sound file is too long to be a commentary sound: %1"},
+    {CommentaryProblem::NoSound, "The sound file holds no sound: %1"},
     {CommentaryProblem::DecoderFailed, "The sound file could not be decoded: %1"},
     {CommentaryProblem::NoOutput, "No sound output device was found, so %1 cannot be played."},
     {CommentaryProblem::OutputFailed, "The sound output could not play %1 (%2)."},

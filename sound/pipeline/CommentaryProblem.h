@@ -16,6 +16,7 @@ enum class CommentaryProblem {
     Damaged,
     CutShort,
     TooLong,
+    NoSound,
     DecoderFailed,
     NoOutput,
     OutputFailed,

@@ -134,4 +134,23 @@ TEST(AdxDecoder, TakesASoundJustWithinTheLimit)
     EXPECT_EQ(decodeAdx(asBytes(bytes), {}, 11).outcome, DecodeOutcome::TooLong);
 }
 
+// One block at 67,584 Hz, claiming a single sample, as a fuzzer found it:
+// it decodes at its own rate, but to no frames at an output's 48 kHz, which
+// is told, not played as silence.
+TEST(AdxDecoder, ASoundOfNoSamplesAtTheOutputsRateIsTold)
+{
+    std::string bytes("\x80\x00\x00\x20\x03\x12\x04\x01\x00\x01\x08\x00\x00\x00\x00\x01"
+                      "\x7c\xf4\x03\x00", 20);
+    bytes.resize(30, '\0');
+    bytes += "(c)CRI";
+    bytes += std::string("\x00\x10", 2) + std::string(16, '\x11');
+    bytes.resize(70, '\0');
+
+    EXPECT_EQ(decodeAdx(asBytes(bytes), {}, MaxSeconds).outcome, DecodeOutcome::Decoded);
+    const DecodedSound converted = decodeAdx(asBytes(bytes), {48000, 2, SampleType::Float}, MaxSeconds);
+    EXPECT_EQ(converted.outcome, DecodeOutcome::NoSound);
+    EXPECT_TRUE(converted.pcm.empty());
+    EXPECT_EQ(converted.frames, 0);
+}
+
 } // namespace
