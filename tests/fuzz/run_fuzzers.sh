@@ -76,7 +76,9 @@ run_target() {
         -artifact_prefix="$out/artifacts/" $inputs >"$out/replay.log" 2>&1 || return 1
     fork=""
     if [ "$jobs" -gt 1 ]; then
-        fork="-fork=$jobs"
+        # Fork mode goes on past an OOM or a time-out by default and ends
+        # with status 0: every fault must end the run instead.
+        fork="-fork=$jobs -ignore_ooms=0 -ignore_timeouts=0 -ignore_crashes=0"
     fi
     # The peak footprint of any one fuzzing process, where GNU time is there.
     timer=""
@@ -86,7 +88,17 @@ run_target() {
     # shellcheck disable=SC2046,SC2086
     $timer "$bin/fuzz_$target" $(limits "$target") $common $fork -max_len="$(max_len "$target")" \
         -max_total_time="$seconds" -artifact_prefix="$out/artifacts/" \
-        "$out/corpus" $inputs >"$out/fuzz.log" 2>&1
+        "$out/corpus" $inputs >"$out/fuzz.log" 2>&1 || return 1
+    # Whatever the status says: a fault counted in the final statistics or
+    # an input saved as an artifact is a failure.
+    faults=$(sed -n 's/.*oom\/timeout\/crash: \([0-9]*\)\/\([0-9]*\)\/\([0-9]*\).*/\1 \2 \3/p' "$out/fuzz.log" | tail -n 1)
+    for count in $faults; do
+        [ "$count" -eq 0 ] || return 1
+    done
+    for artifact in "$out"/artifacts/*; do
+        [ -f "$artifact" ] && return 1
+    done
+    return 0
 }
 
 echo "fuzzing $targets for ${seconds} s each, ${jobs} worker(s) per target"
