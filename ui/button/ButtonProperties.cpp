@@ -84,10 +84,30 @@ PictureRef ReadPicture(const PropertyBag &bag, const QString &key)
     return value.value<ButtonPicture>();
 }
 
+// The largest stored font a button takes: far above any caption a window
+// shows, far below what would ask the font engine for a glyph cache of
+// gigabytes.
+constexpr double MaxStoredFontPoints = 200.0;
+constexpr int MaxStoredFontPixels = 270;
+
+// A stored font, its size bounded to what a window can show: a size past the
+// bound, zero or negative is the fallback's size.
 QFont ReadFont(const PropertyBag &bag, const QString &key, const QFont &fallback)
 {
     const QVariant value = bag.ReadProperty(key);
-    return value.metaType() == QMetaType::fromType<QFont>() ? value.value<QFont>() : fallback;
+    if (value.metaType() != QMetaType::fromType<QFont>())
+        return fallback;
+    QFont font = value.value<QFont>();
+    const double points = font.pointSizeF();
+    const int pixels = font.pixelSize();
+    const bool sizeFits = pixels > 0 ? pixels <= MaxStoredFontPixels : points > 0 && points <= MaxStoredFontPoints;
+    if (!sizeFits) {
+        if (fallback.pixelSize() > 0)
+            font.setPixelSize(fallback.pixelSize());
+        else
+            font.setPointSizeF(fallback.pointSizeF());
+    }
+    return font;
 }
 
 QVariant PictureValue(const PictureRef &picture)

@@ -224,6 +224,46 @@ TEST_F(ButtonPropertiesTest, FontCopiesNameSizeAndStylesOnly)
     EXPECT_EQ(changed, QStringList{QStringLiteral("Font")});
 }
 
+// Stored settings may hold any size: one a window cannot show (which would
+// ask the font engine for gigabytes of glyphs), zero or negative, is the
+// host font's size; the rest of the stored font is kept.
+TEST_F(ButtonPropertiesTest, AStoredFontSizeIsBoundedToWhatAWindowShows)
+{
+    const QFont host = button.HostFont();
+    const struct
+    {
+        const char *what;
+        double points;
+        int pixels;
+        bool kept;
+    } cases[] = {
+        {"a usual size", 12.0, 0, true},
+        {"the largest taken", 200.0, 0, true},
+        {"a huge size in points", 1.0e6, 0, false},
+        {"a huge size in pixels", 0, 100000, false},
+        {"a size in pixels that fits", 0, 40, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFont stored = StoredFont(QStringLiteral("DejaVu Sans"), true);
+        if (c.pixels > 0)
+            stored.setPixelSize(c.pixels);
+        else
+            stored.setPointSizeF(c.points);
+        button.ReadProperties(PropertyBag{{QStringLiteral("font"), stored}});
+        const QFont loaded = button.Font();
+        EXPECT_EQ(loaded.family(), QStringLiteral("DejaVu Sans"));
+        EXPECT_TRUE(loaded.bold());
+        if (c.kept) {
+            EXPECT_EQ(loaded.pointSizeF(), stored.pointSizeF());
+            EXPECT_EQ(loaded.pixelSize(), stored.pixelSize());
+        } else {
+            EXPECT_EQ(loaded.pointSizeF(), host.pointSizeF());
+            EXPECT_EQ(loaded.pixelSize(), host.pixelSize());
+        }
+    }
+}
+
 TEST_F(ButtonPropertiesTest, VersionIgnoresWrites)
 {
     button.version(QStringLiteral("1"));
