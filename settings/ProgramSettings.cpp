@@ -1,7 +1,13 @@
 #include "ProgramSettings.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <mutex>
 
 namespace quillmoor {
 
@@ -12,13 +18,64 @@ QString orProgramName(const QString &name)
     return name.isEmpty() ? QStringLiteral("Quillmoor") : name;
 }
 
+// The settings files the store reads, as QSettings names them: the
+// program's, and the organisation's it falls back on. The registry on
+// Windows has none.
+QStringList settingsFiles(const QString &organization, const QString &application)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(organization);
+    Q_UNUSED(application);
+    return {};
+#else
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return {folder + QLatin1Char('/') + organization + QLatin1Char('/') + application + QStringLiteral(".conf"),
+            folder + QLatin1Char('/') + organization + QStringLiteral(".conf")};
+#endif
+}
+
+struct Oversized
+{
+    std::once_flag told;
+    QString notice;
+    // Where this run keeps its settings instead: gone when the run ends.
+    std::unique_ptr<QTemporaryDir> scratch;
+};
+
+Oversized &oversized()
+{
+    static Oversized state;
+    return state;
+}
+
 } // namespace
 
 std::unique_ptr<QSettings> programSettings()
 {
-    return std::make_unique<QSettings>(QSettings::UserScope,
-                                       orProgramName(QCoreApplication::organizationName()),
-                                       orProgramName(QCoreApplication::applicationName()));
+    const QString organization = orProgramName(QCoreApplication::organizationName());
+    const QString application = orProgramName(QCoreApplication::applicationName());
+    for (const QString &file : settingsFiles(organization, application)) {
+        if (QFileInfo(file).size() <= MaxSettingsFileSize)
+            continue;
+        // Reading it would hold the window for seconds, and writing over it
+        // would lose whatever it holds: this run keeps its settings apart.
+        Oversized &state = oversized();
+        std::call_once(state.told, [&] {
+            state.notice = QStringLiteral("The settings file %1 is larger than 1 MiB, so it was not read: "
+                                          "Quillmoor starts with its defaults and keeps no settings of this run.")
+                               .arg(QDir::toNativeSeparators(file));
+            qWarning("%s", qUtf8Printable(state.notice));
+            state.scratch = std::make_unique<QTemporaryDir>();
+        });
+        return std::make_unique<QSettings>(state.scratch->filePath(QStringLiteral("settings.conf")),
+                                           QSettings::IniFormat);
+    }
+    return std::make_unique<QSettings>(QSettings::UserScope, organization, application);
+}
+
+QString settingsNotice()
+{
+    return oversized().notice;
 }
 
 } // namespace quillmoor
