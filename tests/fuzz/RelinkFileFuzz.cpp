@@ -1,4 +1,6 @@
-// The relink file loader on arbitrary bytes. Whatever Wczytaj accepts,
+// The relink file loader on arbitrary bytes, and the reader of users' files
+// on the same file: it gives the file's bytes exactly up to its bound, and
+// past that nothing. Whatever Wczytaj accepts,
 // Zapisz writes as a well-formed table holding the same record bytes, and
 // Wczytaj reads that back to the same records. Whatever it refuses leaves
 // the table empty and unsaveable.
@@ -7,6 +9,7 @@
 
 #include "Baza.h"
 #include "LoadError.h"
+#include "UserFile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -83,6 +86,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const auto input = scratch.folder / "input.unzlib";
     const auto saved = scratch.folder / "saved.unzlib";
     writeFile(input, data, size);
+
+    // A bound below, at and above the size, picked by the input itself.
+    const std::size_t bound = size == 0 ? 0 : size - 1 + data[0] % 3;
+    const quillmoor::UserFileRead read = quillmoor::readUserFile(input, bound);
+    require(!read.error, "a regular file is read");
+    require(read.tooLarge == (size > bound), "the bound counts the bytes");
+    require(read.tooLarge ? read.bytes.empty() : std::equal(read.bytes.begin(), read.bytes.end(), data, data + size),
+            "the bytes read are the file's");
 
     Baza table;
     if (!table.Wczytaj(input)) {
