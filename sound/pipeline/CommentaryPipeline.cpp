@@ -26,17 +26,21 @@ void CommentaryPipeline::play(const QString &folder, int number, CommentaryListe
     const quint64 play = ++m_play;
     m_sink.stop();
     const PcmFormat format = m_sink.format();
-    if (!format.valid()) {
-        const QString message = commentaryMessage(CommentaryProblem::NoOutput,
-                                                  QString::fromStdString(soundFileName(number)));
-        QMetaObject::invokeMethod(&m_receiver, [listener, message] { listener(CommentaryStatus::Failed, message); },
-                                  Qt::QueuedConnection);
-        return;
-    }
     m_workers.start([this, play, folder, number, format, listener] {
         if (m_play != play)
             return;
+        // With no output the file is still looked at in its own format, so
+        // that what is wrong with it is said first.
         PreparedCommentary prepared = prepareCommentary(folder, number, format, m_limits);
+        if (!format.valid()) {
+            const QString noOutput =
+                commentaryMessage(CommentaryProblem::NoOutput, QString::fromStdString(soundFileName(number)));
+            prepared.message = prepared.problem == CommentaryProblem::None
+                                 ? noOutput
+                                 : prepared.message + QLatin1Char('\n') + noOutput;
+            prepared.problem = CommentaryProblem::NoOutput;
+            prepared.sound = {};
+        }
         QMetaObject::invokeMethod(
             &m_receiver,
             [this, play, listener, prepared = std::move(prepared)]() mutable {

@@ -134,6 +134,30 @@ TEST_F(CommentaryPlayerTest, NoOutputDeviceIsSaid)
     EXPECT_EQ(failure(), QStringLiteral("No sound output device was found, so unnamed_1421.adx cannot be played."));
 }
 
+// With no output device, what is wrong with the file comes first, then
+// that nothing could play it.
+TEST_F(CommentaryPlayerTest, NoOutputDeviceIsSaidAfterWhatIsWrongWithTheFile)
+{
+    sink.deviceFormat = {};
+    const TempDir folder;
+    writeFile(folder / "unnamed_7.adx", "");
+    writeFile(folder / "unnamed_8.adx", "not a sound at all");
+    const QString noOutput = QStringLiteral("No sound output device was found, so unnamed_%1.adx cannot be played.");
+    const QString file = QString::fromStdString(folder.path().string()) + QStringLiteral("/unnamed_%1.adx");
+    const std::pair<int, QString> cases[] = {
+        {4242, QStringLiteral("There is no sound file unnamed_4242.adx in the commentary folder.")},
+        {7, QStringLiteral("The sound file is empty: ") + file.arg(7)},
+        {8, QStringLiteral("The sound file is not ADX sound: ") + file.arg(8)},
+    };
+    for (const auto &[number, problem] : cases) {
+        SCOPED_TRACE(number);
+        player.play(QString::fromStdString(folder.path().string()), number);
+        ASSERT_TRUE(failed.wait(ResultWait));
+        EXPECT_EQ(failure(), problem + QLatin1Char('\n') + noOutput.arg(number));
+    }
+    EXPECT_EQ(sink.starts, 0);
+}
+
 TEST_F(CommentaryPlayerTest, AnOutputThatRefusesIsSaid)
 {
     sink.refusal = QStringLiteral("device busy");
