@@ -45,6 +45,8 @@ inline constexpr std::string_view NotAPlainFile =
     "This is no longer a plain file (it is now a folder, a device or a pipe), so it was not "
     "overwritten:";
 inline constexpr std::string_view SaveCancelled = "The file was not saved.";
+// Said after the changed-on-disk question is answered with no.
+inline constexpr std::string_view NotSaved = "%1 was not saved.";
 // Names the folder of a failed write, after the reason.
 inline constexpr std::string_view FolderLine = "Folder:";
 

@@ -249,11 +249,12 @@ RelinkDocument::Result RelinkDocument::save(const Confirm &confirm)
     }
     if (now.kind == FileIdentity::Kind::PlainFile) {
         const bool changed = !now.sameAs(m_openedFile);
-        const bool refused =
-            (changed && !confirm(toQString(DocumentTexts::ChangedOnDisk).arg(m_fileName)))
-            || (now.links > 1
-                && !confirm(toQString(DocumentTexts::HardLinks).arg(m_fileName).arg(now.links - 1)));
-        if (refused) {
+        if (changed && !confirm(toQString(DocumentTexts::ChangedOnDisk).arg(m_fileName))) {
+            removeSaveLeftovers(L);
+            return {false, {}, toQString(DocumentTexts::NotSaved).arg(m_fileName)};
+        }
+        if (now.links > 1
+            && !confirm(toQString(DocumentTexts::HardLinks).arg(m_fileName).arg(now.links - 1))) {
             removeSaveLeftovers(L);
             return {false, {}};
         }

@@ -18,6 +18,7 @@
 #include <span>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace quillmoor {
@@ -49,8 +50,17 @@ public:
     // there is nothing to say, as after a question answered with no).
     struct Result
     {
+        Result() = default;
+        Result(bool done, QString text, QString afterNo = {})
+            : ok(done), message(std::move(text)), notice(std::move(afterNo))
+        {
+        }
+
         bool ok = false;
         QString message;
+        // Said when there is no message: the changed-on-disk question was
+        // answered with no, so the user hears that the file was not saved.
+        QString notice;
     };
 
     // Asks the user a yes-or-no question; true for yes.

@@ -341,6 +341,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, SaveAfterDiskChange, testing::ValuesIn(DiskChang
                              return name;
                          });
 
+// No to the changed-on-disk question: the user is told the file was not
+// saved, and it is as the other program left it.
+TEST(SaveReplacement, DecliningToOverwriteAChangedFileSaysItWasNotSaved)
+{
+    OpenedTable table;
+    ASSERT_TRUE(table.isValid()) << table.opened.message.toStdString();
+    ASSERT_TRUE(table.edit());
+    ASSERT_TRUE(rewriteInPlace(table.path, {}));
+    const QByteArray changed = readAll(table.path);
+    ScriptedConfirm confirm;
+    confirm.answers = {false};
+
+    const RelinkDocument::Result result = table.document.save(std::ref(confirm));
+
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.notice, table.name + QStringLiteral(" was not saved."));
+    EXPECT_EQ(readAll(table.path), changed);
+    EXPECT_TRUE(table.document.isModified());
+}
+
 // ---------------------------------------------------------------------------
 // A full disk
 
