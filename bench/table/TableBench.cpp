@@ -295,8 +295,8 @@ int main(int argc, char **argv)
         return EXIT_FAILURE;
     }
     // The floor's window takes the table window's size.
-    const QSize windowSize = TableWindow(tables.model, tables.csv).size();
-    const auto tableWindow = [&] { return std::make_unique<TableWindow>(tables.model, tables.csv); };
+    const QSize windowSize = TableWindow(tables.model).size();
+    const auto tableWindow = [&] { return std::make_unique<TableWindow>(tables.model); };
     const auto plainWindow = [&] { return std::make_unique<PlainWindow>(*tables.plain, windowSize); };
     // The sort and keystroke steps each keep one window for all their runs.
     const auto sortTable = tableWindow();
@@ -347,7 +347,7 @@ int main(int argc, char **argv)
 
     // The paste: from the first cell of the first-sound column, in table order.
     Tables pasteTables(madeUpRecords(TableRecords));
-    TableWindow pasteWindow(pasteTables.model, pasteTables.csv);
+    TableWindow pasteWindow(pasteTables.model);
     pasteWindow.view()->setCurrentIndex(pasteWindow.view()->model()->index(0, RelinkTableModel::FirstSound));
     QGuiApplication::clipboard()->setText(pastedColumn(pasteTables.document.table().Records()));
     auto *pasteAction = pasteWindow.findChild<QAction *>(QStringLiteral("pasteCells"));

@@ -3,7 +3,6 @@
 #include "CommentaryControls.h"
 #include "CommentaryFolder.h"
 #include "CommentarySounds.h"
-#include "CsvCommands.h"
 #include "RecordDelegate.h"
 #include "RecordFilterModel.h"
 #include "RelinkDocument.h"
@@ -52,8 +51,8 @@ constexpr int ProblemShownMs = 10'000;
 
 } // namespace
 
-TableWindow::TableWindow(RelinkTableModel &table, CsvCommands &csv, QWidget *parent)
-    : QMainWindow(parent), m_table(table), m_csv(csv)
+TableWindow::TableWindow(RelinkTableModel &table, QWidget *parent)
+    : QMainWindow(parent), m_table(table)
 {
     setObjectName(QStringLiteral("TableWindow"));
     setWindowFlag(Qt::Window);
@@ -118,9 +117,7 @@ TableWindow::TableWindow(RelinkTableModel &table, CsvCommands &csv, QWidget *par
         connect(model, &QAbstractItemModel::modelReset, this, &TableWindow::updateCount);
         connect(model, &QAbstractItemModel::layoutChanged, this, &TableWindow::updateCount);
     }
-    connect(&csv, &CsvCommands::availableChanged, this, &TableWindow::updateCommands);
     updateCount();
-    updateCommands();
     resize(fittedWidth(), 36 * (fontMetrics().height() + 6));
 }
 
@@ -206,28 +203,11 @@ void TableWindow::pasteBlock()
 
 void TableWindow::buildMenus()
 {
-    QMenu *csvMenu = menuBar()->addMenu(toQString(TableTexts::CsvMenu));
-    csvMenu->setObjectName(QStringLiteral("csvMenu"));
-    const auto command = [this, csvMenu](const char *name, std::string_view caption,
-                                         const std::function<void()> &run) {
-        QAction *action = csvMenu->addAction(toQString(caption));
-        action->setObjectName(QLatin1String(name));
-        connect(action, &QAction::triggered, this, run);
-        m_csvActions.append(action);
-    };
-    command("exportAll", TableTexts::ExportAll, [this] { m_csv.exportAll(this); });
-    command("exportChanges", TableTexts::ExportChanges, [this] { m_csv.exportChanges(this); });
-    csvMenu->addSeparator();
-    command("importCsv", TableTexts::Import, [this] { m_csv.importFile(this); });
-
-    QMenu *edit = menuBar()->addMenu(toQString(TableTexts::EditMenu));
-    QUndoStack &undo = m_table.document().undoStack();
-    QAction *undoAction = undo.createUndoAction(this, QStringLiteral("Undo"));
-    undoAction->setShortcut(QKeySequence::Undo);
-    QAction *redoAction = undo.createRedoAction(this, QStringLiteral("Redo"));
-    redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    edit->addAction(undoAction);
-    edit->addAction(redoAction);
+    // The CSV commands and Undo and Redo are the editor's, shared with the
+    // main window: they are added to these menus from outside.
+    m_csvMenu = menuBar()->addMenu(toQString(TableTexts::CsvMenu));
+    m_csvMenu->setObjectName(QStringLiteral("csvMenu"));
+    QMenu *edit = m_editMenu = menuBar()->addMenu(toQString(TableTexts::EditMenu));
     edit->addSeparator();
     // In the table, not in the filter box or an editor, which copy and
     // paste their own text.
@@ -346,10 +326,5 @@ void TableWindow::updateCount()
     m_count->setText(toQString(TableTexts::CountText).arg(m_filter->rowCount()).arg(m_table.rowCount()));
 }
 
-void TableWindow::updateCommands()
-{
-    for (QAction *action : m_csvActions)
-        action->setEnabled(m_csv.available());
-}
 
 } // namespace quillmoor

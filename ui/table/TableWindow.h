@@ -8,12 +8,12 @@ class QAction;
 class QDockWidget;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QTableView;
 
 namespace quillmoor {
 
 class CommentarySounds;
-class CsvCommands;
 class RecordFilterModel;
 class SoundNumbersView;
 class RelinkTableModel;
@@ -29,7 +29,7 @@ class TableWindow final : public QMainWindow
     Q_OBJECT
 
 public:
-    TableWindow(RelinkTableModel &table, CsvCommands &csv, QWidget *parent = nullptr);
+    explicit TableWindow(RelinkTableModel &table, QWidget *parent = nullptr);
     ~TableWindow() override;
 
     // The window's width for its visible columns and dock, within the screen.
@@ -45,6 +45,11 @@ public:
     void setSounds(CommentarySounds &sounds);
     SoundNumbersView *soundNumbersView() const { return m_soundNumbers; }
     QLabel *folderLabel() const { return m_folder; }
+
+    // The menus the shared commands go into: CSV, and Edit (Undo and Redo
+    // at its top).
+    QMenu *csvMenu() const { return m_csvMenu; }
+    QMenu *editMenu() const { return m_editMenu; }
 
     RecordFilterModel &filterModel() const { return *m_filter; }
     QTableView *view() const { return m_view; }
@@ -66,11 +71,9 @@ private:
     void copySelection();
     void pasteBlock();
     void updateCount();
-    void updateCommands();
     void activated(const QModelIndex &index);
 
     RelinkTableModel &m_table;
-    CsvCommands &m_csv;
     RecordFilterModel *m_filter = nullptr;
     QLineEdit *m_filterBox = nullptr;
     QTableView *m_view = nullptr;
@@ -78,7 +81,8 @@ private:
     QLabel *m_folder = nullptr;
     SoundNumbersView *m_soundNumbers = nullptr;
     QDockWidget *m_soundsDock = nullptr;
-    QList<QAction *> m_csvActions;
+    QMenu *m_csvMenu = nullptr;
+    QMenu *m_editMenu = nullptr;
     std::unique_ptr<TableClipboard> m_clipboard;
     // The layout of last time was restored (at the first show).
     bool m_placed = false;

@@ -1,6 +1,6 @@
 #include "RecentFilesMenu.h"
 
-#include "MainTexts.h"
+#include "CommandTexts.h"
 
 #include <QDir>
 
@@ -43,7 +43,7 @@ void RecentFilesMenu::rebuild()
     }
     if (!files.isEmpty()) {
         addSeparator();
-        QAction *clearList = addAction(toQString(MainTexts::ClearRecentFiles));
+        QAction *clearList = addAction(toQString(CommandTexts::ClearRecentFiles));
         clearList->setObjectName(QStringLiteral("MnuClearRecentFiles"));
         connect(clearList, &QAction::triggered, this, [this] {
             m_files.clear();

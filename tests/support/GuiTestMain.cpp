@@ -1,4 +1,4 @@
-// The table window's tests need a QApplication, and no display.
+// The windows' tests need a QApplication, and no display.
 #include <QApplication>
 
 #include <gtest/gtest.h>

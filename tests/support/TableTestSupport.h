@@ -1,9 +1,11 @@
 #pragma once
 
 // A table window over a document that holds records as if a file had been
-// opened, with the file chooser and message boxes replaced by fakes.
+// opened, with its shared commands, and the file chooser and message boxes
+// replaced by fakes.
 
 #include "CsvCommands.h"
+#include "EditorActions.h"
 #include "FakeTeamListHost.h"
 #include "FileChooser.h"
 #include "MessageBoxes.h"
@@ -75,6 +77,7 @@ struct TableFixture
     {
         host.folder = folder.path().toStdU16String();
         document.openRecords(std::move(records), QStringLiteral("relink.bin"));
+        actions.addTo(window);
     }
     const std::vector<RelinkRecord> &records() const { return document.table().Records(); }
     QString path(const QString &name) const { return folder.filePath(name); }
@@ -100,7 +103,8 @@ struct TableFixture
     RelinkDocument document{&host, folder.path()};
     RelinkTableModel model{document};
     CsvCommands csv{document};
-    TableWindow window{model, csv};
+    EditorActions actions{document, csv};
+    TableWindow window{model};
 };
 
 } // namespace quillmoor::test

@@ -1,0 +1,56 @@
+#include "FormControls.h"
+
+#include "DocumentTexts.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace quillmoor {
+
+namespace FormControls {
+
+QGroupBox *frame(QWidget *parent, const char *name, std::string_view caption, QRect place,
+                 const QFont &font)
+{
+    auto *box = new QGroupBox(toQString(caption), parent);
+    box->setObjectName(QLatin1String(name));
+    box->setGeometry(place);
+    box->setFont(font);
+    return box;
+}
+
+QLabel *label(QWidget *parent, const char *name, const QString &text, QRect place, const QFont &font)
+{
+    auto *result = new QLabel(text, parent);
+    result->setObjectName(QLatin1String(name));
+    result->setFont(font);
+    result->move(place.topLeft());
+    result->adjustSize();
+    return result;
+}
+
+QLineEdit *textBox(QWidget *parent, const QString &name, QRect place, const QFont &font)
+{
+    auto *box = new QLineEdit(parent);
+    box->setAttribute(Qt::WA_OpaquePaintEvent);
+    box->setObjectName(name);
+    box->setGeometry(place);
+    box->setFont(font);
+    return box;
+}
+
+void colour(QLineEdit *box, QRgb background, QRgb text)
+{
+    QPalette palette = box->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::Base, QColor(background));
+    palette.setColor(QPalette::Active, QPalette::Text, QColor(text));
+    palette.setColor(QPalette::Inactive, QPalette::Text, QColor(text));
+    box->setPalette(palette);
+    box->setAlignment(Qt::AlignCenter);
+}
+
+} // namespace FormControls
+
+} // namespace quillmoor
