@@ -1,28 +1,18 @@
 // Spreadsheet blocks: the clipboard's text in and out, and what a pasted
 // block does to the table, or why it does nothing.
 #include "CellBlock.h"
+#include "OpenTable.h"
 #include "PastePlan.h"
 #include "RelinkTableModel.h"
 
 #include <gtest/gtest.h>
 
 using namespace quillmoor;
+using quillmoor::test::rec;
 
 namespace {
 
 using M = RelinkTableModel;
-
-RelinkRecord rec(std::int16_t id, std::int16_t status, std::int16_t first, std::int16_t second,
-                 std::int16_t other)
-{
-    RelinkRecord r;
-    r.ID = id;
-    r.Pole = status;
-    r.FirstValue = first;
-    r.TwoValue = second;
-    r.ThreeValue = other;
-    return r;
-}
 
 } // namespace
 
