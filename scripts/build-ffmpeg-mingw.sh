@@ -67,5 +67,5 @@ mkdir -p "$build"
 make -C "$build" -j "$jobs" >&2
 make -C "$build" install >&2
 
-mingw_cache_finish "$prefix" "$build" "$start"
+mingw_cache_finish "$prefix" "$build" "$start" "$src"
 echo "$prefix"

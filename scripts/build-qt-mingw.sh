@@ -65,5 +65,5 @@ cmake -S "$src" -B "$build" -G Ninja \
 cmake --build "$build" --parallel "$jobs" >&2
 cmake --install "$build" >&2
 
-mingw_cache_finish "$prefix" "$build" "$start"
+mingw_cache_finish "$prefix" "$build" "$start" "$src"
 echo "$prefix"

@@ -97,5 +97,5 @@ if [ ! -f "$prefix/lib/cmake/Qt6Multimedia/Qt6MultimediaConfig.cmake" ]; then
     exit 1
 fi
 
-mingw_cache_finish "$prefix" "$build" "$start"
+mingw_cache_finish "$prefix" "$build" "$start" "$src"
 echo "$prefix"

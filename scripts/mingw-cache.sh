@@ -49,10 +49,12 @@ mingw_cache_complete() {
     [ -f "$1/.quillmoor-stamp" ] && [ "$(cat "$1/.quillmoor-stamp")" = "$key_text" ]
 }
 
-# mingw_cache_finish PREFIX BUILD START: removes the build folder and writes
-# the stamp, last, so that a build cut short is never taken for complete.
+# mingw_cache_finish PREFIX BUILD START [SOURCE]: removes the build folder
+# and the unpacked source (fetched again in seconds should a key change) and
+# writes the stamp, last, so that a build cut short is never taken for
+# complete.
 mingw_cache_finish() {
-    rm -rf "$2"
+    rm -rf "$2" ${4:+"$4"}
     echo "Built $1 in $(($(date +%s) - $3)) s ($(du -sh "$1" | cut -f 1))" >&2
     echo "$key_text" >"$1/.quillmoor-stamp"
 }
