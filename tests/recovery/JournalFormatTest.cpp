@@ -1,0 +1,118 @@
+// The journal on disk: what it keeps, what a crash may cut off, and what
+// makes it damaged rather than replayable.
+#include "JournalFormat.h"
+#include "RelinkTestFiles.h"
+
+#include <gtest/gtest.h>
+
+using namespace quillmoor;
+using namespace quillmoor::test;
+
+namespace {
+
+journal::Header header()
+{
+    journal::Header h;
+    h.createdMs = 1'700'000'000'000;
+    h.sourcePath = "/home/user/tables/Unnamed_1855 ü.bin";
+    h.fileName = "Unnamed_1855 ü.bin";
+    h.device = 0x801;
+    h.inode = 123456789;
+    h.size = 4242;
+    h.modifiedNs = 1'700'000'000'123'456'789;
+    h.checksum = std::vector<std::uint8_t>(32, 0xAB);
+    h.openedCount = 3;
+    return h;
+}
+
+std::vector<RelinkRecord> opened()
+{
+    return {record(21, 0, 1500, 1600, 1500), record(5, 1, 1400, 1450, 1999), record(7, 0, 10, 20, 10)};
+}
+
+// An edit, a typing run going on, an add, the add undone.
+std::vector<journal::Step> steps()
+{
+    return {
+        {1, false, 3, {{1, record(5, 1, 1, 1450, 1)}}},
+        {2, true, 3, {{1, record(5, 1, 17, 1450, 17)}}},
+        {3, false, 4, {{3, record(900, 0, 0, 0, 0)}}},
+        {4, false, 3, {}},
+    };
+}
+
+std::vector<std::uint8_t> bytesOf(const journal::Header &h, const std::vector<journal::Step> &all)
+{
+    std::vector<std::uint8_t> bytes = journal::encodeStart(h);
+    for (const journal::Step &step : all) {
+        const std::vector<std::uint8_t> frame = journal::encodeStep(step);
+        bytes.insert(bytes.end(), frame.begin(), frame.end());
+    }
+    return bytes;
+}
+
+} // namespace
+
+TEST(JournalFormat, KeepsTheFileAndEveryStep)
+{
+    const journal::Contents contents = journal::read(bytesOf(header(), steps()));
+    EXPECT_EQ(contents.state, journal::State::Complete);
+    EXPECT_EQ(contents.header, header());
+    EXPECT_EQ(contents.steps, steps());
+    std::vector<RelinkRecord> expected = opened();
+    expected[1] = record(5, 1, 17, 1450, 17);
+    EXPECT_EQ(journal::replay(opened(), contents.steps), expected);
+    const std::vector<journal::Step> all = steps();
+    const std::vector<journal::Step> added(all.begin(), all.begin() + 3);
+    EXPECT_EQ(journal::replay(opened(), added).size(), 4u);
+}
+
+// However far into its last frame a crash cut the journal, the steps before
+// it stand and the cut one is dropped.
+TEST(JournalFormat, ACutLastFrameIsDroppedAtEveryByte)
+{
+    const std::vector<journal::Step> all = steps();
+    const std::vector<std::uint8_t> bytes = bytesOf(header(), all);
+    const std::size_t lastStart = bytesOf(header(), {all.begin(), all.end() - 1}).size();
+    for (std::size_t cut = lastStart; cut < bytes.size(); ++cut) {
+        const journal::Contents contents = journal::read({bytes.data(), cut});
+        EXPECT_EQ(contents.state, cut == lastStart ? journal::State::Complete : journal::State::CutShort) << cut;
+        EXPECT_EQ(contents.steps, (std::vector<journal::Step>(all.begin(), all.end() - 1))) << cut;
+    }
+    // Cut within its header, a journal holds nothing to restore.
+    const journal::Contents headless = journal::read({bytes.data(), journal::encodeStart(header()).size() - 1});
+    EXPECT_EQ(headless.state, journal::State::CutShort);
+    EXPECT_TRUE(headless.steps.empty());
+}
+
+TEST(JournalFormat, AJournalThatCannotBeTrustedIsNeverReadInPart)
+{
+    const std::vector<std::uint8_t> good = bytesOf(header(), steps());
+    const std::size_t secondStep = bytesOf(header(), {steps().front()}).size();
+    struct Case
+    {
+        const char *what;
+        std::vector<std::uint8_t> bytes;
+        journal::State state;
+    };
+    std::vector<Case> cases;
+    std::vector<std::uint8_t> flipped = good;
+    flipped[secondStep + 12] ^= 0x40;
+    cases.push_back({"a changed byte before the last frame", flipped, journal::State::Damaged});
+    std::vector<std::uint8_t> newer = good;
+    newer[8] = 2;
+    cases.push_back({"a later version", newer, journal::State::Newer});
+    cases.push_back({"no journal", {'h', 'e', 'l', 'l', 'o', '\n', 0, 0, 0, 0, 0, 0, 0}, journal::State::NotJournal});
+    cases.push_back({"too large", std::vector<std::uint8_t>(journal::MaxBytes + 1), journal::State::TooLarge});
+    // Steps whose rows are not the table's: beyond the count, or records
+    // added without their values.
+    cases.push_back({"a row past the count", bytesOf(header(), {{1, false, 3, {{3, RelinkRecord{}}}}}),
+                     journal::State::Damaged});
+    cases.push_back({"an added record without values", bytesOf(header(), {{1, false, 5, {{3, RelinkRecord{}}}}}),
+                     journal::State::Damaged});
+    for (const Case &entry : cases) {
+        const journal::Contents contents = journal::read(entry.bytes);
+        EXPECT_EQ(contents.state, entry.state) << entry.what;
+        EXPECT_TRUE(contents.steps.empty()) << entry.what;
+    }
+}
