@@ -52,7 +52,7 @@ mkdir -p "$work/download"
 (cd "$work/download" && apt-get "$@" -o APT::Sandbox::User="$(id -un)" \
     --download-only source "$package=$version" >&2)
 dsc=$(ls "$work/download/${package}_"*.dsc)
-dpkg-source --no-check -x "$dsc" "$dir" >&2
+dpkg-source --no-check --no-copy -x "$dsc" "$dir" >&2
 rm -rf "$work/download"
 echo "$package $version" >"$stamp"
 echo "$dir"
