@@ -51,7 +51,7 @@ std::size_t sequenceAt(std::string_view text, std::uint32_t &code)
 
 void appendEscape(std::string &out, const char *format, unsigned value)
 {
-    char escape[8];
+    char escape[16];
     std::snprintf(escape, sizeof escape, format, value);
     out += escape;
 }
