@@ -5,7 +5,8 @@
 # (decoding, the commentary pipeline, the plugin). The program then finds no
 # plugin in plugins/ and says that sound support is missing.
 #
-# Keep the two source lists below as sound/CMakeLists.txt has them.
+# Keep the two targets below as sound/CMakeLists.txt has them, until it
+# leaves out its Qt Multimedia and FFmpeg parts itself when the option is off.
 
 if(QUILLMOOR_WITH_TESTS)
     message(FATAL_ERROR
@@ -22,6 +23,7 @@ add_library(sound_files STATIC
     ${quillmoor_sound_dir}/files/SoundUsage.cpp
 )
 target_include_directories(sound_files PUBLIC ${quillmoor_sound_dir}/files)
+target_link_libraries(sound_files PUBLIC core_user_file)
 target_compile_features(sound_files PUBLIC cxx_std_20)
 
 add_library(sound STATIC

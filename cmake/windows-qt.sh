@@ -61,6 +61,15 @@ trap 'wineserver -k 2>/dev/null || true' EXIT
 wineserver -p 2>/dev/null || true
 wineboot --init >"$build/wineboot.log" 2>&1 || { cat "$build/wineboot.log"; exit 1; }
 
+# A build configured against other libraries (a new Qt or FFmpeg prefix, or
+# none) is configured afresh: the toolchain file and pkg-config's findings
+# are kept in the cache otherwise.
+libraries="$qt $ffmpeg"
+if [ -f "$build/CMakeCache.txt" ] && [ "$(cat "$build/.libraries" 2>/dev/null)" != "$libraries" ]; then
+    rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
+fi
+echo "$libraries" >"$build/.libraries"
+
 cmake -S . -B "$build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" \
