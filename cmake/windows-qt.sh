@@ -19,13 +19,14 @@ build="$root/build/windows-qt"
 googletest="$build/googletest"
 sound=${QUILLMOOR_WINDOWS_SOUND:-auto}
 
-qt=$(sh scripts/build-qt-mingw.sh | tail -n 1)
+# Each script prints only its prefix on stdout, and fails when its build does.
+qt=$(sh scripts/build-qt-mingw.sh)
 plugin=OFF
 tests=OFF
 ffmpeg=""
 if [ "$sound" != off ]; then
-    if qt_multimedia=$(sh scripts/build-qt-multimedia-mingw.sh | tail -n 1) &&
-        ffmpeg=$(sh scripts/build-ffmpeg-mingw.sh | tail -n 1); then
+    if qt_multimedia=$(sh scripts/build-qt-multimedia-mingw.sh) &&
+        ffmpeg=$(sh scripts/build-ffmpeg-mingw.sh); then
         qt=$qt_multimedia
         plugin=ON
         tests=ON

@@ -57,7 +57,7 @@ if mingw_cache_complete "$prefix"; then
 fi
 
 start=$(date +%s)
-src=$(sh "$root/scripts/debian-source.sh" ffmpeg "$version" "$cache/src" | tail -n 1)
+src=$(sh "$root/scripts/debian-source.sh" ffmpeg "$version" "$cache/src")
 build="$cache/build/ffmpeg-$upstream-mingw64-$key"
 rm -rf "$build" "$prefix"
 mkdir -p "$build"

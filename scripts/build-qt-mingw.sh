@@ -52,7 +52,7 @@ if mingw_cache_complete "$prefix"; then
 fi
 
 start=$(date +%s)
-src=$(sh "$root/scripts/debian-source.sh" qt6-base "$version" "$cache/src" | tail -n 1)
+src=$(sh "$root/scripts/debian-source.sh" qt6-base "$version" "$cache/src")
 build="$cache/build/qt-$upstream-mingw64-$key"
 rm -rf "$build" "$prefix"
 

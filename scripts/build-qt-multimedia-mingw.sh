@@ -15,7 +15,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 root=$(pwd)
-qt=$(sh "$root/scripts/build-qt-mingw.sh" | tail -n 1)
+qt=$(sh "$root/scripts/build-qt-mingw.sh")
 . "$root/scripts/mingw-cache.sh"
 
 version=$(dpkg-query -W -f='${source:Version}' qt6-multimedia-dev)
@@ -52,7 +52,7 @@ if mingw_cache_complete "$prefix"; then
 fi
 
 start=$(date +%s)
-src=$(sh "$root/scripts/debian-source.sh" qt6-multimedia "$version" "$cache/src" | tail -n 1)
+src=$(sh "$root/scripts/debian-source.sh" qt6-multimedia "$version" "$cache/src")
 build="$cache/build/qt-multimedia-$upstream-mingw64-$key"
 rm -rf "$build" "$prefix"
 mkdir -p "$build"
