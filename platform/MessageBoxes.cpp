@@ -28,8 +28,24 @@ QMessageBox::StandardButton toQt(Answer answer)
     case Answer::Cancel: return QMessageBox::Cancel;
     case Answer::Yes: return QMessageBox::Yes;
     case Answer::No: return QMessageBox::No;
+    case Answer::Restore:
+    case Answer::Later:
+        break;
     }
-    return QMessageBox::Cancel;
+    return QMessageBox::NoButton;
+}
+
+// The buttons with no standard counterpart: their caption and role.
+QAbstractButton *addButton(QMessageBox &box, Answer answer)
+{
+    switch (answer) {
+    case Answer::Restore:
+        return box.addButton(QStringLiteral("Restore"), QMessageBox::AcceptRole);
+    case Answer::Later:
+        return box.addButton(QStringLiteral("Later"), QMessageBox::RejectRole);
+    default:
+        return box.addButton(toQt(answer));
+    }
 }
 
 QString titleOr(const QString &title)
@@ -51,16 +67,18 @@ public:
     {
         QMessageBox box(toQt(question.icon), titleOr(question.title), question.text,
                         QMessageBox::NoButton, parent);
+        std::vector<std::pair<QAbstractButton *, Answer>> buttons;
         for (const Answer answer : question.buttons) {
-            QAbstractButton *button = box.addButton(toQt(answer));
+            QAbstractButton *button = addButton(box, answer);
+            buttons.emplace_back(button, answer);
             if (answer == question.defaultButton)
                 box.setDefaultButton(static_cast<QPushButton *>(button));
             if (answer == question.escapeButton)
                 box.setEscapeButton(button);
         }
         box.exec();
-        for (const Answer answer : question.buttons) {
-            if (box.clickedButton() == box.button(toQt(answer)))
+        for (const auto &[button, answer] : buttons) {
+            if (box.clickedButton() == button)
                 return answer;
         }
         return question.escapeButton;
