@@ -22,7 +22,12 @@ int main(int argc, char *argv[])
     quillmoor::ProgramLook::apply();
     quillmoor::frmMain window;
     window.show();
-    if (!line.file.isEmpty())
-        QTimer::singleShot(0, &window, [&window, &line] { window.openFile(line.file); });
+    QTimer::singleShot(0, &window, [&window, &line] {
+        // Changes a crash left unsaved come first: a file named at start
+        // then asks before it replaces them.
+        window.offerRestore();
+        if (!line.file.isEmpty())
+            window.openFile(line.file);
+    });
     return app.exec();
 }

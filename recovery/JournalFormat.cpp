@@ -140,9 +140,18 @@ std::optional<Header> headerOf(std::span<const std::uint8_t> payload)
     header.size = std::int64_t(in.u64());
     header.modifiedNs = std::int64_t(in.u64());
     header.checksum = in.bytes();
-    header.openedCount = in.u32();
-    if (!in.ok() || !in.atEnd() || header.openedCount > MaxRecords)
+    const std::uint32_t count = in.u32();
+    const std::vector<std::uint8_t> packed = in.bytes();
+    if (!in.ok() || !in.atEnd() || count > MaxRecords)
         return std::nullopt;
+    std::vector<std::uint8_t> table(std::size_t(count) * relink::RecordSize);
+    uLongf size = uLongf(table.size());
+    if (count > 0 && (uncompress(table.data(), &size, packed.data(), uLong(packed.size())) != Z_OK
+                      || size != table.size()))
+        return std::nullopt;
+    header.base.resize(count);
+    for (std::uint32_t i = 0; i < count; ++i)
+        header.base[i] = relink::decodeRecord(table.data() + std::size_t(i) * relink::RecordSize);
     return header;
 }
 
@@ -186,7 +195,16 @@ std::vector<std::uint8_t> encodeStart(const Header &header)
     payload.u64(std::uint64_t(header.size));
     payload.u64(std::uint64_t(header.modifiedNs));
     payload.bytes(header.checksum);
-    payload.u32(header.openedCount);
+    payload.u32(std::uint32_t(header.base.size()));
+    std::vector<std::uint8_t> table(header.base.size() * relink::RecordSize);
+    for (std::size_t i = 0; i < header.base.size(); ++i)
+        relink::encodeRecord(header.base[i], table.data() + i * relink::RecordSize);
+    uLongf packedSize = compressBound(uLong(table.size()));
+    std::vector<std::uint8_t> packed(packedSize);
+    if (compress2(packed.data(), &packedSize, table.data(), uLong(table.size()), Z_BEST_SPEED) != Z_OK)
+        packedSize = 0;
+    packed.resize(packedSize);
+    payload.bytes(packed);
 
     Writer start;
     for (std::uint8_t byte : Opening)
@@ -256,7 +274,7 @@ Contents read(std::span<const std::uint8_t> bytes)
                 break;
             }
             contents.header = *header;
-            count = header->openedCount;
+            count = std::uint32_t(header->base.size());
             haveHeader = true;
             continue;
         }

@@ -35,9 +35,11 @@ struct Header
     std::uint64_t inode = 0;
     std::int64_t size = 0;
     std::int64_t modifiedNs = 0;
-    // A digest of the file's bytes as opened.
+    // A digest of the table as opened (or last saved), and that table: what
+    // the steps go onto, kept so that they can be restored even when the
+    // file is gone.
     std::vector<std::uint8_t> checksum;
-    std::uint32_t openedCount = 0;
+    std::vector<RelinkRecord> base;
 
     bool operator==(const Header &) const = default;
 };
@@ -77,7 +79,8 @@ std::vector<std::uint8_t> encodeStep(const Step &step);
 
 Contents read(std::span<const std::uint8_t> bytes);
 
-// The records of `opened` after `steps`, which read() found fitting.
+// The records of `opened` after `steps` (read() found them fitting its
+// header's table; onto another table, rows past its end are added).
 std::vector<RelinkRecord> replay(std::vector<RelinkRecord> opened, std::span<const Step> steps);
 
 } // namespace journal

@@ -10,6 +10,11 @@ using namespace quillmoor::test;
 
 namespace {
 
+std::vector<RelinkRecord> opened()
+{
+    return {record(21, 0, 1500, 1600, 1500), record(5, 1, 1400, 1450, 1999), record(7, 0, 10, 20, 10)};
+}
+
 journal::Header header()
 {
     journal::Header h;
@@ -21,13 +26,8 @@ journal::Header header()
     h.size = 4242;
     h.modifiedNs = 1'700'000'000'123'456'789;
     h.checksum = std::vector<std::uint8_t>(32, 0xAB);
-    h.openedCount = 3;
+    h.base = opened();
     return h;
-}
-
-std::vector<RelinkRecord> opened()
-{
-    return {record(21, 0, 1500, 1600, 1500), record(5, 1, 1400, 1450, 1999), record(7, 0, 10, 20, 10)};
 }
 
 // An edit, a typing run going on, an add, the add undone.

@@ -37,6 +37,27 @@ inline constexpr std::string_view Saved = "Save...";
 // The question before unsaved changes would be lost.
 inline constexpr std::string_view SaveChangesQuestion = "Save changes to %1?";
 
+// Unsaved changes a window that closed without saving left in its journal:
+// the file's name, how many changes, and when the last was made.
+inline constexpr std::string_view RestoreQuestion =
+    "Quillmoor closed without saving changes to %1 (%2 changes, last at %3). Restore them?";
+inline constexpr std::string_view RestoreChangedQuestion =
+    "Quillmoor closed without saving changes to %1 (%2 changes, last at %3). The file has changed "
+    "on disk since. Restore the changes onto the file as it is now?";
+inline constexpr std::string_view RestoreGoneQuestion =
+    "Quillmoor closed without saving changes to %1 (%2 changes, last at %3), and the file is no "
+    "longer there. Restore them into a new file?";
+// The table opened for them is not the one they were made on.
+inline constexpr std::string_view RestoreOntoChanged =
+    "%1 is not the table those changes were made on: it has changed since. Restore them onto it "
+    "as it is now?";
+inline constexpr std::string_view RestoreNewFileTitle = "Restore the changes into a new file";
+inline constexpr std::string_view RestoreNewFileFailed = "The new file could not be written:";
+inline constexpr std::string_view RestoreKept =
+    "The changes to %1 were not restored; they are kept and offered again at the next start.";
+inline constexpr std::string_view JournalsKeptAside =
+    "These records of unsaved changes could not be read, and were kept aside:";
+
 } // namespace CommandTexts
 
 } // namespace quillmoor

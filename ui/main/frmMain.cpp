@@ -5,6 +5,7 @@
 #include "CommentaryControls.h"
 #include "CommentarySounds.h"
 #include "CsvCommands.h"
+#include "EditJournal.h"
 #include "EditorActions.h"
 #include "FormControls.h"
 #include "FileCommands.h"
@@ -20,6 +21,8 @@
 #include "RecentFilesMenu.h"
 #include "RecordEditor.h"
 #include "RelinkTableModel.h"
+#include "ProgramSettings.h"
+#include "RestoreOffer.h"
 #include "SearchBoxKeys.h"
 #include "ShortcutsOverBoxes.h"
 #include "ShellOpen.h"
@@ -238,6 +241,7 @@ void frmMain::buildSounds()
 
 void frmMain::buildCommands()
 {
+    m_journal = std::make_unique<EditJournal>(m_document);
     m_editor = std::make_unique<RecordEditor>(m_document, RecordEditor::Controls{List1, List2, Combo1, txt, ID_txt, cmd_Add});
     m_teamListHost.attach(m_document.folder(), *m_editor);
     connect(m_editor.get(), &RecordEditor::recordShown, this, [this](int row) {
@@ -361,6 +365,8 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
 
 void frmMain::tell(const QString &text)
 {
+    if (text.isEmpty())
+        return;
     showMessage(this, Message{text, {}, MessageIcon::None});
 }
 
@@ -377,6 +383,13 @@ void frmMain::MnuSaveFile_Click()
 void frmMain::mnuQuit_Click()
 {
     m_files->quit();
+}
+
+void frmMain::offerRestore()
+{
+    // A settings file too large to read is said once, at start.
+    tell(settingsNotice());
+    RestoreOffer(m_document, *m_files, *this).offer();
 }
 
 void frmMain::openFile(const QString &path)

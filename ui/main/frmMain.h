@@ -23,6 +23,7 @@ namespace quillmoor {
 class Button_XP;
 class CommentarySounds;
 class CsvCommands;
+class EditJournal;
 class EditorActions;
 class FileCommands;
 class IdListModel;
@@ -71,6 +72,9 @@ public:
     // unsaved-changes question included: a file named on the command line,
     // dropped on the window or picked from Recent files.
     void openFile(const QString &path);
+
+    // Offers back the unsaved changes of windows that closed without saving.
+    void offerRestore();
 
     // How long one run of the compression tool may take before it is
     // stopped and the command fails; tests shorten it.
@@ -128,6 +132,7 @@ private:
     std::unique_ptr<RecordEditor> m_editor;
     std::unique_ptr<FileCommands> m_files;
     std::unique_ptr<EditorActions> m_actions;
+    std::unique_ptr<EditJournal> m_journal;
     QPointer<TableWindow> m_tableWindow;
     CommentarySounds *m_sounds = nullptr;
 

@@ -1,0 +1,133 @@
+#include "JournalReplay.h"
+
+#include "AtomicFileOutput.h"
+#include "Compressor.h"
+#include "ToolFailure.h"
+#include "RelinkDocument.h"
+#include "RelinkTableBytes.h"
+
+#include <QCryptographicHash>
+#include <QUndoCommand>
+
+#include <algorithm>
+#include <map>
+
+namespace quillmoor {
+
+namespace JournalReplay {
+
+namespace {
+
+// One restored step: the table's count after it and the records it wrote;
+// undone, the records before it come back.
+class RestoredStepCommand final : public QUndoCommand
+{
+public:
+    RestoredStepCommand(RelinkDocument &document, journal::Step step)
+        : m_document(document), m_step(std::move(step))
+    {
+        setText(QStringLiteral("Restored step"));
+    }
+
+    void redo() override
+    {
+        const std::vector<RelinkRecord> &records = m_document.table().Records();
+        const auto count = std::int32_t(records.size());
+        const auto after = std::int32_t(m_step.countAfter);
+        if (!m_captured) {
+            m_captured = true;
+            for (const auto &[row, record] : m_step.rows) {
+                if (std::int32_t(row) < std::min(count, after))
+                    m_before.emplace_back(std::int32_t(row), records[row]);
+            }
+            if (after < count)
+                m_dropped.assign(records.begin() + after, records.end());
+        }
+        if (after < count)
+            m_document.dropLastRecords(count - after);
+        std::vector<std::pair<std::int32_t, RelinkRecord>> changed;
+        std::vector<RelinkRecord> added;
+        for (const auto &[row, record] : m_step.rows) {
+            if (std::int32_t(row) < std::min(count, after))
+                changed.emplace_back(std::int32_t(row), record);
+            else
+                added.push_back(record);
+        }
+        m_added = std::int32_t(added.size());
+        m_document.putRecords(changed);
+        m_document.appendRecords(added);
+    }
+
+    void undo() override
+    {
+        m_document.dropLastRecords(m_added);
+        m_document.putRecords(m_before);
+        m_document.appendRecords(m_dropped);
+    }
+
+private:
+    RelinkDocument &m_document;
+    journal::Step m_step;
+    bool m_captured = false;
+    std::vector<std::pair<std::int32_t, RelinkRecord>> m_before;
+    std::vector<RelinkRecord> m_dropped;
+    std::int32_t m_added = 0;
+};
+
+// A step and those that went on it, as one.
+journal::Step folded(std::span<const journal::Step> run)
+{
+    std::map<std::uint32_t, RelinkRecord> rows;
+    for (const journal::Step &step : run) {
+        std::erase_if(rows, [&step](const auto &row) { return row.first >= step.countAfter; });
+        for (const auto &[row, record] : step.rows)
+            rows[row] = record;
+    }
+    journal::Step step = run.back();
+    step.continues = false;
+    step.rows.assign(rows.begin(), rows.end());
+    return step;
+}
+
+} // namespace
+
+QByteArray digestOf(std::span<const RelinkRecord> records)
+{
+    const std::vector<std::uint8_t> bytes = encodeRelinkTable(records);
+    return QCryptographicHash::hash(
+        QByteArrayView(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size())),
+        QCryptographicHash::Sha256);
+}
+
+bool isTheBase(const RelinkDocument &document, const journal::Header &header)
+{
+    const QByteArray digest = digestOf(document.table().Records());
+    return std::equal(digest.begin(), digest.end(), header.checksum.begin(), header.checksum.end(),
+                      [](char a, std::uint8_t b) { return std::uint8_t(a) == b; });
+}
+
+void replay(RelinkDocument &document, std::span<const journal::Step> steps)
+{
+    std::size_t first = 0;
+    while (first < steps.size()) {
+        std::size_t end = first + 1;
+        while (end < steps.size() && steps[end].continues)
+            ++end;
+        document.undoStack().push(new RestoredStepCommand(document, folded(steps.subspan(first, end - first))));
+        first = end;
+    }
+}
+
+QString writeTable(const QString &path, std::span<const RelinkRecord> records)
+{
+    std::vector<std::uint8_t> container;
+    if (zlibtool::compressToContainer(encodeRelinkTable(records), container) != zlibtool::ToolError::None)
+        return QStringLiteral("The table could not be compressed.");
+    const zlibtool::ToolFailure failure =
+        zlibtool::writeFileAtomically(std::filesystem::path(path.toStdU16String()), container);
+    return failure.failed() ? QString::fromStdString(zlibtool::describe(failure)) : QString();
+}
+
+} // namespace JournalReplay
+
+} // namespace quillmoor

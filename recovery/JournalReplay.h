@@ -1,0 +1,33 @@
+#pragma once
+
+#include "JournalFormat.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <span>
+
+namespace quillmoor {
+
+class RelinkDocument;
+
+namespace JournalReplay {
+
+// What tells the table a journal's steps go onto from any other.
+QByteArray digestOf(std::span<const RelinkRecord> records);
+
+// Whether the open table is the one the journal's steps were made on.
+bool isTheBase(const RelinkDocument &document, const journal::Header &header);
+
+// Carries out `steps` on the open table, each undo step of the window that
+// wrote them as one undo step again (a typing run's steps as one), so that
+// the table holds what it held and every step can be undone.
+void replay(RelinkDocument &document, std::span<const journal::Step> steps);
+
+// Writes `records` as a compressed relink file at `path`, all or nothing;
+// the system's reason when that fails, else empty.
+QString writeTable(const QString &path, std::span<const RelinkRecord> records);
+
+} // namespace JournalReplay
+
+} // namespace quillmoor
