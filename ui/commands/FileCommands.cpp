@@ -86,6 +86,8 @@ FileCommands::FileCommands(RelinkDocument &document, QWidget &window)
 
 void FileCommands::tell(const QString &text)
 {
+    if (text.isEmpty())
+        return;
     showMessage(&m_window, Message{text, {}, MessageIcon::None});
 }
 
@@ -191,8 +193,8 @@ bool FileCommands::save()
             == Answer::Yes;
     });
     if (!saved.ok) {
-        if (!saved.message.isEmpty())
-            tell(saved.message);
+        // A question answered No says only that the file was not saved.
+        tell(saved.message.isEmpty() ? saved.notice : saved.message);
         return false;
     }
     tell(toQString(CommandTexts::Saved));

@@ -473,6 +473,29 @@ private slots:
         QCOMPARE(folder.workFiles(), QStringList{"kept"});
     }
 
+    // No to the changed-on-disk question: the window says the file was not
+    // saved rather than nothing, and the other program's bytes stay.
+    void decliningToOverwriteAChangedFileIsTold()
+    {
+        FakeServices services;
+        TestProgramFolder folder;
+        const QString userFile = folder.makeUserFile(QStringLiteral("table.bin"), standardRecords());
+        QVERIFY(!userFile.isEmpty());
+        Window w(folder);
+        w.open(services, userFile);
+        Window::click(w.List2, QStringLiteral("AUSTRIA"));
+        Window::type(w.txt[1], QStringLiteral("1510"));
+        const QByteArray changed("written by another program");
+        QVERIFY(writeAll(userFile, changed));
+
+        services.messages.answers = {Answer::No};
+        w.trigger("MnuSaveFile");
+        QCOMPARE(services.messages.asked.size(), std::size_t(1));
+        QCOMPARE(services.messages.lastText(), QStringLiteral("table.bin was not saved."));
+        QCOMPARE(readAll(userFile), changed);
+        QVERIFY(w.window.isWindowModified());
+    }
+
     void buttonsComeFromTheirStoredSettings()
     {
         QCOMPARE(MainButtons::addSettings().Keys(), (QStringList{"buttonstyle", "caption", "enabled", "font",
