@@ -3,6 +3,7 @@
 #include "SoundFileName.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace quillmoor::sound {
 
@@ -25,17 +26,33 @@ void forEachSoundEntry(const std::filesystem::path &folder, std::error_code &err
 
 } // namespace
 
-std::vector<int> listSoundNumbers(const std::filesystem::path &folder, std::error_code &error)
+std::vector<SoundFileEntry> listSoundFiles(const std::filesystem::path &folder, std::error_code &error)
 {
-    std::vector<int> numbers;
-    forEachSoundEntry(folder, error, [&](const std::filesystem::path &, int number, bool plainFile) {
+    std::vector<SoundFileEntry> files;
+    forEachSoundEntry(folder, error, [&](const std::filesystem::path &path, int number, bool plainFile) {
         if (plainFile)
-            numbers.push_back(number);
+            files.push_back({number, path.filename()});
     });
     if (error)
         return {};
-    std::sort(numbers.begin(), numbers.end());
-    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    // Of several names for one number, the one findSoundFile takes: the
+    // lower-case name, else the smallest.
+    const auto rank = [](const SoundFileEntry &entry) {
+        return std::make_tuple(entry.number, entry.name != soundFileName(entry.number), entry.name);
+    };
+    std::sort(files.begin(), files.end(),
+              [&](const SoundFileEntry &a, const SoundFileEntry &b) { return rank(a) < rank(b); });
+    files.erase(std::unique(files.begin(), files.end(),
+                            [](const SoundFileEntry &a, const SoundFileEntry &b) { return a.number == b.number; }),
+                files.end());
+    return files;
+}
+
+std::vector<int> listSoundNumbers(const std::filesystem::path &folder, std::error_code &error)
+{
+    std::vector<int> numbers;
+    for (const SoundFileEntry &file : listSoundFiles(folder, error))
+        numbers.push_back(file.number);
     return numbers;
 }
 

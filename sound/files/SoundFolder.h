@@ -2,14 +2,28 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <system_error>
 #include <vector>
 
 namespace quillmoor::sound {
 
-// The sound numbers of the files in `folder` (see soundNumberOf), each once
-// and in ascending order; plain files only. On failure (`error` set) the
-// list is empty: a folder that is gone gives std::errc::no_such_file_or_directory.
+// A sound file of a folder: the number it stands for and its name on disk.
+struct SoundFileEntry
+{
+    int number = 0;
+    std::filesystem::path name;
+
+    bool operator==(const SoundFileEntry &) const = default;
+};
+
+// The sound files in `folder` (see soundNumberOf), one a number in ascending
+// order, named as findSoundFile would find them; plain files only. On failure
+// (`error` set) the list is empty: a folder that is gone gives
+// std::errc::no_such_file_or_directory.
+std::vector<SoundFileEntry> listSoundFiles(const std::filesystem::path &folder, std::error_code &error);
+
+// The numbers of listSoundFiles.
 std::vector<int> listSoundNumbers(const std::filesystem::path &folder, std::error_code &error);
 
 // The file in `folder` that `number` names, its name matched in any letter

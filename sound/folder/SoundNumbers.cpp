@@ -1,7 +1,7 @@
 #include "SoundNumbers.h"
 
 #include "NativePath.h"
-#include "SoundFolder.h"
+#include "SoundFileName.h"
 
 #include <QDir>
 
@@ -30,6 +30,7 @@ void SoundNumbers::setFolder(const QString &folder)
         return;
     m_folder = folder;
     m_files.clear();
+    m_fileNames.clear();
     m_problem.clear();
     list();
 }
@@ -51,12 +52,21 @@ bool SoundNumbers::hasFile(int number) const
     return std::binary_search(m_files.begin(), m_files.end(), number);
 }
 
+QString SoundNumbers::fileNameOf(int number) const
+{
+    const auto at = std::lower_bound(m_files.begin(), m_files.end(), number);
+    if (at != m_files.end() && *at == number)
+        return m_fileNames[std::size_t(at - m_files.begin())];
+    return QString::fromStdString(sound::soundFileName(number));
+}
+
 void SoundNumbers::list()
 {
     const quint64 listing = ++m_listing;
     if (m_folder.isEmpty()) {
         m_state = State::NoFolder;
         m_files.clear();
+        m_fileNames.clear();
         m_problem.clear();
         analyse();
         emit changed();
@@ -69,7 +79,7 @@ void SoundNumbers::list()
         if (m_listing != listing)
             return;
         std::error_code error;
-        std::vector<int> files = sound::listSoundNumbers(folder, error);
+        std::vector<sound::SoundFileEntry> files = sound::listSoundFiles(folder, error);
         const State state = !error                                          ? State::Listed
                           : error == std::errc::no_such_file_or_directory ? State::FolderMissing
                                                                           : State::FolderUnreadable;
@@ -82,13 +92,19 @@ void SoundNumbers::list()
     });
 }
 
-void SoundNumbers::listed(quint64 listing, std::vector<int> files, State state, const QString &reason)
+void SoundNumbers::listed(quint64 listing, std::vector<sound::SoundFileEntry> files, State state,
+                          const QString &reason)
 {
     if (listing != m_listing)
         return;
     const QString shown = QDir::toNativeSeparators(m_folder);
     m_state = state;
-    m_files = std::move(files);
+    m_files.clear();
+    m_fileNames.clear();
+    for (const sound::SoundFileEntry &file : files) {
+        m_files.push_back(file.number);
+        m_fileNames.push_back(sound::fromNativePath(file.name));
+    }
     m_problem.clear();
     if (state == State::FolderMissing)
         m_problem = QStringLiteral("The commentary folder is not there any more: %1").arg(shown);

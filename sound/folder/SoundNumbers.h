@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SoundFolder.h"
 #include "SoundUsage.h"
 
 #include <QObject>
@@ -46,6 +47,9 @@ public:
     // The numbers of the folder's files, ascending; empty until listed.
     const std::vector<int> &files() const { return m_files; }
     bool hasFile(int number) const;
+    // The name on disk of the file for `number` ("UNNAMED_9000.ADX"), or the
+    // name it would have ("unnamed_9000.adx") when the folder has none.
+    QString fileNameOf(int number) const;
     // What the files and the uses say of each other; the uses alone until
     // the folder is listed.
     const sound::SoundUsage &usage() const { return m_usage; }
@@ -57,13 +61,14 @@ signals:
 
 private:
     void list();
-    void listed(quint64 listing, std::vector<int> files, State state, const QString &reason);
+    void listed(quint64 listing, std::vector<sound::SoundFileEntry> files, State state, const QString &reason);
     void analyse();
 
     QString m_folder;
     State m_state = State::NoFolder;
     QString m_problem;
     std::vector<int> m_files;
+    std::vector<QString> m_fileNames; // beside m_files
     std::vector<sound::SoundUse> m_uses;
     sound::SoundUsage m_usage;
     std::atomic<quint64> m_listing = 0;

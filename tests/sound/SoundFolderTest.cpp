@@ -23,6 +23,9 @@ TEST(SoundFolder, ListsEachNumberOnceFromPlainFilesInAnyCase)
     std::error_code error;
     EXPECT_EQ(listSoundNumbers(folder.path(), error), (std::vector<int>{0, 5, 1421}));
     EXPECT_FALSE(error);
+    // Each named as findSoundFile finds it: the lower-case name first.
+    EXPECT_EQ(listSoundFiles(folder.path(), error),
+              (std::vector<SoundFileEntry>{{0, "Unnamed_0.adx"}, {5, "unnamed_5.adx"}, {1421, "unnamed_1421.ADX"}}));
 }
 
 TEST(SoundFolder, FindsTheFileANumberNamesInAnyCase)

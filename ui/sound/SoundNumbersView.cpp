@@ -50,9 +50,11 @@ std::vector<std::int16_t> teamsByRecord(const std::vector<sound::SoundUse> &uses
     return teams;
 }
 
-QTreeWidgetItem *numberRow(QTreeWidgetItem *group, int number, const QString &detail = {})
+// A file is named as it is on disk; a number with no file as it would be.
+QTreeWidgetItem *numberRow(const SoundNumbers &numbers, QTreeWidgetItem *group, int number,
+                           const QString &detail = {})
 {
-    auto *row = new QTreeWidgetItem(group, {soundFileNameOf(number), detail});
+    auto *row = new QTreeWidgetItem(group, {numbers.fileNameOf(number), detail});
     row->setData(0, NumberRole, number);
     return row;
 }
@@ -131,7 +133,7 @@ void SoundNumbersView::refresh()
     else if (usage.nextFree->exists)
         m_nextFree->setText(QStringLiteral("Next free number: %1 (%2 is in the folder, no record uses it)")
                                 .arg(usage.nextFree->number)
-                                .arg(soundFileNameOf(usage.nextFree->number)));
+                                .arg(m_numbers.fileNameOf(usage.nextFree->number)));
     else
         m_nextFree->setText(QStringLiteral("Next free number: %1 (no record uses it; the folder has no %2)")
                                 .arg(usage.nextFree->number)
@@ -143,18 +145,18 @@ void SoundNumbersView::refresh()
     // Until the folder is listed every number would look missing.
     if (listed) {
         for (int number : usage.unused)
-            numberRow(group(Unused), number);
+            numberRow(m_numbers, group(Unused), number);
         // The records are positions; the user knows them by their IDs.
         const std::vector<std::int16_t> teams = teamsByRecord(m_numbers.uses());
         for (const sound::MissingSound &missing : usage.missing) {
             std::vector<std::int16_t> ids;
             for (int record : missing.records)
                 ids.push_back(teams[std::size_t(record)]);
-            numberRow(group(Missing), missing.number, idList(ids))
+            numberRow(m_numbers, group(Missing), missing.number, idList(ids))
                 ->setData(0, RecordRole, missing.records.empty() ? -1 : missing.records.front());
         }
         for (const sound::SharedSound &shared : usage.shared)
-            numberRow(group(Shared), shared.number, idList(shared.teams));
+            numberRow(m_numbers, group(Shared), shared.number, idList(shared.teams));
     }
     for (int i = 0; i < m_tree->topLevelItemCount(); ++i) {
         QTreeWidgetItem *item = m_tree->topLevelItem(i);

@@ -6,6 +6,7 @@
 #include "SoundTestSupport.h"
 #include "SoundUses.h"
 
+#include <QTemporaryDir>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@ using namespace quillmoor::test;
 
 namespace {
 
-// "unnamed_N.adx" and its team IDs for each row of a group.
+// The file name and the team IDs of each row of a group.
 std::vector<std::pair<QString, QString>> rows(const QTreeWidgetItem *group)
 {
     std::vector<std::pair<QString, QString>> texts;
@@ -49,7 +50,7 @@ TEST(SoundNumbersView, ShowsUnusedMissingAndSharedNumbersAndTheNextFreeOne)
 
     EXPECT_EQ(view.summary(), testSoundFolderText() + QStringLiteral(": 4 sound files"));
     EXPECT_EQ(rows(view.group(SoundNumbersView::Unused)),
-              (Rows{{QStringLiteral("unnamed_512.adx"), {}}, {QStringLiteral("unnamed_3000.adx"), {}}}));
+              (Rows{{QStringLiteral("unnamed_512.adx"), {}}, {QStringLiteral("UNNAMED_3000.ADX"), {}}}));
     EXPECT_EQ(rows(view.group(SoundNumbersView::Missing)),
               (Rows{{QStringLiteral("unnamed_5000.adx"), QStringLiteral("9")},
                     {QStringLiteral("unnamed_9999.adx"), QStringLiteral("105, 7")}}));
@@ -65,6 +66,26 @@ TEST(SoundNumbersView, ShowsUnusedMissingAndSharedNumbersAndTheNextFreeOne)
     numbers.setUses(soundUsesOf(table));
     EXPECT_TRUE(rows(view.group(SoundNumbersView::Unused)).empty());
     EXPECT_EQ(view.nextFreeText(), QStringLiteral("Next free number: 0 (no record uses it; the folder has no unnamed_0.adx)"));
+}
+
+// Files are listed by their names on disk, whatever their letter case.
+TEST(SoundNumbersView, NamesAFileAsItIsOnDisk)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const char *name : {"UNNAMED_9000.ADX", "Unnamed_77.adx"})
+        ASSERT_TRUE(writeAll(folder.filePath(QString::fromLatin1(name)), "x"));
+    Baza table;
+    table.setRecords({record(21, 1421, -1)});
+    SoundNumbers numbers;
+    SoundNumbersView view(numbers);
+    numbers.setUses(soundUsesOf(table));
+    numbers.setFolder(folder.path());
+    settle(numbers);
+
+    EXPECT_EQ(rows(view.group(SoundNumbersView::Unused)),
+              (Rows{{QStringLiteral("Unnamed_77.adx"), {}}, {QStringLiteral("UNNAMED_9000.ADX"), {}}}));
+    EXPECT_EQ(rows(view.group(SoundNumbersView::Missing)), (Rows{{QStringLiteral("unnamed_1421.adx"), QStringLiteral("21")}}));
 }
 
 TEST(SoundNumbersView, PlaysANumberThatHasAFileAndShowsTheRecordOfOneThatHasNone)
