@@ -4,7 +4,7 @@
 STAGE := build/quillmoor
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build test test-asan fuzz bench run windows-check windows-build package clean
+.PHONY: all deps build test test-asan fuzz bench run translations windows-check windows-build package clean
 
 all: build
 
@@ -42,6 +42,12 @@ bench: deps
 	cmake --preset release
 	cmake --build --preset release
 	sh bench/run.sh build/release
+
+# Brings translations/quillmoor_<lang>.ts up to date with the texts of the
+# sources (lupdate): new texts come in unfinished, for a translator to do.
+translations: deps
+	cmake --preset default
+	cmake --build --preset default --target update_translations
 
 run: build
 	@if [ -x $(STAGE)/quillmoor ]; then $(STAGE)/quillmoor; \

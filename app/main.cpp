@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "ProgramLanguage.h"
 #include "ProgramLook.h"
 #include "frmMain.h"
 
@@ -20,6 +21,11 @@ int main(int argc, char *argv[])
     }
     QApplication app(argc, argv);
     quillmoor::ProgramLook::apply();
+    // The user's language, or the desktop's; English when its files are
+    // missing or damaged.
+    quillmoor::ProgramLanguage::install(
+        quillmoor::ProgramLanguage::storedChoice(),
+        quillmoor::ProgramLanguage::folderOf(QCoreApplication::applicationDirPath()));
     quillmoor::frmMain window;
     window.show();
     QTimer::singleShot(0, &window, [&window, &line] {

@@ -2,6 +2,7 @@
 
 #include "DocumentTexts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -97,7 +98,7 @@ CompressionTool::Result CompressionTool::run(const QString &input, bool expandin
         if (!outcome.timedOut && !outcome.errorText.isEmpty())
             result.message += QLatin1Char('\n') + outcome.errorText;
         else if (outcome.exitedNormally)
-            result.message += QStringLiteral("\nExit code %1.").arg(outcome.exitCode);
+            result.message += QCoreApplication::translate("Quillmoor", "\nExit code %1.").arg(outcome.exitCode);
         // The folder the tool wrote into, so that a full disk is found.
         result.message += QLatin1Char('\n') + withPath(DocumentTexts::FolderLine,
                                                        QFileInfo(output).absolutePath());

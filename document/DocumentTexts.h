@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
+#include <array>
 #include <string_view>
 
 namespace quillmoor {
@@ -11,51 +13,74 @@ namespace DocumentTexts {
 
 // Open.
 inline constexpr std::string_view FileInWorkFolder =
-    "This file is in the program's work folder, which is emptied after each save. "
-    "Copy it to another folder and open it from there.";
+    QT_TRANSLATE_NOOP("Quillmoor", "This file is in the program's work folder, which is emptied after each save. "
+    "Copy it to another folder and open it from there.");
 inline constexpr std::string_view WorkFolderMissing =
-    "The work folder is missing, so nothing can be opened or saved:";
-inline constexpr std::string_view CopyFailed = "The file could not be copied into the work folder:";
+    QT_TRANSLATE_NOOP("Quillmoor", "The work folder is missing, so nothing can be opened or saved:");
+inline constexpr std::string_view CopyFailed = QT_TRANSLATE_NOOP("Quillmoor", "The file could not be copied into the work folder:");
 inline constexpr std::string_view StaleOutputStays =
-    "An old file in the work folder could not be deleted:";
-inline constexpr std::string_view ToolMissing = "The compression tool was not found:";
-inline constexpr std::string_view ToolNotExecutable = "The compression tool cannot be run:";
-inline constexpr std::string_view ExpandFailed = "The compression tool could not expand the file.";
+    QT_TRANSLATE_NOOP("Quillmoor", "An old file in the work folder could not be deleted:");
+inline constexpr std::string_view ToolMissing = QT_TRANSLATE_NOOP("Quillmoor", "The compression tool was not found:");
+inline constexpr std::string_view ToolNotExecutable = QT_TRANSLATE_NOOP("Quillmoor", "The compression tool cannot be run:");
+inline constexpr std::string_view ExpandFailed = QT_TRANSLATE_NOOP("Quillmoor", "The compression tool could not expand the file.");
 inline constexpr std::string_view CompressFailed =
-    "The compression tool could not compress the table.";
-inline constexpr std::string_view ToolTimedOut = "It ran too long and was stopped.";
-inline constexpr std::string_view ToolCrashed = "It stopped abnormally.";
-inline constexpr std::string_view ToolWroteNothing = "The compression tool wrote no file:";
-inline constexpr std::string_view NotLoaded = "The file could not be opened as a relink table.";
-inline constexpr std::string_view NoRecords = "The file holds no records.";
+    QT_TRANSLATE_NOOP("Quillmoor", "The compression tool could not compress the table.");
+inline constexpr std::string_view ToolTimedOut = QT_TRANSLATE_NOOP("Quillmoor", "It ran too long and was stopped.");
+inline constexpr std::string_view ToolCrashed = QT_TRANSLATE_NOOP("Quillmoor", "It stopped abnormally.");
+inline constexpr std::string_view ToolWroteNothing = QT_TRANSLATE_NOOP("Quillmoor", "The compression tool wrote no file:");
+inline constexpr std::string_view NotLoaded = QT_TRANSLATE_NOOP("Quillmoor", "The file could not be opened as a relink table.");
+inline constexpr std::string_view NoRecords = QT_TRANSLATE_NOOP("Quillmoor", "The file holds no records.");
 
 
 // Save.
-inline constexpr std::string_view SaveError = "Error Save";
+inline constexpr std::string_view SaveError = QT_TRANSLATE_NOOP("Quillmoor", "Error Save");
 inline constexpr std::string_view CompressedCheckFailed =
-    "The compression tool's output did not expand back to the same table:";
+    QT_TRANSLATE_NOOP("Quillmoor", "The compression tool's output did not expand back to the same table:");
 inline constexpr std::string_view ReplaceFailed =
-    "The file could not be replaced; it is as it was before this save:";
+    QT_TRANSLATE_NOOP("Quillmoor", "The file could not be replaced; it is as it was before this save:");
 inline constexpr std::string_view HardLinks =
-    "%1 has %2 other names (hard links) on this disk. Saving gives this name the new table; "
-    "the other names keep the old contents. Save anyway?";
+    QT_TRANSLATE_NOOP("Quillmoor", "%1 has %2 other names (hard links) on this disk. Saving gives this name the new table; "
+    "the other names keep the old contents. Save anyway?");
 inline constexpr std::string_view ChangedOnDisk =
-    "%1 has changed on disk since it was opened. Overwrite it?";
+    QT_TRANSLATE_NOOP("Quillmoor", "%1 has changed on disk since it was opened. Overwrite it?");
 inline constexpr std::string_view NotAPlainFile =
-    "This is no longer a plain file (it is now a folder, a device or a pipe), so it was not "
-    "overwritten:";
-inline constexpr std::string_view SaveCancelled = "The file was not saved.";
+    QT_TRANSLATE_NOOP("Quillmoor", "This is no longer a plain file (it is now a folder, a device or a pipe), so it was not "
+    "overwritten:");
+inline constexpr std::string_view SaveCancelled = QT_TRANSLATE_NOOP("Quillmoor", "The file was not saved.");
 // Said after the changed-on-disk question is answered with no.
-inline constexpr std::string_view NotSaved = "%1 was not saved.";
+inline constexpr std::string_view NotSaved = QT_TRANSLATE_NOOP("Quillmoor", "%1 was not saved.");
 // Names the folder of a failed write, after the reason.
-inline constexpr std::string_view FolderLine = "Folder:";
+inline constexpr std::string_view FolderLine = QT_TRANSLATE_NOOP("Quillmoor", "Folder:");
+
+// The reasons core gives for a table it cannot load (describe(LoadError)),
+// marked here for translation, as core is free of Qt.
+inline constexpr std::array<std::string_view, 12> LoadErrorReasons{
+    QT_TRANSLATE_NOOP("Quillmoor", "The expanded file was not found."),
+    QT_TRANSLATE_NOOP("Quillmoor", "The expanded file could not be opened."),
+    QT_TRANSLATE_NOOP("Quillmoor", "This is not a relink table: its first signature is not 1."),
+    QT_TRANSLATE_NOOP("Quillmoor", "This is not a relink table: its second signature is not 8."),
+    QT_TRANSLATE_NOOP("Quillmoor", "This is not a relink table: its data offset is not 32."),
+    QT_TRANSLATE_NOOP("Quillmoor", "This is not a relink table: its third signature is not -16."),
+    QT_TRANSLATE_NOOP("Quillmoor", "This is not a relink table: a reserved header field is not 0."),
+    QT_TRANSLATE_NOOP("Quillmoor", "This is not a relink table: its record count is not positive."),
+    QT_TRANSLATE_NOOP("Quillmoor", "This is not a relink table: its data size is not positive."),
+    QT_TRANSLATE_NOOP("Quillmoor", "The relink table holds no records."),
+    QT_TRANSLATE_NOOP("Quillmoor", "The relink table is incomplete: the file ends before its last record."),
+    QT_TRANSLATE_NOOP("Quillmoor", "The relink table could not be read."),
+};
 
 } // namespace DocumentTexts
 
-// The program's texts are UTF-8 in the source.
+// Every text users read is translated in this one context: the tables mark
+// theirs with QT_TRANSLATE_NOOP("Quillmoor", ...), where lupdate finds them.
+inline constexpr char TextContext[] = "Quillmoor";
+
+// A text of the tables as the user reads it, in the language in use (the
+// English source when no translation has it). The texts are UTF-8 literals,
+// so each ends in a NUL.
 inline QString toQString(std::string_view text)
 {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return QCoreApplication::translate(TextContext, text.data());
 }
 
 } // namespace quillmoor

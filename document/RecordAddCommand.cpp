@@ -2,12 +2,14 @@
 
 #include "RelinkDocument.h"
 
+#include <QCoreApplication>
+
 namespace quillmoor {
 
 RecordAddCommand::RecordAddCommand(RelinkDocument &document, std::int16_t id)
     : m_document(document), m_id(id)
 {
-    setText(QStringLiteral("Add of ID %1").arg(id));
+    setText(QCoreApplication::translate("Quillmoor", "Add of ID %1").arg(id));
 }
 
 void RecordAddCommand::undo()

@@ -2,6 +2,8 @@
 
 #include "RelinkDocument.h"
 
+#include <QCoreApplication>
+
 namespace quillmoor {
 
 RecordEditCommand::RecordEditCommand(RelinkDocument &document, int row,
@@ -9,7 +11,7 @@ RecordEditCommand::RecordEditCommand(RelinkDocument &document, int row,
                                      int typingRun)
     : m_document(document), m_row(row), m_before(before), m_after(after), m_typingRun(typingRun)
 {
-    setText(QStringLiteral("Edit of record %1").arg(row + 1));
+    setText(QCoreApplication::translate("Quillmoor", "Edit of record %1").arg(row + 1));
 }
 
 int RecordEditCommand::id() const

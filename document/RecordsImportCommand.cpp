@@ -2,6 +2,8 @@
 
 #include "RelinkDocument.h"
 
+#include <QCoreApplication>
+
 namespace quillmoor {
 
 RecordsImportCommand::RecordsImportCommand(RelinkDocument &document, Placed before, Placed after,
@@ -11,7 +13,7 @@ RecordsImportCommand::RecordsImportCommand(RelinkDocument &document, Placed befo
       m_after(std::move(after)),
       m_added(std::move(added))
 {
-    setText(QStringLiteral("Import of %1 changed and %2 added records")
+    setText(QCoreApplication::translate("Quillmoor", "Import of %1 changed and %2 added records")
                 .arg(m_after.size())
                 .arg(m_added.size()));
 }

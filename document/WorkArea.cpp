@@ -64,13 +64,13 @@ bool WorkArea::ensure(QString &error)
     // Ours, gone with the work folder maybe: made again, and locked again.
     m_lock.reset();
     if (!folder.exists(m_name) && !folder.mkdir(m_name)) {
-        error = QStringLiteral("%1 cannot be created.").arg(QDir::toNativeSeparators(path()));
+        error = QCoreApplication::translate("Quillmoor", "%1 cannot be created.").arg(QDir::toNativeSeparators(path()));
         return false;
     }
     QString reason;
     m_lock = WorkAreaLock::create(lockPath(folder.filePath(m_name)), reason);
     if (!m_lock) {
-        error = QStringLiteral("%1 cannot be locked.").arg(QDir::toNativeSeparators(path()));
+        error = QCoreApplication::translate("Quillmoor", "%1 cannot be locked.").arg(QDir::toNativeSeparators(path()));
         if (!reason.isEmpty())
             error += QLatin1Char('\n') + reason;
         return false;

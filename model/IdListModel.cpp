@@ -10,7 +10,7 @@ namespace quillmoor {
 namespace {
 
 // Appended to the ID of a record added since the file was opened.
-constexpr std::string_view NewIdSuffix = "New ID";
+constexpr std::string_view NewIdSuffix = QT_TRANSLATE_NOOP("Quillmoor", "New ID");
 
 } // namespace
 

@@ -12,82 +12,104 @@ namespace quillmoor {
 // The table window's fixed texts, and those of its model.
 namespace TableTexts {
 
-inline constexpr std::string_view Nationals = "Nationals";
-inline constexpr std::string_view Club = "Club";
+inline constexpr std::string_view Nationals = QT_TRANSLATE_NOOP("Quillmoor", "Nationals");
+inline constexpr std::string_view Club = QT_TRANSLATE_NOOP("Quillmoor", "Club");
 // A status stored as neither 0 nor 1: the word, then the number.
 inline constexpr std::string_view OtherStatus = "%1 (%2)";
 
 inline constexpr std::array<std::string_view, 18> ColumnTitles{
-    "Position", "ID", "Team", "Status", "First sound", "Second-name sound", "Other-sounds ID",
-    "Field 2", "Field 3", "Field 4", "Field 5", "Field 6", "Field 7", "Field 8", "Field 9",
-    "Field 10", "Field 11", "Field 12",
+    QT_TRANSLATE_NOOP("Quillmoor", "Position"),
+    QT_TRANSLATE_NOOP("Quillmoor", "ID"),
+    QT_TRANSLATE_NOOP("Quillmoor", "Team"),
+    QT_TRANSLATE_NOOP("Quillmoor", "Status"),
+    QT_TRANSLATE_NOOP("Quillmoor", "First sound"),
+    QT_TRANSLATE_NOOP("Quillmoor", "Second-name sound"),
+    QT_TRANSLATE_NOOP("Quillmoor", "Other-sounds ID"),
+    QT_TRANSLATE_NOOP("Quillmoor", "Field 2"),
+    QT_TRANSLATE_NOOP("Quillmoor", "Field 3"),
+    QT_TRANSLATE_NOOP("Quillmoor", "Field 4"),
+    QT_TRANSLATE_NOOP("Quillmoor", "Field 5"),
+    QT_TRANSLATE_NOOP("Quillmoor", "Field 6"),
+    QT_TRANSLATE_NOOP("Quillmoor", "Field 7"),
+    QT_TRANSLATE_NOOP("Quillmoor", "Field 8"),
+    QT_TRANSLATE_NOOP("Quillmoor", "Field 9"),
+    QT_TRANSLATE_NOOP("Quillmoor", "Field 10"),
+    QT_TRANSLATE_NOOP("Quillmoor", "Field 11"),
+    QT_TRANSLATE_NOOP("Quillmoor", "Field 12"),
 };
 
 // Marked cells, and why.
 inline constexpr QRgb MarkColour = 0xFFD8A8;
-inline constexpr std::string_view DuplicateIdTip = "ID %1 has %2 records.";
-inline constexpr std::string_view UnknownIdTip = "No team name gives ID %1.";
-inline constexpr std::string_view SharedSoundTip = "Sound %1 is also used by the record of ID %2.";
+inline constexpr std::string_view DuplicateIdTip = QT_TRANSLATE_NOOP("Quillmoor", "ID %1 has %2 records.");
+inline constexpr std::string_view UnknownIdTip = QT_TRANSLATE_NOOP("Quillmoor", "No team name gives ID %1.");
+inline constexpr std::string_view SharedSoundTip = QT_TRANSLATE_NOOP("Quillmoor", "Sound %1 is also used by the record of ID %2.");
 
 // The table window.
-inline constexpr std::string_view WindowTitle = "Table - Quillmoor";
-inline constexpr std::string_view FilterPrompt = "Filter by team name or number";
-inline constexpr std::string_view CountText = "%1 of %2 records shown";
-inline constexpr std::string_view CsvMenu = "CSV";
-inline constexpr std::string_view ExportAll = "Export the table...";
-inline constexpr std::string_view ExportChanges = "Export the changes...";
-inline constexpr std::string_view Import = "Import...";
-inline constexpr std::string_view EditMenu = "Edit";
-inline constexpr std::string_view ColumnsMenu = "Columns";
-inline constexpr std::string_view ViewMenu = "View";
-inline constexpr std::string_view CopyAction = "Copy";
-inline constexpr std::string_view PasteAction = "Paste";
-inline constexpr std::string_view SelectAllAction = "Select All";
-inline constexpr std::string_view FindAction = "Filter";
+inline constexpr std::string_view WindowTitle = QT_TRANSLATE_NOOP("Quillmoor", "Table - Quillmoor");
+inline constexpr std::string_view FilterPrompt = QT_TRANSLATE_NOOP("Quillmoor", "Filter by team name or number");
+inline constexpr std::string_view CountText = QT_TRANSLATE_NOOP("Quillmoor", "%1 of %2 records shown");
+inline constexpr std::string_view CsvMenu = QT_TRANSLATE_NOOP("Quillmoor", "CSV");
+inline constexpr std::string_view ExportAll = QT_TRANSLATE_NOOP("Quillmoor", "Export the table...");
+inline constexpr std::string_view ExportChanges = QT_TRANSLATE_NOOP("Quillmoor", "Export the changes...");
+inline constexpr std::string_view Import = QT_TRANSLATE_NOOP("Quillmoor", "Import...");
+inline constexpr std::string_view EditMenu = QT_TRANSLATE_NOOP("Quillmoor", "Edit");
+inline constexpr std::string_view ColumnsMenu = QT_TRANSLATE_NOOP("Quillmoor", "Columns");
+inline constexpr std::string_view ViewMenu = QT_TRANSLATE_NOOP("Quillmoor", "View");
+inline constexpr std::string_view CopyAction = QT_TRANSLATE_NOOP("Quillmoor", "Copy");
+inline constexpr std::string_view PasteAction = QT_TRANSLATE_NOOP("Quillmoor", "Paste");
+inline constexpr std::string_view SelectAllAction = QT_TRANSLATE_NOOP("Quillmoor", "Select All");
+inline constexpr std::string_view FindAction = QT_TRANSLATE_NOOP("Quillmoor", "Filter");
 
 // A paste refused; nothing was changed.
 inline constexpr std::string_view PasteNotANumber =
-    "Nothing was pasted: \"%1\" is not a whole number from -32768 to 32767 "
-    "(%2 of the record of ID %3).";
+    QT_TRANSLATE_NOOP("Quillmoor", "Nothing was pasted: \"%1\" is not a whole number from -32768 to 32767 "
+    "(%2 of the record of ID %3).");
 inline constexpr std::string_view PasteNotEditable =
-    "Nothing was pasted: the block reaches the column \"%1\", which cannot be changed here.";
+    QT_TRANSLATE_NOOP("Quillmoor", "Nothing was pasted: the block reaches the column \"%1\", which cannot be changed here.");
 inline constexpr std::string_view PastePastTheRight =
-    "Nothing was pasted: the block is %1 columns wide, but only %2 columns are shown from the "
-    "current one on.";
+    QT_TRANSLATE_NOOP("Quillmoor", "Nothing was pasted: the block is %1 columns wide, but only %2 columns are shown from the "
+    "current one on.");
 inline constexpr std::string_view PastePastTheEnd =
-    "Nothing was pasted: the block is %1 rows high, but only %2 rows are shown from the "
-    "current one on.";
+    QT_TRANSLATE_NOOP("Quillmoor", "Nothing was pasted: the block is %1 rows high, but only %2 rows are shown from the "
+    "current one on.");
 
 // The file dialogs.
-inline constexpr std::string_view ExportAllTitle = "Export the table as CSV";
-inline constexpr std::string_view ExportChangesTitle = "Export the changes since the file was opened as CSV";
-inline constexpr std::string_view ImportTitle = "Import a CSV file";
-inline constexpr std::string_view CsvFilter = "CSV files (*.csv)";
-inline constexpr std::string_view AllFilesFilter = "All files (*)";
+inline constexpr std::string_view ExportAllTitle = QT_TRANSLATE_NOOP("Quillmoor", "Export the table as CSV");
+inline constexpr std::string_view ExportChangesTitle = QT_TRANSLATE_NOOP("Quillmoor", "Export the changes since the file was opened as CSV");
+inline constexpr std::string_view ImportTitle = QT_TRANSLATE_NOOP("Quillmoor", "Import a CSV file");
+inline constexpr std::string_view CsvFilter = QT_TRANSLATE_NOOP("Quillmoor", "CSV files (*.csv)");
+inline constexpr std::string_view AllFilesFilter = QT_TRANSLATE_NOOP("Quillmoor", "All files (*)");
 inline constexpr std::string_view CsvSuffix = "csv";
 
 // CSV files.
 inline constexpr std::string_view NoChanges =
-    "No record differs from the file as opened, so nothing was exported.";
-inline constexpr std::string_view CsvNotWritten = "The CSV file could not be written:";
-inline constexpr std::string_view CsvNotRead = "The CSV file could not be read:";
-inline constexpr std::string_view CsvTooLarge = "The file is larger than 64 MiB.";
+    QT_TRANSLATE_NOOP("Quillmoor", "No record differs from the file as opened, so nothing was exported.");
+inline constexpr std::string_view CsvNotWritten = QT_TRANSLATE_NOOP("Quillmoor", "The CSV file could not be written:");
+inline constexpr std::string_view CsvNotRead = QT_TRANSLATE_NOOP("Quillmoor", "The CSV file could not be read:");
+inline constexpr std::string_view CsvTooLarge = QT_TRANSLATE_NOOP("Quillmoor", "The file is larger than 64 MiB.");
 // The file, its line and the reason, then:
-inline constexpr std::string_view NothingImported = "Nothing was imported.";
+inline constexpr std::string_view NothingImported = QT_TRANSLATE_NOOP("Quillmoor", "Nothing was imported.");
 inline constexpr std::string_view ImportChangesNothing =
-    "The CSV file changes nothing in the table:";
+    QT_TRANSLATE_NOOP("Quillmoor", "The CSV file changes nothing in the table:");
 inline constexpr std::string_view TableChangedMeanwhile =
-    "The table changed while the preview was open, so nothing was imported. "
-    "Import the file again to see what it would change now.";
+    QT_TRANSLATE_NOOP("Quillmoor", "The table changed while the preview was open, so nothing was imported. "
+    "Import the file again to see what it would change now.");
 
 // The import's preview.
-inline constexpr std::string_view PreviewTitle = "Import preview";
-inline constexpr std::string_view PreviewSummary = "%1 changes %2 records and adds %3.";
-inline constexpr std::string_view PreviewImport = "Import";
-inline constexpr std::array<std::string_view, 6> PreviewTitles{"Record", "ID", "Team", "Field", "Old", "New"};
-inline constexpr std::string_view PreviewAdded = "added";
+inline constexpr std::string_view PreviewTitle = QT_TRANSLATE_NOOP("Quillmoor", "Import preview");
+inline constexpr std::string_view PreviewSummary = QT_TRANSLATE_NOOP("Quillmoor", "%1 changes %2 records and adds %3.");
+inline constexpr std::string_view PreviewImport = QT_TRANSLATE_NOOP("Quillmoor", "Import");
+inline constexpr std::array<std::string_view, 6> PreviewTitles{
+    QT_TRANSLATE_NOOP("Quillmoor", "Record"),
+    QT_TRANSLATE_NOOP("Quillmoor", "ID"),
+    QT_TRANSLATE_NOOP("Quillmoor", "Team"),
+    QT_TRANSLATE_NOOP("Quillmoor", "Field"),
+    QT_TRANSLATE_NOOP("Quillmoor", "Old"),
+    QT_TRANSLATE_NOOP("Quillmoor", "New"),
+};
+inline constexpr std::string_view PreviewAdded = QT_TRANSLATE_NOOP("Quillmoor", "added");
 inline constexpr std::string_view PreviewAddedValues =
-    "status %1, first_sound %2, second_name_sound %3, other_sounds_id %4";
+    QT_TRANSLATE_NOOP("Quillmoor", "status %1, first_sound %2, second_name_sound %3, other_sounds_id %4");
 
 } // namespace TableTexts
 

@@ -40,9 +40,9 @@ QAbstractButton *addButton(QMessageBox &box, Answer answer)
 {
     switch (answer) {
     case Answer::Restore:
-        return box.addButton(QStringLiteral("Restore"), QMessageBox::AcceptRole);
+        return box.addButton(QCoreApplication::translate("Quillmoor", "Restore"), QMessageBox::AcceptRole);
     case Answer::Later:
-        return box.addButton(QStringLiteral("Later"), QMessageBox::RejectRole);
+        return box.addButton(QCoreApplication::translate("Quillmoor", "Later"), QMessageBox::RejectRole);
     default:
         return box.addButton(toQt(answer));
     }

@@ -6,6 +6,7 @@
 #include "RelinkDocument.h"
 #include "RelinkTableBytes.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QUndoCommand>
 
@@ -26,7 +27,7 @@ public:
     RestoredStepCommand(RelinkDocument &document, journal::Step step)
         : m_document(document), m_step(std::move(step))
     {
-        setText(QStringLiteral("Restored step"));
+        setText(QCoreApplication::translate("Quillmoor", "Restored step"));
     }
 
     void redo() override
@@ -122,7 +123,7 @@ QString writeTable(const QString &path, std::span<const RelinkRecord> records)
 {
     std::vector<std::uint8_t> container;
     if (zlibtool::compressToContainer(encodeRelinkTable(records), container) != zlibtool::ToolError::None)
-        return QStringLiteral("The table could not be compressed.");
+        return QCoreApplication::translate("Quillmoor", "The table could not be compressed.");
     const zlibtool::ToolFailure failure =
         zlibtool::writeFileAtomically(std::filesystem::path(path.toStdU16String()), container);
     return failure.failed() ? QString::fromStdString(zlibtool::describe(failure)) : QString();

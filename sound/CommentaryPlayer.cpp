@@ -3,6 +3,7 @@
 #include "SoundBackend.h"
 #include "SoundPluginLoader.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 namespace quillmoor {
@@ -40,7 +41,7 @@ void CommentaryPlayer::play(const QString &folder, int number)
     SoundBackend *sound = backend(error);
     if (!sound) {
         m_number = -1;
-        emit failed(QStringLiteral("Sounds cannot be played: the sound support is missing (%1).").arg(error));
+        emit failed(QCoreApplication::translate("Quillmoor", "Sounds cannot be played: the sound support is missing (%1).").arg(error));
         return;
     }
     m_number = number;

@@ -18,7 +18,7 @@ SoundBackend *loadSoundPlugin(const QString &folder, QString &error)
     }
     auto *backend = qobject_cast<SoundBackend *>(instance);
     if (!backend) {
-        error = QStringLiteral("%1 is not this program's sound plugin").arg(QDir::toNativeSeparators(loader.fileName()));
+        error = QCoreApplication::translate("Quillmoor", "%1 is not this program's sound plugin").arg(QDir::toNativeSeparators(loader.fileName()));
         return nullptr;
     }
     // Gone before the application, while the audio libraries still work.

@@ -3,6 +3,7 @@
 #include "NativePath.h"
 #include "SoundFileName.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <algorithm>
@@ -107,9 +108,9 @@ void SoundNumbers::listed(quint64 listing, std::vector<sound::SoundFileEntry> fi
     }
     m_problem.clear();
     if (state == State::FolderMissing)
-        m_problem = QStringLiteral("The commentary folder is not there any more: %1").arg(shown);
+        m_problem = QCoreApplication::translate("Quillmoor", "The commentary folder is not there any more: %1").arg(shown);
     else if (state == State::FolderUnreadable)
-        m_problem = QStringLiteral("The commentary folder cannot be read: %1 (%2)").arg(shown, reason);
+        m_problem = QCoreApplication::translate("Quillmoor", "The commentary folder cannot be read: %1 (%2)").arg(shown, reason);
     analyse();
     emit changed();
 }

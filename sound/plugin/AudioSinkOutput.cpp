@@ -1,5 +1,6 @@
 #include "AudioSinkOutput.h"
 
+#include <QCoreApplication>
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
@@ -60,10 +61,10 @@ QString AudioSinkOutput::start(std::vector<std::uint8_t> pcm, const PcmFormat &f
     stop();
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull())
-        return QStringLiteral("no output device");
+        return QCoreApplication::translate("Quillmoor", "no output device");
     const QAudioFormat qtFormat = toQt(format);
     if (!device.isFormatSupported(qtFormat))
-        return QStringLiteral("the output device does not take %1 Hz, %2 channels").arg(format.sampleRate).arg(format.channels);
+        return QCoreApplication::translate("Quillmoor", "the output device does not take %1 Hz, %2 channels").arg(format.sampleRate).arg(format.channels);
 
     auto *sink = new QAudioSink(device, qtFormat);
     auto *buffer = new QBuffer(sink);
@@ -81,7 +82,7 @@ QString AudioSinkOutput::start(std::vector<std::uint8_t> pcm, const PcmFormat &f
     sink->start(buffer);
     if (sink->error() != QAudio::NoError) {
         stop();
-        return QStringLiteral("the output device refused the sound");
+        return QCoreApplication::translate("Quillmoor", "the output device refused the sound");
     }
     return {};
 }

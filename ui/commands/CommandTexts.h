@@ -14,49 +14,57 @@ namespace CommandTexts {
 using namespace DocumentTexts;
 
 // Open's file dialog.
-inline constexpr std::string_view OpenDialogTitle = "Otwórz plik buttów";
-inline constexpr std::string_view OpenDialogFilter = "File (*.bin)|*.bin| Wszystkie pliki (*.*)|*.*";
+inline constexpr std::string_view OpenDialogTitle = QT_TRANSLATE_NOOP("Quillmoor", "Otwórz plik buttów");
+inline constexpr std::string_view OpenDialogFilter = QT_TRANSLATE_NOOP("Quillmoor", "File (*.bin)|*.bin| Wszystkie pliki (*.*)|*.*");
 
 // Messages of Open.
-inline constexpr std::string_view NoFileChosen = "A file wasn't chosen  !!";
-inline constexpr std::string_view NoFileChosenTitle = "Mistake of loading the file ";
-inline constexpr std::string_view NoSuchFile = "A Mistake Appeared ";
+inline constexpr std::string_view NoFileChosen = QT_TRANSLATE_NOOP("Quillmoor", "A file wasn't chosen  !!");
+inline constexpr std::string_view NoFileChosenTitle = QT_TRANSLATE_NOOP("Quillmoor", "Mistake of loading the file ");
+inline constexpr std::string_view NoSuchFile = QT_TRANSLATE_NOOP("Quillmoor", "A Mistake Appeared ");
 // An entry of Recent files whose file is gone.
-inline constexpr std::string_view FileGone = "%1 cannot be opened: there is no such file.";
+inline constexpr std::string_view FileGone = QT_TRANSLATE_NOOP("Quillmoor", "%1 cannot be opened: there is no such file.");
 // After a drop of several files: the first one's name, and how many more.
 inline constexpr std::string_view DroppedOthers =
-    "Only %1 was opened: a window holds one table, so the other %2 dropped files were not.";
+    QT_TRANSLATE_NOOP("Quillmoor", "Only %1 was opened: a window holds one table, so the other %2 dropped files were not.");
+
+// The commands' entries in the menus.
+inline constexpr std::string_view OpenMenu = QT_TRANSLATE_NOOP("Quillmoor", "Open");
+inline constexpr std::string_view SaveMenu = QT_TRANSLATE_NOOP("Quillmoor", "Save");
+inline constexpr std::string_view QuitMenu = QT_TRANSLATE_NOOP("Quillmoor", "&Quit");
+inline constexpr std::string_view UndoMenu = QT_TRANSLATE_NOOP("Quillmoor", "Undo");
+inline constexpr std::string_view RedoMenu = QT_TRANSLATE_NOOP("Quillmoor", "Redo");
 
 // Menu > Recent files.
-inline constexpr std::string_view RecentFilesMenu = "Recent files";
-inline constexpr std::string_view ClearRecentFiles = "Clear list";
+inline constexpr std::string_view RecentFilesMenu = QT_TRANSLATE_NOOP("Quillmoor", "Recent files");
+inline constexpr std::string_view ClearRecentFiles = QT_TRANSLATE_NOOP("Quillmoor", "Clear list");
 
 // Messages of Save.
-inline constexpr std::string_view Saved = "Save...";
+inline constexpr std::string_view Saved = QT_TRANSLATE_NOOP("Quillmoor", "Save...");
 
 // The question before unsaved changes would be lost.
-inline constexpr std::string_view SaveChangesQuestion = "Save changes to %1?";
+inline constexpr std::string_view SaveChangesQuestion = QT_TRANSLATE_NOOP("Quillmoor", "Save changes to %1?");
 
 // Unsaved changes a window that closed without saving left in its journal:
 // the file's name, how many changes, and when the last was made.
 inline constexpr std::string_view RestoreQuestion =
-    "Quillmoor closed without saving changes to %1 (%2 changes, last at %3). Restore them?";
+    QT_TRANSLATE_NOOP("Quillmoor", "Quillmoor closed without saving changes to %1 (%2 changes, last at %3). Restore them?");
 inline constexpr std::string_view RestoreChangedQuestion =
-    "Quillmoor closed without saving changes to %1 (%2 changes, last at %3). The file has changed "
-    "on disk since. Restore the changes onto the file as it is now?";
+    QT_TRANSLATE_NOOP("Quillmoor", "Quillmoor closed without saving changes to %1 (%2 changes, last at %3). The file has changed "
+    "on disk since. Restore the changes onto the file as it is now?");
 inline constexpr std::string_view RestoreGoneQuestion =
-    "Quillmoor closed without saving changes to %1 (%2 changes, last at %3), and the file is no "
-    "longer there. Restore them into a new file?";
+    QT_TRANSLATE_NOOP("Quillmoor", "Quillmoor closed without saving changes to %1 (%2 changes, last at %3), and the file is no "
+    "longer there. Restore them into a new file?");
 // The table opened for them is not the one they were made on.
 inline constexpr std::string_view RestoreOntoChanged =
-    "%1 is not the table those changes were made on: it has changed since. Restore them onto it "
-    "as it is now?";
-inline constexpr std::string_view RestoreNewFileTitle = "Restore the changes into a new file";
-inline constexpr std::string_view RestoreNewFileFailed = "The new file could not be written:";
+    QT_TRANSLATE_NOOP("Quillmoor", "%1 is not the table those changes were made on: it has changed since. Restore them onto it "
+    "as it is now?");
+inline constexpr std::string_view RestoreNewFileFilter = QT_TRANSLATE_NOOP("Quillmoor", "File (*.bin)");
+inline constexpr std::string_view RestoreNewFileTitle = QT_TRANSLATE_NOOP("Quillmoor", "Restore the changes into a new file");
+inline constexpr std::string_view RestoreNewFileFailed = QT_TRANSLATE_NOOP("Quillmoor", "The new file could not be written:");
 inline constexpr std::string_view RestoreKept =
-    "The changes to %1 were not restored; they are kept and offered again at the next start.";
+    QT_TRANSLATE_NOOP("Quillmoor", "The changes to %1 were not restored; they are kept and offered again at the next start.");
 inline constexpr std::string_view JournalsKeptAside =
-    "These records of unsaved changes could not be read, and were kept aside:";
+    QT_TRANSLATE_NOOP("Quillmoor", "These records of unsaved changes could not be read, and were kept aside:");
 
 } // namespace CommandTexts
 

@@ -1,7 +1,9 @@
 #include "EditorActions.h"
 
+#include "CommandTexts.h"
 #include "CsvCommands.h"
 #include "RelinkDocument.h"
+#include "Retranslation.h"
 #include "TableTexts.h"
 #include "TableWindow.h"
 
@@ -27,7 +29,7 @@ EditorActions::EditorActions(RelinkDocument &document, CsvCommands &csv, QObject
 QAction *EditorActions::addEntry(QMenu *menu, Command command, QWidget *window, const char *name,
                                  std::string_view caption)
 {
-    auto *action = new QAction(toQString(caption), window);
+    auto *action = new QAction(window);
     action->setObjectName(QLatin1String(name));
     switch (command) {
     case Command::Undo:
@@ -45,8 +47,9 @@ QAction *EditorActions::addEntry(QMenu *menu, Command command, QWidget *window, 
     if (menu)
         menu->addAction(action);
     connect(action, &QAction::triggered, this, [this, command, window] { run(command, window); });
-    m_entries.push_back({action, command, action->text()});
-    update();
+    m_entries.push_back({action, command, caption});
+    // The captions follow the language with the step they name.
+    Retranslation::keep(window, [this] { update(); }, this);
     return action;
 }
 
@@ -60,7 +63,7 @@ void EditorActions::addTo(TableWindow &window)
 
     QMenu *edit = window.editMenu();
     QAction *first = edit->actions().isEmpty() ? nullptr : edit->actions().constFirst();
-    for (const auto &[command, caption] : {std::pair{Command::Undo, "Undo"}, std::pair{Command::Redo, "Redo"}}) {
+    for (const auto &[command, caption] : {std::pair{Command::Undo, CommandTexts::UndoMenu}, std::pair{Command::Redo, CommandTexts::RedoMenu}}) {
         QAction *action = addEntry(nullptr, command, &window, "", caption);
         edit->insertAction(first, action);
     }
@@ -103,8 +106,10 @@ void EditorActions::update()
     for (const Entry &entry : m_entries) {
         bool enabled = !m_busy;
         const auto named = [&entry](const QString &step) {
-            entry.action->setText(step.isEmpty() ? entry.caption : entry.caption + QLatin1Char(' ') + step);
+            const QString caption = toQString(entry.caption);
+            entry.action->setText(step.isEmpty() ? caption : caption + QLatin1Char(' ') + step);
         };
+        entry.action->setText(toQString(entry.caption));
         switch (entry.command) {
         case Command::Undo:
             enabled = enabled && undo.canUndo();

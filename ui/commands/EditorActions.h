@@ -53,7 +53,7 @@ private:
         QPointer<QAction> action;
         Command command;
         // Undo and Redo name the step they take after it.
-        QString caption;
+        std::string_view caption;
     };
 
     void run(Command command, QWidget *window);

@@ -9,6 +9,7 @@
 #include "JournalReplay.h"
 #include "MessageBoxes.h"
 #include "RelinkDocument.h"
+#include "TableTexts.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -76,7 +77,7 @@ void RestoreOffer::offer(const QString &folder)
         QString target = source;
         if (gone) {
             FileChooserRequest request{toQString(CommandTexts::RestoreNewFileTitle),
-                                       {QStringLiteral("File (*.bin)"), QStringLiteral("All files (*)")},
+                                       {toQString(CommandTexts::RestoreNewFileFilter), toQString(TableTexts::AllFilesFilter)},
                                        0,
                                        QFileInfo(source).absolutePath(),
                                        QStringLiteral("bin")};

@@ -21,23 +21,23 @@ struct VisitEntry
 
 // The entries of About > Visit, in menu order.
 inline constexpr std::array<VisitEntry, 3> VisitEntries = {{
-    {"cmdCommunitySite", "Community Site", QKeyCombination(Qt::CTRL, Qt::Key_M),
+    {"cmdCommunitySite", QT_TRANSLATE_NOOP("Quillmoor", "Community Site"), QKeyCombination(Qt::CTRL, Qt::Key_M),
      "https://example.org/quillmoor/community"},
-    {"cmdLeagueSite", "League Site", QKeyCombination(Qt::CTRL, Qt::Key_P),
+    {"cmdLeagueSite", QT_TRANSLATE_NOOP("Quillmoor", "League Site"), QKeyCombination(Qt::CTRL, Qt::Key_P),
      "https://example.org/quillmoor/league"},
-    {"cmdAuthorPage", "Developed by the Quillmoor developers", QKeyCombination(Qt::CTRL, Qt::Key_D),
+    {"cmdAuthorPage", QT_TRANSLATE_NOOP("Quillmoor", "Developed by the Quillmoor developers"), QKeyCombination(Qt::CTRL, Qt::Key_D),
      "https://example.org/quillmoor/developers"},
 }};
 
 // The text of the Copyright box.
 inline constexpr std::string_view CopyrightNotice =
-    "Quillmoor. Copyright (C) 2026 the Quillmoor developers.";
+    QT_TRANSLATE_NOOP("Quillmoor", "Quillmoor. Copyright (C) 2026 the Quillmoor developers.");
 
 // The credit lines of the "Other" frame: Label7 to Label10.
-inline constexpr std::string_view AuthorCredit = "Quillmoor relink table editor";
-inline constexpr std::string_view Thanks1 = "With thanks to all who mapped the tables,";
-inline constexpr std::string_view Thanks2 = "to all who tried early versions and reported back,";
-inline constexpr std::string_view Thanks3 = "and to all who gathered the team names.";
+inline constexpr std::string_view AuthorCredit = QT_TRANSLATE_NOOP("Quillmoor", "Quillmoor relink table editor");
+inline constexpr std::string_view Thanks1 = QT_TRANSLATE_NOOP("Quillmoor", "With thanks to all who mapped the tables,");
+inline constexpr std::string_view Thanks2 = QT_TRANSLATE_NOOP("Quillmoor", "to all who tried early versions and reported back,");
+inline constexpr std::string_view Thanks3 = QT_TRANSLATE_NOOP("Quillmoor", "and to all who gathered the team names.");
 
 } // namespace AboutSettings
 } // namespace quillmoor

@@ -1,6 +1,7 @@
 #include "FormControls.h"
 
 #include "DocumentTexts.h"
+#include "Retranslation.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -13,11 +14,46 @@ namespace FormControls {
 QGroupBox *frame(QWidget *parent, const char *name, std::string_view caption, QRect place,
                  const QFont &font)
 {
-    auto *box = new QGroupBox(toQString(caption), parent);
+    auto *box = new QGroupBox(parent);
     box->setObjectName(QLatin1String(name));
     box->setGeometry(place);
-    box->setFont(font);
+    Retranslation::keep(box, [box, caption, font] {
+        box->setTitle(toQString(caption));
+        fit(box, font, box->title(), titleRoom(box));
+    });
     return box;
+}
+
+QLabel *label(QWidget *parent, const char *name, std::string_view text, QRect place, const QFont &font)
+{
+    QLabel *result = label(parent, name, QString(), place, font);
+    Retranslation::keep(result, [result, text, font] {
+        result->setText(toQString(text));
+        fit(result, font, result->text(), labelRoom(result));
+        result->adjustSize();
+    });
+    return result;
+}
+
+int titleRoom(const QGroupBox *box)
+{
+    // The title starts and ends a little inside the frame.
+    return box->width() - 2 * TitleInset;
+}
+
+int labelRoom(const QLabel *label)
+{
+    const QWidget *parent = label->parentWidget();
+    return parent->width() - label->x() - LabelInset;
+}
+
+void fit(QWidget *widget, const QFont &font, const QString &text, int room)
+{
+    QFont fitted = font;
+    while (fitted.pointSizeF() > MinimumPointSize
+           && QFontMetrics(fitted).horizontalAdvance(text) > room)
+        fitted.setPointSizeF(fitted.pointSizeF() - 0.5);
+    widget->setFont(fitted);
 }
 
 QLabel *label(QWidget *parent, const char *name, const QString &text, QRect place, const QFont &font)

@@ -11,6 +11,7 @@
 #include "FileCommands.h"
 #include "IdListModel.h"
 #include "IdListView.h"
+#include "LanguageMenu.h"
 #include "Int16Validator.h"
 #include "ListBox.h"
 #include "MainButtons.h"
@@ -21,8 +22,10 @@
 #include "RecentFilesMenu.h"
 #include "RecordEditor.h"
 #include "RelinkTableModel.h"
+#include "ProgramLanguage.h"
 #include "ProgramSettings.h"
 #include "RestoreOffer.h"
+#include "Retranslation.h"
 #include "SearchBoxKeys.h"
 #include "ShortcutsOverBoxes.h"
 #include "ShellOpen.h"
@@ -72,7 +75,6 @@ frmMain::frmMain(const QString &appDir, QWidget *parent)
       AppDir(m_document.folder().AppDir())
 {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(toQString(MainTexts::WindowCaption));
     setWindowIcon(ProgramArt::windowIcon());
     // A fixed single border: no resizing and no maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -89,6 +91,7 @@ frmMain::frmMain(const QString &appDir, QWidget *parent)
     buildMenus();
     setFocusOrder();
     connect(&m_document, &RelinkDocument::modifiedChanged, this, &frmMain::updateTitle);
+    Retranslation::keep(this, [this] { updateTitle(); });
 
     const int clientWidth = twipsToPixels(ClientWidthTwips);
     const int clientHeight = twipsToPixels(ClientHeightTwips);
@@ -125,8 +128,8 @@ void frmMain::buildControls()
     client->setAutoFillBackground(true);
     setCentralWidget(client);
 
-    Frame9 = frame(client, "Frame9", "Name", twipsRect(120, 0, 4695, 4695), arialBold());
-    Frame1 = frame(Frame9, "Frame1", "ID", twipsRect(3120, 120, 1455, 4455), arialBold());
+    Frame9 = frame(client, "Frame9", MainTexts::NameFrame, twipsRect(120, 0, 4695, 4695), arialBold());
+    Frame1 = frame(Frame9, "Frame1", MainTexts::IdFrame, twipsRect(3120, 120, 1455, 4455), arialBold());
     // The models first: they hear of every change before the window does.
     m_tableModel = std::make_unique<RelinkTableModel>(m_document);
     m_idList = std::make_unique<IdListModel>(*m_tableModel);
@@ -148,10 +151,16 @@ void frmMain::buildControls()
         list->setUniformItemSizes(true);
     txtSearch = textBox(Frame9, QStringLiteral("txtSearch"), twipsRect(120, 4320, 2895, 285),
                         arialItalic());
-    txtSearch->setText(toQString(MainTexts::SearchPrompt));
+    // The prompt is the box's text: it follows the language while it stands
+    // there untouched.
+    Retranslation::keep(txtSearch, [this, prompt = QString()]() mutable {
+        if (txtSearch->text().isEmpty() || txtSearch->text() == prompt)
+            txtSearch->setText(toQString(MainTexts::SearchPrompt));
+        prompt = toQString(MainTexts::SearchPrompt);
+    });
 
-    Frame3 = frame(client, "Frame3", "Relink Value", twipsRect(4920, 0, 4455, 4695), arialBold());
-    Frame4 = frame(Frame3, "Frame4", "Status Relink", twipsRect(120, 240, 4215, 735), arialBold());
+    Frame3 = frame(client, "Frame3", MainTexts::RelinkValueFrame, twipsRect(4920, 0, 4455, 4695), arialBold());
+    Frame4 = frame(Frame3, "Frame4", MainTexts::StatusFrame, twipsRect(120, 240, 4215, 735), arialBold());
     Combo1 = new QComboBox(Frame4);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setGeometry(twipsRect(1080, 240, 2055, 330));
@@ -168,11 +177,11 @@ void frmMain::buildControls()
     txt[0]->setAlignment(Qt::AlignCenter);
     txt[0]->setVisible(false);
 
-    Frame5 = frame(Frame3, "Frame5", "Relink Value For The first Sound Of Team:",
+    Frame5 = frame(Frame3, "Frame5", MainTexts::FirstSoundFrame,
                    twipsRect(120, 960, 4215, 735), arialBold());
-    Frame6 = frame(Frame3, "Frame6", "Relink Value For Second Team Name :",
+    Frame6 = frame(Frame3, "Frame6", MainTexts::SecondNameFrame,
                    twipsRect(120, 1680, 4215, 735), arialBold());
-    Frame7 = frame(Frame3, "Frame7", "Relink Value For ID of Other Sounds Of The Team:",
+    Frame7 = frame(Frame3, "Frame7", MainTexts::OtherSoundsFrame,
                    twipsRect(120, 2400, 4215, 735), arialBold());
     const QString unnamed = QStringLiteral("unnamed_");
     const QString adx = QStringLiteral(".adx");
@@ -189,22 +198,24 @@ void frmMain::buildControls()
         txt[i]->setEnabled(false);
     }
 
-    Frame2 = frame(Frame3, "Frame2", "Add New ID", twipsRect(360, 3240, 3615, 615), defaultFont());
+    Frame2 = frame(Frame3, "Frame2", MainTexts::AddFrame, twipsRect(360, 3240, 3615, 615), defaultFont());
     ID_txt = textBox(Frame2, QStringLiteral("ID_txt"), twipsRect(120, 240, 1095, 285), arialBold());
     colour(ID_txt, Yellow, Blue);
     cmd_Add = MainButtons::create(Frame2, "cmd_Add", twipsRect(1800, 240, 1695, 255),
                                   MainButtons::addSettings());
     cmd_QSave = MainButtons::create(Frame3, "cmd_QSave", twipsRect(1320, 4200, 1575, 375),
                                     MainButtons::saveSettings());
+    for (auto [button, caption] : {std::pair{cmd_Add, MainTexts::AddButton}, std::pair{cmd_QSave, MainTexts::SaveButton}})
+        Retranslation::keep(button, [button, caption] { button->Caption(toQString(caption)); });
 
-    Frame8 = frame(client, "Frame8", "Other", twipsRect(9360, 3360, 4455, 1335), defaultFont());
-    label(Frame8, "Label7", toQString(AboutSettings::AuthorCredit), twipsRect(120, 240, 2040, 195),
+    Frame8 = frame(client, "Frame8", MainTexts::OtherFrame, twipsRect(9360, 3360, 4455, 1335), defaultFont());
+    label(Frame8, "Label7", AboutSettings::AuthorCredit, twipsRect(120, 240, 2040, 195),
           arialBoldItalic());
-    label(Frame8, "Label8", toQString(AboutSettings::Thanks1), twipsRect(120, 480, 3150, 210),
+    label(Frame8, "Label8", AboutSettings::Thanks1, twipsRect(120, 480, 3150, 210),
           arialBold());
-    label(Frame8, "Label9", toQString(AboutSettings::Thanks2), twipsRect(120, 720, 4245, 210),
+    label(Frame8, "Label9", AboutSettings::Thanks2, twipsRect(120, 720, 4245, 210),
           arialBold());
-    label(Frame8, "Label10", toQString(AboutSettings::Thanks3), twipsRect(120, 960, 3135, 210),
+    label(Frame8, "Label10", AboutSettings::Thanks3, twipsRect(120, 960, 3135, 210),
           arialBold());
 
     Image1 = new QLabel(client);
@@ -232,6 +243,7 @@ void frmMain::buildSounds()
     controls.attach(txt[2], ValueSound::SecondName);
     addAction(controls.playAction(ValueSound::First));
     addAction(controls.playAction(ValueSound::SecondName));
+    Retranslation::keep(this, [&controls] { controls.retranslate(); }, &controls);
     // The table window in front says it in its status line.
     connect(&controls, &CommentaryControls::problem, this, [this](const QString &message) {
         if (!m_tableWindow || !m_tableWindow->isActiveWindow())
@@ -265,14 +277,15 @@ void frmMain::buildCommands()
 void frmMain::buildMenus()
 {
     using Command = EditorActions::Command;
-    QMenu *menu = menuBar()->addMenu(QStringLiteral("Menu"));
+    QMenu *menu = menuBar()->addMenu(QString());
+    Retranslation::title(menu, MainTexts::MainMenu);
     menu->setObjectName(QStringLiteral("Menu"));
     menu->addAction(m_files->openAction());
     menu->addMenu(m_files->recentMenu());
     menu->addSeparator();
     menu->addAction(m_files->saveAction());
-    QAction *undo = m_actions->addEntry(menu, Command::Undo, this, "MnuUndo", "Undo");
-    QAction *redo = m_actions->addEntry(menu, Command::Redo, this, "MnuRedo", "Redo");
+    QAction *undo = m_actions->addEntry(menu, Command::Undo, this, "MnuUndo", MainTexts::UndoMenu);
+    QAction *redo = m_actions->addEntry(menu, Command::Redo, this, "MnuRedo", MainTexts::RedoMenu);
     // Every text box: the window's undo and redo win over the box's own.
     const QList<QLineEdit *> boxes = findChildren<QLineEdit *>();
     new ShortcutsOverBoxes({undo, redo}, QList<QWidget *>(boxes.begin(), boxes.end()), this);
@@ -283,6 +296,8 @@ void frmMain::buildMenus()
                         MainTexts::ExportChangesCsvMenu);
     m_actions->addEntry(menu, Command::Import, this, "MnuImportCsv", MainTexts::ImportCsvMenu);
     menu->addSeparator();
+    menu->addMenu(new LanguageMenu(ProgramLanguage::folderOf(AppDir), this));
+    menu->addSeparator();
     menu->addAction(m_files->quitAction());
     menu->addSeparator();
     menu->addAction(m_sounds->folderAction());
@@ -292,22 +307,28 @@ void frmMain::buildMenus()
         action->setShortcut(shortcut);
         connect(action, &QAction::triggered, this, handler);
     };
-    entry(menuBar()->addAction(QStringLiteral("Work File")), "work", {}, &frmMain::work_Click);
+    QAction *work = menuBar()->addAction(QString());
+    Retranslation::text(work, MainTexts::WorkFileMenu);
+    entry(work, "work", {}, &frmMain::work_Click);
 
-    QMenu *about = menuBar()->addMenu(QStringLiteral("About"));
+    QMenu *about = menuBar()->addMenu(QString());
+    Retranslation::title(about, MainTexts::AboutMenu);
     about->setObjectName(QStringLiteral("About"));
-    QMenu *visitMenu = about->addMenu(QStringLiteral("Visit"));
+    QMenu *visitMenu = about->addMenu(QString());
+    Retranslation::title(visitMenu, MainTexts::VisitMenu);
     visitMenu->setObjectName(QStringLiteral("Visit"));
     for (std::size_t i = 0; i < AboutSettings::VisitEntries.size(); ++i) {
         const AboutSettings::VisitEntry &link = AboutSettings::VisitEntries[i];
         if (i > 0)
             visitMenu->addSeparator();
-        entry(visitMenu->addAction(toQString(link.caption)), link.objectName,
-              QKeySequence(link.shortcut), [this, i] { visit(i); });
+        QAction *visitEntry = visitMenu->addAction(QString());
+        Retranslation::text(visitEntry, link.caption);
+        entry(visitEntry, link.objectName, QKeySequence(link.shortcut), [this, i] { visit(i); });
     }
     about->addSeparator();
-    entry(about->addAction(QStringLiteral("Copyright")), "Copyright", QKeySequence(Qt::CTRL | Qt::Key_C),
-          &frmMain::Copyright_Click);
+    QAction *copyright = about->addAction(QString());
+    Retranslation::text(copyright, MainTexts::CopyrightMenu);
+    entry(copyright, "Copyright", QKeySequence(Qt::CTRL | Qt::Key_C), &frmMain::Copyright_Click);
 }
 
 void frmMain::setFocusOrder()
@@ -328,6 +349,10 @@ void frmMain::Form_Load()
     Combo1->addItem(toQString(MainTexts::Nationals));
     Combo1->addItem(toQString(MainTexts::Club));
     Combo1->setCurrentIndex(-1);
+    Retranslation::keep(Combo1, [this] {
+        Combo1->setItemText(0, toQString(MainTexts::Nationals));
+        Combo1->setItemText(1, toQString(MainTexts::Club));
+    });
     // Only now: adding the items is no change of status.
     connect(Combo1, &QComboBox::editTextChanged, this, &frmMain::Combo1_Change);
     connect(Combo1, &QComboBox::activated, this, &frmMain::Combo1_Change);

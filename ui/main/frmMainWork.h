@@ -41,9 +41,9 @@ public:
     // Between two entries of a label.
     static constexpr std::string_view EntrySeparator = "\r\n\r\n";
 
-    static constexpr std::string_view Caption = "Map:";
-    static constexpr std::string_view WorkingFilesCaption = "Working Files ";
-    static constexpr std::string_view CommentaryFilesCaption = "Files of the Commentary ";
+    static constexpr std::string_view Caption = QT_TRANSLATE_NOOP("Quillmoor", "Map:");
+    static constexpr std::string_view WorkingFilesCaption = QT_TRANSLATE_NOOP("Quillmoor", "Working Files ");
+    static constexpr std::string_view CommentaryFilesCaption = QT_TRANSLATE_NOOP("Quillmoor", "Files of the Commentary ");
 
     // `mainWindow` is enabled again when the guide closes; it may be gone
     // by then.

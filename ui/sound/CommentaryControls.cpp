@@ -21,15 +21,14 @@ CommentaryControls::CommentaryControls(CommentaryFolder &folder, CommentaryPlaye
     const struct
     {
         ValueSound which;
-        QString text;
         Qt::Key key;
         const char *name;
     } entries[] = {
-        {ValueSound::First, SoundTexts::playFirstEntry(), Qt::Key_F5, "playFirstSound"},
-        {ValueSound::SecondName, SoundTexts::playSecondNameEntry(), Qt::Key_F6, "playSecondNameSound"},
+        {ValueSound::First, Qt::Key_F5, "playFirstSound"},
+        {ValueSound::SecondName, Qt::Key_F6, "playSecondNameSound"},
     };
     for (const auto &entry : entries) {
-        auto *action = new QAction(entry.text, this);
+        auto *action = new QAction(this);
         action->setObjectName(QLatin1String(entry.name));
         action->setShortcut(QKeySequence(entry.key));
         // Wherever the focus is in the window, a value box included.
@@ -37,11 +36,18 @@ CommentaryControls::CommentaryControls(CommentaryFolder &folder, CommentaryPlaye
         connect(action, &QAction::triggered, this, [this, which = entry.which] { playValue(which); });
         m_actions[index(entry.which)] = action;
     }
+    retranslate();
     connect(&m_folder, &CommentaryFolder::changed, this, &CommentaryControls::folderChanged);
     connect(&m_player, &CommentaryPlayer::failed, this, &CommentaryControls::problem);
     connect(&m_player, &CommentaryPlayer::started, this,
             [this](int number) { emit playing(soundFileNameOf(number)); });
     folderChanged();
+}
+
+void CommentaryControls::retranslate()
+{
+    m_actions[index(ValueSound::First)]->setText(SoundTexts::playFirstEntry());
+    m_actions[index(ValueSound::SecondName)]->setText(SoundTexts::playSecondNameEntry());
 }
 
 void CommentaryControls::attach(QLineEdit *box, ValueSound which)

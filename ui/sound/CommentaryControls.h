@@ -32,6 +32,9 @@ public:
     // `folder` and `player` must outlive this object.
     CommentaryControls(CommentaryFolder &folder, CommentaryPlayer &player, QObject *parent = nullptr);
 
+    // The play entries' texts in the language now in use.
+    void retranslate();
+
     // Plays the value on show in `box` from its context menu and from the
     // action for `which`. A box attached again for `which` replaces the
     // earlier one.

@@ -2,6 +2,7 @@
 
 #include "CommentaryFolder.h"
 #include "FolderChooser.h"
+#include "Retranslation.h"
 #include "SoundTexts.h"
 
 #include <QFileInfo>
@@ -9,11 +10,12 @@
 namespace quillmoor {
 
 CommentaryFolderAction::CommentaryFolderAction(CommentaryFolder &folder, QWidget *window)
-    : QAction(SoundTexts::folderEntry(), window)
+    : QAction(window)
     , m_folder(folder)
     , m_window(window)
 {
     setObjectName(QStringLiteral("MnuCommentaryFolder"));
+    Retranslation::keep(window, [this] { setText(SoundTexts::folderEntry()); }, this);
     connect(this, &QAction::triggered, this, &CommentaryFolderAction::choose);
     connect(&m_folder, &CommentaryFolder::relinkFileChanged, this, &CommentaryFolderAction::relinkFileChanged);
     relinkFileChanged();

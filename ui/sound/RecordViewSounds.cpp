@@ -75,8 +75,12 @@ void RecordViewSounds::playCurrent(ValueSound which)
 
 void RecordViewSounds::updateEnabled()
 {
-    for (const ValueSound which : {ValueSound::First, ValueSound::SecondName})
-        m_actions[which == ValueSound::First ? 0 : 1]->setEnabled(m_controls.playAction(which)->isEnabled());
+    // The text too, which follows the language.
+    for (const ValueSound which : {ValueSound::First, ValueSound::SecondName}) {
+        QAction *action = m_actions[which == ValueSound::First ? 0 : 1];
+        action->setEnabled(m_controls.playAction(which)->isEnabled());
+        action->setText(m_controls.playAction(which)->text());
+    }
 }
 
 } // namespace quillmoor

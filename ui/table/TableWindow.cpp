@@ -7,6 +7,7 @@
 #include "RecordFilterModel.h"
 #include "RelinkDocument.h"
 #include "RecordViewSounds.h"
+#include "Retranslation.h"
 #include "RelinkTableModel.h"
 #include "MessageBoxes.h"
 #include "ProgramSettings.h"
@@ -56,14 +57,14 @@ TableWindow::TableWindow(RelinkTableModel &table, QWidget *parent)
 {
     setObjectName(QStringLiteral("TableWindow"));
     setWindowFlag(Qt::Window);
-    setWindowTitle(toQString(TableTexts::WindowTitle));
+    Retranslation::windowTitle(this, TableTexts::WindowTitle);
     m_filter = new RecordFilterModel(table, this);
 
     auto *client = new QWidget(this);
     setCentralWidget(client);
     m_filterBox = new QLineEdit(client);
     m_filterBox->setObjectName(QStringLiteral("filter"));
-    m_filterBox->setPlaceholderText(toQString(TableTexts::FilterPrompt));
+    Retranslation::keep(m_filterBox, [this] { m_filterBox->setPlaceholderText(toQString(TableTexts::FilterPrompt)); });
     m_filterBox->setClearButtonEnabled(true);
     m_count = new QLabel(client);
     m_count->setObjectName(QStringLiteral("count"));
@@ -117,7 +118,7 @@ TableWindow::TableWindow(RelinkTableModel &table, QWidget *parent)
         connect(model, &QAbstractItemModel::modelReset, this, &TableWindow::updateCount);
         connect(model, &QAbstractItemModel::layoutChanged, this, &TableWindow::updateCount);
     }
-    updateCount();
+    Retranslation::keep(m_count, [this] { updateCount(); });
     resize(fittedWidth(), 36 * (fontMetrics().height() + 6));
 }
 
@@ -205,15 +206,18 @@ void TableWindow::buildMenus()
 {
     // The CSV commands and Undo and Redo are the editor's, shared with the
     // main window: they are added to these menus from outside.
-    m_csvMenu = menuBar()->addMenu(toQString(TableTexts::CsvMenu));
+    m_csvMenu = menuBar()->addMenu(QString());
+    Retranslation::title(m_csvMenu, TableTexts::CsvMenu);
     m_csvMenu->setObjectName(QStringLiteral("csvMenu"));
-    QMenu *edit = m_editMenu = menuBar()->addMenu(toQString(TableTexts::EditMenu));
+    QMenu *edit = m_editMenu = menuBar()->addMenu(QString());
+    Retranslation::title(edit, TableTexts::EditMenu);
     edit->addSeparator();
     // In the table, not in the filter box or an editor, which copy and
     // paste their own text.
     const auto tableCommand = [this, edit](const char *name, std::string_view caption, QKeySequence keys,
                                            void (TableWindow::*run)()) {
-        QAction *action = edit->addAction(toQString(caption));
+        QAction *action = edit->addAction(QString());
+        Retranslation::text(action, caption);
         action->setObjectName(QLatin1String(name));
         action->setShortcut(keys);
         action->setShortcutContext(Qt::WidgetShortcut);
@@ -222,10 +226,12 @@ void TableWindow::buildMenus()
     };
     tableCommand("copyCells", TableTexts::CopyAction, QKeySequence::Copy, &TableWindow::copySelection);
     tableCommand("pasteCells", TableTexts::PasteAction, QKeySequence::Paste, &TableWindow::pasteBlock);
-    QAction *selectAll = edit->addAction(toQString(TableTexts::SelectAllAction));
+    QAction *selectAll = edit->addAction(QString());
+    Retranslation::text(selectAll, TableTexts::SelectAllAction);
     selectAll->setObjectName(QStringLiteral("selectAllCells"));
     connect(selectAll, &QAction::triggered, m_view, &QTableView::selectAll);
-    QAction *find = edit->addAction(toQString(TableTexts::FindAction));
+    QAction *find = edit->addAction(QString());
+    Retranslation::text(find, TableTexts::FindAction);
     find->setObjectName(QStringLiteral("findRecords"));
     find->setShortcut(QKeySequence::Find);
     connect(find, &QAction::triggered, this, [this] {
@@ -234,10 +240,14 @@ void TableWindow::buildMenus()
     });
 
     // The fields carried through unchanged, shown on request.
-    QMenu *columns = menuBar()->addMenu(toQString(TableTexts::ColumnsMenu));
+    QMenu *columns = menuBar()->addMenu(QString());
+    Retranslation::title(columns, TableTexts::ColumnsMenu);
     columns->setObjectName(QStringLiteral("columnsMenu"));
     for (int column = RelinkTableModel::FirstCarriedColumn; column < RelinkTableModel::ColumnCount; ++column) {
-        QAction *action = columns->addAction(m_table.headerData(column, Qt::Horizontal).toString());
+        QAction *action = columns->addAction(QString());
+        Retranslation::keep(columns, [this, action, column] {
+            action->setText(m_table.headerData(column, Qt::Horizontal).toString());
+        }, action);
         action->setCheckable(true);
         connect(action, &QAction::toggled, this, [this, column](bool shown) { m_view->setColumnHidden(column, !shown); });
     }
@@ -251,7 +261,8 @@ void TableWindow::setSounds(CommentarySounds &sounds)
 {
     if (m_folder)
         return;
-    m_soundsDock = new QDockWidget(SoundTexts::numbersTitle(), this);
+    m_soundsDock = new QDockWidget(this);
+    Retranslation::keep(m_soundsDock, [this] { m_soundsDock->setWindowTitle(SoundTexts::numbersTitle()); });
     m_soundsDock->setObjectName(QStringLiteral("soundNumbersDock"));
     m_soundNumbers = new SoundNumbersView(sounds.numbers(), m_soundsDock);
     m_soundsDock->setWidget(m_soundNumbers);
@@ -271,6 +282,11 @@ void TableWindow::setSounds(CommentarySounds &sounds)
     };
     connect(&sounds.folder(), &CommentaryFolder::changed, this, showFolder);
     showFolder(sounds.folder().path());
+    // Only the text follows the language: the dock stays as the user left it.
+    Retranslation::keep(m_folder, [this, folder = &sounds.folder()] {
+        if (folder->isChosen())
+            m_folder->setText(SoundTexts::folderStatus(QDir::toNativeSeparators(folder->path())));
+    }, &sounds.folder());
     // Said where the user is looking; the main window says it when it is
     // the one in front.
     connect(&sounds.controls(), &CommentaryControls::problem, this, [this](const QString &message) {
@@ -286,7 +302,8 @@ void TableWindow::setSounds(CommentarySounds &sounds)
         return std::optional<int>(which == ValueSound::First ? record.FirstValue : record.TwoValue);
     });
 
-    QMenu *menu = menuBar()->addMenu(SoundTexts::soundsMenu());
+    QMenu *menu = menuBar()->addMenu(QString());
+    Retranslation::keep(menu, [menu] { menu->setTitle(SoundTexts::soundsMenu()); });
     menu->setObjectName(QStringLiteral("soundsMenu"));
     menu->addAction(rows->playAction(ValueSound::First));
     menu->addAction(rows->playAction(ValueSound::SecondName));
@@ -294,7 +311,8 @@ void TableWindow::setSounds(CommentarySounds &sounds)
     menu->addAction(m_soundsDock->toggleViewAction());
     menu->addAction(sounds.folderAction());
 
-    QMenu *view = menuBar()->addMenu(toQString(TableTexts::ViewMenu));
+    QMenu *view = menuBar()->addMenu(QString());
+    Retranslation::title(view, TableTexts::ViewMenu);
     view->setObjectName(QStringLiteral("viewMenu"));
     view->addAction(m_soundsDock->toggleViewAction());
 }

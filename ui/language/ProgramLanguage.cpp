@@ -1,0 +1,132 @@
+#include "ProgramLanguage.h"
+
+#include "ProgramSettings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QPointer>
+#include <QSettings>
+#include <QTranslator>
+
+namespace quillmoor::ProgramLanguage {
+
+namespace {
+
+const QString ChoiceKey = QStringLiteral("Language/choice");
+
+QString toQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+bool isShipped(const QString &code)
+{
+    for (const ShippedLanguage &language : ShippedLanguages) {
+        if (toQString(language.code) == code)
+            return true;
+    }
+    return false;
+}
+
+struct Installed
+{
+    QPointer<QTranslator> program;
+    QPointer<QTranslator> qt;
+    QString language = toQString(SourceLanguage);
+};
+
+Installed &installed()
+{
+    static Installed state;
+    return state;
+}
+
+void remove(QPointer<QTranslator> &translator)
+{
+    if (translator) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+}
+
+// A translator of `file` from the first of `folders` that has a good one.
+QTranslator *loaded(const QString &file, const QStringList &folders)
+{
+    auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
+    for (const QString &folder : folders) {
+        if (translator->load(file, folder))
+            return translator.release();
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QString folderOf(const QString &appDir)
+{
+    return QDir(appDir).filePath(QStringLiteral("translations"));
+}
+
+QString systemLanguage(const QStringList &uiLanguages)
+{
+    for (QString name : uiLanguages) {
+        name.replace(QLatin1Char('-'), QLatin1Char('_'));
+        const QString language = name.section(QLatin1Char('_'), 0, 0).toLower();
+        if (language == toQString(SourceLanguage) || language == QLatin1String("c"))
+            return toQString(SourceLanguage);
+        if (isShipped(language))
+            return language;
+        // Portuguese of any country reads the Brazilian translation before English.
+        if (language == QLatin1String("pt"))
+            return QStringLiteral("pt_BR");
+    }
+    return toQString(SourceLanguage);
+}
+
+QString install(const QString &code, const QString &folder)
+{
+    Installed &state = installed();
+    remove(state.program);
+    remove(state.qt);
+    state.language = toQString(SourceLanguage);
+    const QString language = code.isEmpty() ? systemLanguage(QLocale::system().uiLanguages()) : code;
+    if (!isShipped(language) || !QCoreApplication::instance())
+        return state.language;
+    QTranslator *program = loaded(QStringLiteral("quillmoor_") + language, {folder});
+    if (!program)
+        return state.language;
+    // Qt's standard buttons in the same language, where Qt has them.
+    state.qt = loaded(QStringLiteral("qtbase_") + language,
+                      {folder, QLibraryInfo::path(QLibraryInfo::TranslationsPath)});
+    if (state.qt)
+        QCoreApplication::installTranslator(state.qt);
+    state.program = program;
+    QCoreApplication::installTranslator(program);
+    state.language = language;
+    return state.language;
+}
+
+QString current()
+{
+    return installed().language;
+}
+
+QString storedChoice()
+{
+    const QString code = programSettings()->value(ChoiceKey).toString();
+    return code == toQString(SourceLanguage) || isShipped(code) ? code : QString();
+}
+
+void storeChoice(const QString &code)
+{
+    const std::unique_ptr<QSettings> store = programSettings();
+    if (code.isEmpty())
+        store->remove(ChoiceKey);
+    else
+        store->setValue(ChoiceKey, code);
+    store->sync();
+}
+
+} // namespace quillmoor::ProgramLanguage

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <string_view>
+
+namespace quillmoor {
+
+// The languages the program is translated into, each named in itself, as
+// the language menu lists them. English is the source and needs no files.
+struct ShippedLanguage
+{
+    std::string_view code; // as in quillmoor_<code>.qm
+    std::string_view name;
+};
+inline constexpr std::array<ShippedLanguage, 6> ShippedLanguages{{
+    {"de", "Deutsch"},
+    {"es", "Español"},
+    {"fr", "Français"},
+    {"it", "Italiano"},
+    {"pl", "Polski"},
+    {"pt_BR", "Português (Brasil)"},
+}};
+
+// English, as a language code: no translation is installed.
+inline constexpr std::string_view SourceLanguage = "en";
+
+// The translations installed in the application: the program's own
+// quillmoor_<code>.qm and Qt's qtbase_<code>.qm, which translates the
+// standard buttons and dialogs. Installing them sends every widget a
+// QEvent::LanguageChange.
+namespace ProgramLanguage {
+
+// The folder of the program's translations beside the program.
+QString folderOf(const QString &appDir);
+
+// The shipped language the desktop asks for (`uiLanguages` in order of
+// preference, as QLocale::system() gives them: LANGUAGE, LC_MESSAGES or LANG,
+// the Windows UI language), or SourceLanguage when none of them is shipped.
+QString systemLanguage(const QStringList &uiLanguages);
+
+// Installs `code` (SourceLanguage, or a shipped language) from `folder`; an
+// empty code is the system's language. A missing or damaged file of the
+// program leaves it in English; Qt's own are looked for beside the program's,
+// then where Qt keeps them. Returns the language now shown.
+QString install(const QString &code, const QString &folder);
+
+// The language installed last; SourceLanguage before any.
+QString current();
+
+// The user's choice, kept in the program's settings: empty for the
+// system's language.
+QString storedChoice();
+void storeChoice(const QString &code);
+
+} // namespace ProgramLanguage
+
+} // namespace quillmoor
