@@ -8,15 +8,13 @@
 #include "ProgramInstallation.h"
 #include "RelinkFixture.h"
 #include "ReplacedDialogs.h"
+#include "WindowSteps.h"
 
 #include "MainTexts.h"
 #include "ProgramLook.h"
 #include "frmMain.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QListView>
-#include <QListWidget>
 
 #include <cstdlib>
 #include <iostream>
@@ -33,55 +31,6 @@ constexpr double EndToEndGoal = 2.0;
 constexpr std::int32_t LargeRecords = 100'000;
 constexpr double LargeOpenSeconds = 0.300;
 const std::int32_t UsualRecords = TableSizes.front();
-
-// Lets the window lay out and paint what has changed.
-void settle()
-{
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-}
-
-std::unique_ptr<frmMain> shownWindow(const ProgramInstallation &installation)
-{
-    auto window = std::make_unique<frmMain>(installation.appDir());
-    window->show();
-    settle();
-    return window;
-}
-
-void trigger(frmMain &window, const char *action)
-{
-    window.findChild<QAction *>(QLatin1String(action))->trigger();
-}
-
-bool listsFilled(const frmMain &window, std::int32_t records)
-{
-    return window.findChild<QListView *>(QStringLiteral("List1"))->model()->rowCount() == records
-        && window.findChild<QListWidget *>(QStringLiteral("List2"))->count() > 0;
-}
-
-// From the chosen path to both lists filled and painted, in a window that
-// has just started, as the first Open of a run.
-void measureOpen(benchmark::State &state, ReplacedDialogs &services, const ProgramInstallation &installation,
-                 std::int32_t records)
-{
-    services.chooser.answer = QString::fromStdString(installation.userFile().string());
-    for (auto _ : state) {
-        state.PauseTiming();
-        installation.emptyWorkFolder();
-        auto window = shownWindow(installation);
-        state.ResumeTiming();
-
-        trigger(*window, "MnuFileOpen");
-        settle();
-
-        state.PauseTiming();
-        if (!listsFilled(*window, records))
-            state.SkipWithError("Open did not fill both lists");
-        window.reset();
-        state.ResumeTiming();
-    }
-}
 
 // From Save to the user's file replaced.
 void measureSave(benchmark::State &state, ReplacedDialogs &services, const ProgramInstallation &installation,
