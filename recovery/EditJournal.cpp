@@ -93,6 +93,10 @@ void EditJournal::stepTaken()
     const bool continues = undo.index() == m_lastIndex && undo.count() == m_lastCount;
     m_lastIndex = undo.index();
     m_lastCount = undo.count();
+    if (m_restoring) {
+        m_touched.clear();
+        return;
+    }
     if (!m_document.isModified() || m_document.sourcePath().isEmpty())
         return;
     const std::vector<RelinkRecord> &records = m_document.table().Records();
@@ -159,6 +163,33 @@ void EditJournal::append(const journal::Step &step)
     }
     if (!m_syncTimer.isActive())
         m_syncTimer.start();
+}
+
+void EditJournal::restore(const QString &path, const journal::Contents &journal)
+{
+    const journal::Header &header = journal.header;
+    const FileIdentity now = FileIdentity::of(m_document.sourcePath());
+    // A frame cut short would sit before the next one appended, and the
+    // journal would read as damaged: such a journal is written anew.
+    const bool goesOn = !m_file && journal.state == journal::State::Complete
+                     && now.device == header.device && now.inode == header.inode && now.size == header.size
+                     && now.modifiedNs == header.modifiedNs && m_document.table().Records() == header.base;
+    if (goesOn) {
+        QString reason;
+        auto lock = WorkAreaLock::create(path + QLatin1String(JournalFiles::LockSuffix), reason);
+        auto file = std::make_unique<QFile>(path);
+        if (lock && file->open(QIODevice::WriteOnly | QIODevice::Append)) {
+            m_lock = std::move(lock);
+            m_file = std::move(file);
+            m_path = path;
+            m_restoring = true;
+            JournalReplay::replay(m_document, journal.steps);
+            m_restoring = false;
+            return;
+        }
+    }
+    JournalReplay::replay(m_document, journal.steps);
+    JournalFiles::remove(path);
 }
 
 void EditJournal::sync()

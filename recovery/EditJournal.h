@@ -42,6 +42,13 @@ public:
     // Puts what was appended on the disk now, as the timer does.
     void sync();
 
+    // Carries out the steps of `journal` (at `path`, left by a window that
+    // is gone) on the open table, undoable. Where the table is that
+    // journal's own as opened and the journal is whole, this window goes on
+    // writing into it rather than writing its steps again; either way the
+    // journal at `path` is this window's own afterwards or gone.
+    void restore(const QString &path, const journal::Contents &journal);
+
 private:
     void touched(int first, int last);
     void stepTaken();
@@ -61,6 +68,8 @@ private:
     std::vector<int> m_touched;
     int m_lastIndex = 0;
     int m_lastCount = 0;
+    // The steps being restored are in the journal already.
+    bool m_restoring = false;
     // Writing failed (a full disk): the edits go on without a journal.
     bool m_failed = false;
 };

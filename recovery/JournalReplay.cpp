@@ -102,9 +102,9 @@ QByteArray digestOf(std::span<const RelinkRecord> records)
 
 bool isTheBase(const RelinkDocument &document, const journal::Header &header)
 {
-    const QByteArray digest = digestOf(document.table().Records());
-    return std::equal(digest.begin(), digest.end(), header.checksum.begin(), header.checksum.end(),
-                      [](char a, std::uint8_t b) { return std::uint8_t(a) == b; });
+    // The journal holds the table itself: comparing it is exact and faster
+    // than a digest of the open one.
+    return document.table().Records() == header.base;
 }
 
 void replay(RelinkDocument &document, std::span<const journal::Step> steps)

@@ -96,14 +96,42 @@ private slots:
         QCOMPARE(document.table().Records(), before); // every field
         QVERIFY(document.isModified());
         QCOMPARE(w.window.windowTitle(), QStringLiteral("table.bin[*] - Quillmoor"));
-        // The window journals them now; the old journal is gone.
+        // The window journals them now, in the one it restored.
         QCOMPARE(journals().size(), 1);
-        QVERIFY(QFileInfo(journals().constFirst()).fileName() != QString());
         while (document.undoStack().canUndo())
             document.undoStack().undo();
         QCOMPARE(document.table().Records(), opened());
         QVERIFY(!document.isModified());
         QCOMPARE(journals().size(), 0);
+    }
+
+    // The window goes on in the journal it restored: read back after a
+    // further edit, that journal gives the table on show.
+    void aRestoredJournalGoesOn()
+    {
+        TestProgramFolder folder;
+        const QString file = folder.makeUserFile(QStringLiteral("table.bin"), opened());
+        QVERIFY(!editAndKill(folder, file).empty());
+        const QStringList left = journals();
+        FakeServices services;
+        services.messages.answers.push_back(Answer::Restore);
+        Window w(folder);
+        w.window.offerRestore();
+        RelinkDocument &document = w.window.document();
+        QVERIFY(document.editValues(0, 1, 4321, 4322));
+        QCOMPARE(journals(), left);
+
+        const QByteArray bytes = readAll(QDir(EditJournal::defaultFolder()).filePath(left.constFirst()));
+        const journal::Contents contents =
+            journal::read({reinterpret_cast<const std::uint8_t *>(bytes.constData()), std::size_t(bytes.size())});
+        QCOMPARE(contents.state, journal::State::Complete);
+        std::vector<RelinkRecord> table = contents.header.base;
+        for (const journal::Step &step : contents.steps) {
+            table.resize(step.countAfter);
+            for (const auto &[row, record] : step.rows)
+                table[row] = record;
+        }
+        QCOMPARE(table, document.table().Records());
     }
 
     void laterKeepsAndDiscardRemoves()

@@ -105,11 +105,13 @@ void EditorActions::update()
     std::erase_if(m_entries, [](const Entry &entry) { return entry.action.isNull(); });
     for (const Entry &entry : m_entries) {
         bool enabled = !m_busy;
-        const auto named = [&entry](const QString &step) {
-            const QString caption = toQString(entry.caption);
-            entry.action->setText(step.isEmpty() ? caption : caption + QLatin1Char(' ') + step);
+        // Set once: each change of an action's text is a change its menus
+        // and shortcuts hear of, and a replay takes a thousand steps.
+        QString text = toQString(entry.caption);
+        const auto named = [&text](const QString &step) {
+            if (!step.isEmpty())
+                text += QLatin1Char(' ') + step;
         };
-        entry.action->setText(toQString(entry.caption));
         switch (entry.command) {
         case Command::Undo:
             enabled = enabled && undo.canUndo();
@@ -126,6 +128,7 @@ void EditorActions::update()
             enabled = enabled && m_csv.available();
             break;
         }
+        entry.action->setText(text);
         entry.action->setEnabled(enabled);
     }
 }

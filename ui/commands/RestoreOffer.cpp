@@ -35,8 +35,8 @@ bool sameFile(const FileIdentity &now, const journal::Header &header)
 
 } // namespace
 
-RestoreOffer::RestoreOffer(RelinkDocument &document, FileCommands &files, QWidget &window)
-    : m_document(document), m_files(files), m_window(window)
+RestoreOffer::RestoreOffer(RelinkDocument &document, FileCommands &files, EditJournal &journal, QWidget &window)
+    : m_document(document), m_files(files), m_journal(journal), m_window(window)
 {
 }
 
@@ -107,9 +107,8 @@ void RestoreOffer::offer(const QString &folder)
             showMessage(&m_window, Message{toQString(CommandTexts::RestoreKept).arg(name), {}, MessageIcon::Information});
             return;
         }
-        JournalReplay::replay(m_document, steps);
-        // The window's own journal holds them now.
-        JournalFiles::remove(found.path);
+        // The window's own journal holds them afterwards.
+        m_journal.restore(found.path, found.contents);
         return;
     }
 }

@@ -6,6 +6,7 @@ class QWidget;
 
 namespace quillmoor {
 
+class EditJournal;
 class FileCommands;
 class RelinkDocument;
 
@@ -18,7 +19,8 @@ class RelinkDocument;
 class RestoreOffer
 {
 public:
-    RestoreOffer(RelinkDocument &document, FileCommands &files, QWidget &window);
+    // Restored steps go on in `journal`, the window's own.
+    RestoreOffer(RelinkDocument &document, FileCommands &files, EditJournal &journal, QWidget &window);
 
     // Offers the journals in `folder` (empty: the user's state folder) whose
     // window is gone, until one was restored into this window.
@@ -27,6 +29,7 @@ public:
 private:
     RelinkDocument &m_document;
     FileCommands &m_files;
+    EditJournal &m_journal;
     QWidget &m_window;
 };
 

@@ -414,7 +414,7 @@ void frmMain::offerRestore()
 {
     // A settings file too large to read is said once, at start.
     tell(settingsNotice());
-    RestoreOffer(m_document, *m_files, *this).offer();
+    RestoreOffer(m_document, *m_files, *m_journal, *this).offer();
 }
 
 void frmMain::openFile(const QString &path)
