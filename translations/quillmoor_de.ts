@@ -5,812 +5,813 @@
     <name>Quillmoor</name>
     <message>
         <source>This file is in the program&apos;s work folder, which is emptied after each save. Copy it to another folder and open it from there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei liegt im Arbeitsordner des Programms, der nach jedem Speichern geleert wird. Kopieren Sie sie in einen anderen Ordner und öffnen Sie sie von dort.</translation>
     </message>
     <message>
         <source>The work folder is missing, so nothing can be opened or saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Arbeitsordner fehlt, daher kann nichts geöffnet oder gespeichert werden:</translation>
     </message>
     <message>
         <source>The file could not be copied into the work folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht in den Arbeitsordner kopiert werden:</translation>
     </message>
     <message>
         <source>An old file in the work folder could not be deleted:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine alte Datei im Arbeitsordner konnte nicht gelöscht werden:</translation>
     </message>
     <message>
         <source>The compression tool was not found:</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kompressionswerkzeug wurde nicht gefunden:</translation>
     </message>
     <message>
         <source>The compression tool cannot be run:</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kompressionswerkzeug kann nicht ausgeführt werden:</translation>
     </message>
     <message>
         <source>The compression tool could not expand the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kompressionswerkzeug konnte die Datei nicht entpacken.</translation>
     </message>
     <message>
         <source>The compression tool could not compress the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kompressionswerkzeug konnte die Tabelle nicht komprimieren.</translation>
     </message>
     <message>
         <source>It ran too long and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es lief zu lange und wurde angehalten.</translation>
     </message>
     <message>
         <source>It stopped abnormally.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde unerwartet beendet.</translation>
     </message>
     <message>
         <source>The compression tool wrote no file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kompressionswerkzeug hat keine Datei geschrieben:</translation>
     </message>
     <message>
         <source>The file could not be opened as a relink table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht als Relink-Tabelle geöffnet werden.</translation>
     </message>
     <message>
         <source>The file holds no records.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei enthält keine Datensätze.</translation>
     </message>
     <message>
         <source>Error Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Speichern</translation>
     </message>
     <message>
         <source>The compression tool&apos;s output did not expand back to the same table:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ausgabe des Kompressionswerkzeugs ergab entpackt nicht wieder dieselbe Tabelle:</translation>
     </message>
     <message>
         <source>The file could not be replaced; it is as it was before this save:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht ersetzt werden; sie ist unverändert wie vor diesem Speichern:</translation>
     </message>
     <message>
         <source>%1 has %2 other names (hard links) on this disk. Saving gives this name the new table; the other names keep the old contents. Save anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat %2 weitere Namen (harte Links) auf diesem Datenträger. Beim Speichern erhält dieser Name die neue Tabelle; die anderen Namen behalten den alten Inhalt. Trotzdem speichern?</translation>
     </message>
     <message>
         <source>%1 has changed on disk since it was opened. Overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde seit dem Öffnen auf dem Datenträger geändert. Überschreiben?</translation>
     </message>
     <message>
         <source>This is no longer a plain file (it is now a folder, a device or a pipe), so it was not overwritten:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist keine gewöhnliche Datei mehr (sondern jetzt ein Ordner, ein Gerät oder eine Pipe), daher wurde sie nicht überschrieben:</translation>
     </message>
     <message>
         <source>The file was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei wurde nicht gespeichert.</translation>
     </message>
     <message>
         <source>%1 was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde nicht gespeichert.</translation>
     </message>
     <message>
         <source>Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner:</translation>
     </message>
     <message>
         <source>Nationals</source>
-        <translation type="unfinished"></translation>
+        <translation>Nationalteam</translation>
     </message>
     <message>
         <source>Club</source>
-        <translation type="unfinished"></translation>
+        <translation>Verein</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Team</source>
-        <translation type="unfinished"></translation>
+        <translation>Team</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>First sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster Sound</translation>
     </message>
     <message>
         <source>Second-name sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Sound des Zweitnamens</translation>
     </message>
     <message>
         <source>Other-sounds ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID der weiteren Sounds</translation>
     </message>
     <message>
         <source>Field 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld 2</translation>
     </message>
     <message>
         <source>Field 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld 3</translation>
     </message>
     <message>
         <source>Field 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld 4</translation>
     </message>
     <message>
         <source>Field 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld 5</translation>
     </message>
     <message>
         <source>Field 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld 6</translation>
     </message>
     <message>
         <source>Field 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld 7</translation>
     </message>
     <message>
         <source>Field 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld 8</translation>
     </message>
     <message>
         <source>Field 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld 9</translation>
     </message>
     <message>
         <source>Field 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld 10</translation>
     </message>
     <message>
         <source>Field 11</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld 11</translation>
     </message>
     <message>
         <source>Field 12</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld 12</translation>
     </message>
     <message>
         <source>ID %1 has %2 records.</source>
-        <translation type="unfinished"></translation>
+        <translation>ID %1 hat %2 Datensätze.</translation>
     </message>
     <message>
         <source>No team name gives ID %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Teamname ergibt die ID %1.</translation>
     </message>
     <message>
         <source>Sound %1 is also used by the record of ID %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sound %1 wird auch vom Datensatz der ID %2 verwendet.</translation>
     </message>
     <message>
         <source>Table - Quillmoor</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle - Quillmoor</translation>
     </message>
     <message>
         <source>Filter by team name or number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Teamname oder Zahl filtern</translation>
     </message>
     <message>
         <source>%1 of %2 records shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Datensätzen angezeigt</translation>
     </message>
     <message>
         <source>CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV</translation>
     </message>
     <message>
         <source>Export the table...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle exportieren...</translation>
     </message>
     <message>
         <source>Export the changes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen exportieren...</translation>
     </message>
     <message>
         <source>Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren...</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles auswählen</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtern</translation>
     </message>
     <message>
         <source>Nothing was pasted: &quot;%1&quot; is not a whole number from -32768 to 32767 (%2 of the record of ID %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde eingefügt: „%1“ ist keine ganze Zahl von -32768 bis 32767 (%2 des Datensatzes der ID %3).</translation>
     </message>
     <message>
         <source>Nothing was pasted: the block reaches the column &quot;%1&quot;, which cannot be changed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde eingefügt: Der Block reicht in die Spalte „%1“, die hier nicht geändert werden kann.</translation>
     </message>
     <message>
         <source>Nothing was pasted: the block is %1 columns wide, but only %2 columns are shown from the current one on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde eingefügt: Der Block ist %1 Spalten breit, ab der aktuellen werden aber nur %2 Spalten angezeigt.</translation>
     </message>
     <message>
         <source>Nothing was pasted: the block is %1 rows high, but only %2 rows are shown from the current one on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde eingefügt: Der Block ist %1 Zeilen hoch, ab der aktuellen werden aber nur %2 Zeilen angezeigt.</translation>
     </message>
     <message>
         <source>Export the table as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle als CSV exportieren</translation>
     </message>
     <message>
         <source>Export the changes since the file was opened as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen seit dem Öffnen der Datei als CSV exportieren</translation>
     </message>
     <message>
         <source>Import a CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Datei importieren</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
     <message>
         <source>No record differs from the file as opened, so nothing was exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Datensatz weicht von der Datei beim Öffnen ab, daher wurde nichts exportiert.</translation>
     </message>
     <message>
         <source>The CSV file could not be written:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die CSV-Datei konnte nicht geschrieben werden:</translation>
     </message>
     <message>
         <source>The CSV file could not be read:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die CSV-Datei konnte nicht gelesen werden:</translation>
     </message>
     <message>
         <source>The file is larger than 64 MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist größer als 64 MiB.</translation>
     </message>
     <message>
         <source>Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts importiert.</translation>
     </message>
     <message>
         <source>The CSV file changes nothing in the table:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die CSV-Datei ändert nichts an der Tabelle:</translation>
     </message>
     <message>
         <source>The table changed while the preview was open, so nothing was imported. Import the file again to see what it would change now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabelle hat sich geändert, während die Vorschau offen war, daher wurde nichts importiert. Importieren Sie die Datei erneut, um zu sehen, was sie jetzt ändern würde.</translation>
     </message>
     <message>
         <source>Import preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Importvorschau</translation>
     </message>
     <message>
         <source>%1 changes %2 records and adds %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ändert %2 Datensätze und fügt %3 hinzu.</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz</translation>
     </message>
     <message>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld</translation>
     </message>
     <message>
         <source>Old</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>added</source>
-        <translation type="unfinished"></translation>
+        <translation>hinzugefügt</translation>
     </message>
     <message>
         <source>status %1, first_sound %2, second_name_sound %3, other_sounds_id %4</source>
-        <translation type="unfinished"></translation>
+        <translation>status %1, first_sound %2, second_name_sound %3, other_sounds_id %4</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Später</translation>
     </message>
     <message>
         <source>Commentary folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentarordner…</translation>
     </message>
     <message>
         <source>Commentary folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentarordner</translation>
     </message>
     <message>
         <source>Commentary folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentarordner: %1</translation>
     </message>
     <message>
         <source>No commentary folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Kommentarordner</translation>
     </message>
     <message>
         <source>Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sounds</translation>
     </message>
     <message>
         <source>Sound Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Soundnummern</translation>
     </message>
     <message>
         <source>Play First Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersten Sound abspielen</translation>
     </message>
     <message>
         <source>Play Second-Name Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Sound des Zweitnamens abspielen</translation>
     </message>
     <message>
         <source>Play %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 abspielen</translation>
     </message>
     <message>
         <source>Play (no sound number)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielen (keine Soundnummer)</translation>
     </message>
     <message>
         <source>Use Next Free Number (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste freie Nummer verwenden (%1)</translation>
     </message>
     <message>
         <source>There is no sound number to play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Soundnummer zum Abspielen.</translation>
     </message>
     <message>
         <source>The value %1 names no sound file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wert %1 benennt keine Sounddatei.</translation>
     </message>
     <message>
         <source>Map:</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht:</translation>
     </message>
     <message>
         <source>Working Files </source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsdateien </translation>
     </message>
     <message>
         <source>Files of the Commentary </source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien des Kommentars </translation>
     </message>
     <message>
         <source>Search..</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen..</translation>
     </message>
     <message>
         <source>The team list is missing or empty, so teams cannot be picked by name. Pick records in the ID list instead:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Teamliste fehlt oder ist leer, daher können Teams nicht nach Namen gewählt werden. Wählen Sie Datensätze stattdessen in der ID-Liste:</translation>
     </message>
     <message>
         <source>The team list is larger than 1 MiB and was not read:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Teamliste ist größer als 1 MiB und wurde nicht gelesen:</translation>
     </message>
     <message>
         <source>The team list has a line longer than 1,024 characters and was not read:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Teamliste hat eine Zeile mit mehr als 1.024 Zeichen und wurde nicht gelesen:</translation>
     </message>
     <message>
         <source>The value box &quot;%1&quot; holds no whole number. Type a number from -32768 to 32767, then save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Wertfeld „%1“ enthält keine ganze Zahl. Geben Sie eine Zahl von -32768 bis 32767 ein und speichern Sie erneut.</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle</translation>
     </message>
     <message>
         <source>Export the table as CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle als CSV exportieren...</translation>
     </message>
     <message>
         <source>Export the changes as CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen als CSV exportieren...</translation>
     </message>
     <message>
         <source>Import CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV importieren...</translation>
     </message>
     <message>
         <source>Add Function Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Hinzufügen</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Relink Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Relink-Wert</translation>
     </message>
     <message>
         <source>Status Relink</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Relink Value For The first Sound Of Team:</source>
-        <translation type="unfinished"></translation>
+        <translation>Relink-Wert für den ersten Sound des Teams:</translation>
     </message>
     <message>
         <source>Relink Value For Second Team Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Relink-Wert für den Zweitnamen des Teams:</translation>
     </message>
     <message>
         <source>Relink Value For ID of Other Sounds Of The Team:</source>
-        <translation type="unfinished"></translation>
+        <translation>Relink-Wert für die ID der weiteren Sounds:</translation>
     </message>
     <message>
         <source>Add New ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue ID hinzufügen</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonstiges</translation>
     </message>
     <message>
         <source>ADD NEW ID</source>
-        <translation type="unfinished"></translation>
+        <translation>NEUE ID</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menü</translation>
     </message>
     <message>
         <source>Work File</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsdatei</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Visit</source>
-        <translation type="unfinished"></translation>
+        <translation>Besuchen</translation>
     </message>
     <message>
         <source>Copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright</translation>
     </message>
     <message>
         <source>Community Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Community-Seite</translation>
     </message>
     <message>
         <source>League Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Liga-Seite</translation>
     </message>
     <message>
         <source>Developed by the Quillmoor developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Entwickelt von den Quillmoor-Entwicklern</translation>
     </message>
     <message>
         <source>Quillmoor. Copyright (C) 2026 the Quillmoor developers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmoor. Copyright (C) 2026 die Quillmoor-Entwickler.</translation>
     </message>
     <message>
         <source>Quillmoor relink table editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmoor Relink-Tabellen-Editor</translation>
     </message>
     <message>
         <source>With thanks to all who mapped the tables,</source>
-        <translation type="unfinished"></translation>
+        <translation>Dank an alle, die die Tabellen kartiert haben,</translation>
     </message>
     <message>
         <source>to all who tried early versions and reported back,</source>
-        <translation type="unfinished"></translation>
+        <translation>an alle, die frühe Versionen getestet und berichtet haben,</translation>
     </message>
     <message>
         <source>and to all who gathered the team names.</source>
-        <translation type="unfinished"></translation>
+        <translation>und an alle, die die Teamnamen gesammelt haben.</translation>
     </message>
     <message>
         <source>Otwórz plik buttów</source>
-        <translation type="unfinished"></translation>
+        <translation>Relink-Datei öffnen</translation>
     </message>
     <message>
         <source>File (*.bin)|*.bin| Wszystkie pliki (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei (*.bin)|*.bin| Alle Dateien (*.*)|*.*</translation>
     </message>
     <message>
         <source>A file wasn&apos;t chosen  !!</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde keine Datei gewählt!</translation>
     </message>
     <message>
         <source>Mistake of loading the file </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Laden der Datei</translation>
     </message>
     <message>
         <source>A Mistake Appeared </source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Fehler ist aufgetreten</translation>
     </message>
     <message>
         <source>%1 cannot be opened: there is no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geöffnet werden: Die Datei existiert nicht.</translation>
     </message>
     <message>
         <source>Only %1 was opened: a window holds one table, so the other %2 dropped files were not.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur %1 wurde geöffnet: Ein Fenster enthält eine Tabelle, daher wurden die anderen %2 abgelegten Dateien nicht geöffnet.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Recent files</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt geöffnet</translation>
     </message>
     <message>
         <source>Clear list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste leeren</translation>
     </message>
     <message>
         <source>Save...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichert.</translation>
     </message>
     <message>
         <source>Save changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen an %1 speichern?</translation>
     </message>
     <message>
         <source>Quillmoor closed without saving changes to %1 (%2 changes, last at %3). Restore them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmoor wurde geschlossen, ohne die Änderungen an %1 zu speichern (%2 Änderungen, zuletzt um %3). Wiederherstellen?</translation>
     </message>
     <message>
         <source>Quillmoor closed without saving changes to %1 (%2 changes, last at %3). The file has changed on disk since. Restore the changes onto the file as it is now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmoor wurde geschlossen, ohne die Änderungen an %1 zu speichern (%2 Änderungen, zuletzt um %3). Die Datei wurde seitdem auf dem Datenträger geändert. Die Änderungen auf die Datei in ihrem jetzigen Zustand anwenden?</translation>
     </message>
     <message>
         <source>Quillmoor closed without saving changes to %1 (%2 changes, last at %3), and the file is no longer there. Restore them into a new file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmoor wurde geschlossen, ohne die Änderungen an %1 zu speichern (%2 Änderungen, zuletzt um %3), und die Datei ist nicht mehr vorhanden. In einer neuen Datei wiederherstellen?</translation>
     </message>
     <message>
         <source>%1 is not the table those changes were made on: it has changed since. Restore them onto it as it is now?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht die Tabelle, an der diese Änderungen vorgenommen wurden: Sie wurde seitdem geändert. Die Änderungen auf sie in ihrem jetzigen Zustand anwenden?</translation>
     </message>
     <message>
         <source>File (*.bin)</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei (*.bin)</translation>
     </message>
     <message>
         <source>Restore the changes into a new file</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen in einer neuen Datei wiederherstellen</translation>
     </message>
     <message>
         <source>The new file could not be written:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die neue Datei konnte nicht geschrieben werden:</translation>
     </message>
     <message>
         <source>The changes to %1 were not restored; they are kept and offered again at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderungen an %1 wurden nicht wiederhergestellt; sie bleiben erhalten und werden beim nächsten Start erneut angeboten.</translation>
     </message>
     <message>
         <source>These records of unsaved changes could not be read, and were kept aside:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Aufzeichnungen ungespeicherter Änderungen konnten nicht gelesen werden und wurden beiseitegelegt:</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>The system&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache des Systems</translation>
     </message>
     <message>
         <source>The translation into %1 is missing, so Quillmoor is shown in English.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Übersetzung in %1 fehlt, daher wird Quillmoor auf Englisch angezeigt.</translation>
     </message>
     <message>
         <source>
 Exit code %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Exitcode %1.</translation>
     </message>
     <message>
         <source>The expanded file was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die entpackte Datei wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>The expanded file could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die entpackte Datei konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>This is not a relink table: its first signature is not 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist keine Relink-Tabelle: Ihre erste Signatur ist nicht 1.</translation>
     </message>
     <message>
         <source>This is not a relink table: its second signature is not 8.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist keine Relink-Tabelle: Ihre zweite Signatur ist nicht 8.</translation>
     </message>
     <message>
         <source>This is not a relink table: its data offset is not 32.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist keine Relink-Tabelle: Ihr Datenoffset ist nicht 32.</translation>
     </message>
     <message>
         <source>This is not a relink table: its third signature is not -16.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist keine Relink-Tabelle: Ihre dritte Signatur ist nicht -16.</translation>
     </message>
     <message>
         <source>This is not a relink table: a reserved header field is not 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist keine Relink-Tabelle: Ein reserviertes Kopffeld ist nicht 0.</translation>
     </message>
     <message>
         <source>This is not a relink table: its record count is not positive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist keine Relink-Tabelle: Ihre Datensatzanzahl ist nicht positiv.</translation>
     </message>
     <message>
         <source>This is not a relink table: its data size is not positive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist keine Relink-Tabelle: Ihre Datengröße ist nicht positiv.</translation>
     </message>
     <message>
         <source>The relink table holds no records.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Relink-Tabelle enthält keine Datensätze.</translation>
     </message>
     <message>
         <source>The relink table is incomplete: the file ends before its last record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Relink-Tabelle ist unvollständig: Die Datei endet vor ihrem letzten Datensatz.</translation>
     </message>
     <message>
         <source>The relink table could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Relink-Tabelle konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Add of ID %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen der ID %1</translation>
     </message>
     <message>
         <source>Edit of record %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeitung von Datensatz %1</translation>
     </message>
     <message>
         <source>Import of %1 changed and %2 added records</source>
-        <translation type="unfinished"></translation>
+        <translation>Import von %1 geänderten und %2 hinzugefügten Datensätzen</translation>
     </message>
     <message>
         <source>%1 cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht angelegt werden.</translation>
     </message>
     <message>
         <source>%1 cannot be locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gesperrt werden.</translation>
     </message>
     <message>
         <source>New ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue ID</translation>
     </message>
     <message>
         <source>Restored step</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederhergestellter Schritt</translation>
     </message>
     <message>
         <source>The table could not be compressed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabelle konnte nicht komprimiert werden.</translation>
     </message>
     <message>
         <source>Sounds cannot be played: the sound support is missing (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Sounds können nicht abgespielt werden: Die Soundunterstützung fehlt (%1).</translation>
     </message>
     <message>
         <source>%1 is not this program&apos;s sound plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht das Sound-Plugin dieses Programms</translation>
     </message>
     <message>
         <source>The commentary folder is not there any more: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kommentarordner ist nicht mehr vorhanden: %1</translation>
     </message>
     <message>
         <source>The commentary folder cannot be read: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kommentarordner kann nicht gelesen werden: %1 (%2)</translation>
     </message>
     <message>
         <source>There is no sound file %1 in the commentary folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Kommentarordner gibt es keine Sounddatei %1.</translation>
     </message>
     <message>
         <source>The sound file cannot be read: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sounddatei kann nicht gelesen werden: %1 (%2)</translation>
     </message>
     <message>
         <source>The sound file is empty: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sounddatei ist leer: %1</translation>
     </message>
     <message>
         <source>The sound file is too large to be a commentary sound: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sounddatei ist zu groß für einen Kommentar-Sound: %1</translation>
     </message>
     <message>
         <source>The sound file is not ADX sound: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sounddatei ist kein ADX-Sound: %1</translation>
     </message>
     <message>
         <source>The sound file is damaged and cannot be played: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sounddatei ist beschädigt und kann nicht abgespielt werden: %1</translation>
     </message>
     <message>
         <source>The sound file is cut short and cannot be played: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sounddatei ist abgeschnitten und kann nicht abgespielt werden: %1</translation>
     </message>
     <message>
         <source>The sound file is too long to be a commentary sound: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sounddatei ist zu lang für einen Kommentar-Sound: %1</translation>
     </message>
     <message>
         <source>The sound file holds no sound: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sounddatei enthält keinen Ton: %1</translation>
     </message>
     <message>
         <source>The sound file could not be decoded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sounddatei konnte nicht dekodiert werden: %1</translation>
     </message>
     <message>
         <source>No sound output device was found, so %1 cannot be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde kein Audioausgabegerät gefunden, daher kann %1 nicht abgespielt werden.</translation>
     </message>
     <message>
         <source>The sound output could not play %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Audioausgabe konnte %1 nicht abspielen (%2).</translation>
     </message>
     <message>
         <source>no output device</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Ausgabegerät</translation>
     </message>
     <message>
         <source>the output device does not take %1 Hz, %2 channels</source>
-        <translation type="unfinished"></translation>
+        <translation>das Ausgabegerät nimmt keine %1 Hz mit %2 Kanälen an</translation>
     </message>
     <message>
         <source>the output device refused the sound</source>
-        <translation type="unfinished"></translation>
+        <translation>das Ausgabegerät hat den Sound abgelehnt</translation>
     </message>
 </context>
 </TS>

@@ -5,812 +5,813 @@
     <name>Quillmoor</name>
     <message>
         <source>This file is in the program&apos;s work folder, which is emptied after each save. Copy it to another folder and open it from there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo está en la carpeta de trabajo del programa, que se vacía después de cada guardado. Cópielo a otra carpeta y ábralo desde allí.</translation>
     </message>
     <message>
         <source>The work folder is missing, so nothing can be opened or saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta la carpeta de trabajo, así que no se puede abrir ni guardar nada:</translation>
     </message>
     <message>
         <source>The file could not be copied into the work folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo copiar el archivo a la carpeta de trabajo:</translation>
     </message>
     <message>
         <source>An old file in the work folder could not be deleted:</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo borrar un archivo antiguo de la carpeta de trabajo:</translation>
     </message>
     <message>
         <source>The compression tool was not found:</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró la herramienta de compresión:</translation>
     </message>
     <message>
         <source>The compression tool cannot be run:</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede ejecutar la herramienta de compresión:</translation>
     </message>
     <message>
         <source>The compression tool could not expand the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>La herramienta de compresión no pudo descomprimir el archivo.</translation>
     </message>
     <message>
         <source>The compression tool could not compress the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>La herramienta de compresión no pudo comprimir la tabla.</translation>
     </message>
     <message>
         <source>It ran too long and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tardó demasiado y se detuvo.</translation>
     </message>
     <message>
         <source>It stopped abnormally.</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminó de forma anómala.</translation>
     </message>
     <message>
         <source>The compression tool wrote no file:</source>
-        <translation type="unfinished"></translation>
+        <translation>La herramienta de compresión no escribió ningún archivo:</translation>
     </message>
     <message>
         <source>The file could not be opened as a relink table.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el archivo como tabla de relink.</translation>
     </message>
     <message>
         <source>The file holds no records.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no contiene registros.</translation>
     </message>
     <message>
         <source>Error Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar</translation>
     </message>
     <message>
         <source>The compression tool&apos;s output did not expand back to the same table:</source>
-        <translation type="unfinished"></translation>
+        <translation>La salida de la herramienta de compresión no se descomprime en la misma tabla:</translation>
     </message>
     <message>
         <source>The file could not be replaced; it is as it was before this save:</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo reemplazar el archivo; está como antes de este guardado:</translation>
     </message>
     <message>
         <source>%1 has %2 other names (hard links) on this disk. Saving gives this name the new table; the other names keep the old contents. Save anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tiene %2 nombres más (enlaces duros) en este disco. Al guardar, este nombre recibe la nueva tabla; los demás nombres conservan el contenido anterior. ¿Guardar de todos modos?</translation>
     </message>
     <message>
         <source>%1 has changed on disk since it was opened. Overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha cambiado en el disco desde que se abrió. ¿Sobrescribirlo?</translation>
     </message>
     <message>
         <source>This is no longer a plain file (it is now a folder, a device or a pipe), so it was not overwritten:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya no es un archivo normal (ahora es una carpeta, un dispositivo o una tubería), así que no se sobrescribió:</translation>
     </message>
     <message>
         <source>The file was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no se guardó.</translation>
     </message>
     <message>
         <source>%1 was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se guardó.</translation>
     </message>
     <message>
         <source>Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta:</translation>
     </message>
     <message>
         <source>Nationals</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección</translation>
     </message>
     <message>
         <source>Club</source>
-        <translation type="unfinished"></translation>
+        <translation>Club</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Team</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipo</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>First sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer sonido</translation>
     </message>
     <message>
         <source>Second-name sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido del segundo nombre</translation>
     </message>
     <message>
         <source>Other-sounds ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de los otros sonidos</translation>
     </message>
     <message>
         <source>Field 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo 2</translation>
     </message>
     <message>
         <source>Field 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo 3</translation>
     </message>
     <message>
         <source>Field 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo 4</translation>
     </message>
     <message>
         <source>Field 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo 5</translation>
     </message>
     <message>
         <source>Field 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo 6</translation>
     </message>
     <message>
         <source>Field 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo 7</translation>
     </message>
     <message>
         <source>Field 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo 8</translation>
     </message>
     <message>
         <source>Field 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo 9</translation>
     </message>
     <message>
         <source>Field 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo 10</translation>
     </message>
     <message>
         <source>Field 11</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo 11</translation>
     </message>
     <message>
         <source>Field 12</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo 12</translation>
     </message>
     <message>
         <source>ID %1 has %2 records.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ID %1 tiene %2 registros.</translation>
     </message>
     <message>
         <source>No team name gives ID %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún nombre de equipo da el ID %1.</translation>
     </message>
     <message>
         <source>Sound %1 is also used by the record of ID %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El sonido %1 también lo usa el registro del ID %2.</translation>
     </message>
     <message>
         <source>Table - Quillmoor</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla - Quillmoor</translation>
     </message>
     <message>
         <source>Filter by team name or number</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar por nombre de equipo o número</translation>
     </message>
     <message>
         <source>%1 of %2 records shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 registros mostrados</translation>
     </message>
     <message>
         <source>CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV</translation>
     </message>
     <message>
         <source>Export the table...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar la tabla...</translation>
     </message>
     <message>
         <source>Export the changes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar los cambios...</translation>
     </message>
     <message>
         <source>Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar...</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Edición</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Columnas</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todo</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar</translation>
     </message>
     <message>
         <source>Nothing was pasted: &quot;%1&quot; is not a whole number from -32768 to 32767 (%2 of the record of ID %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pegó nada: «%1» no es un número entero de -32768 a 32767 (%2 del registro del ID %3).</translation>
     </message>
     <message>
         <source>Nothing was pasted: the block reaches the column &quot;%1&quot;, which cannot be changed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pegó nada: el bloque llega a la columna «%1», que aquí no se puede cambiar.</translation>
     </message>
     <message>
         <source>Nothing was pasted: the block is %1 columns wide, but only %2 columns are shown from the current one on.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pegó nada: el bloque tiene %1 columnas de ancho, pero desde la actual solo se muestran %2 columnas.</translation>
     </message>
     <message>
         <source>Nothing was pasted: the block is %1 rows high, but only %2 rows are shown from the current one on.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pegó nada: el bloque tiene %1 filas de alto, pero desde la actual solo se muestran %2 filas.</translation>
     </message>
     <message>
         <source>Export the table as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar la tabla como CSV</translation>
     </message>
     <message>
         <source>Export the changes since the file was opened as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar como CSV los cambios desde que se abrió el archivo</translation>
     </message>
     <message>
         <source>Import a CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar un archivo CSV</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos CSV (*.csv)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
     <message>
         <source>No record differs from the file as opened, so nothing was exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún registro difiere del archivo tal como se abrió, así que no se exportó nada.</translation>
     </message>
     <message>
         <source>The CSV file could not be written:</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo CSV:</translation>
     </message>
     <message>
         <source>The CSV file could not be read:</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el archivo CSV:</translation>
     </message>
     <message>
         <source>The file is larger than 64 MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo ocupa más de 64 MiB.</translation>
     </message>
     <message>
         <source>Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se importó nada.</translation>
     </message>
     <message>
         <source>The CSV file changes nothing in the table:</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo CSV no cambia nada en la tabla:</translation>
     </message>
     <message>
         <source>The table changed while the preview was open, so nothing was imported. Import the file again to see what it would change now.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabla cambió mientras la vista previa estaba abierta, así que no se importó nada. Importe el archivo de nuevo para ver qué cambiaría ahora.</translation>
     </message>
     <message>
         <source>Import preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa de la importación</translation>
     </message>
     <message>
         <source>%1 changes %2 records and adds %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cambia %2 registros y añade %3.</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro</translation>
     </message>
     <message>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo</translation>
     </message>
     <message>
         <source>Old</source>
-        <translation type="unfinished"></translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo</translation>
     </message>
     <message>
         <source>added</source>
-        <translation type="unfinished"></translation>
+        <translation>añadido</translation>
     </message>
     <message>
         <source>status %1, first_sound %2, second_name_sound %3, other_sounds_id %4</source>
-        <translation type="unfinished"></translation>
+        <translation>status %1, first_sound %2, second_name_sound %3, other_sounds_id %4</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Más tarde</translation>
     </message>
     <message>
         <source>Commentary folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de comentarios…</translation>
     </message>
     <message>
         <source>Commentary folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de comentarios</translation>
     </message>
     <message>
         <source>Commentary folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de comentarios: %1</translation>
     </message>
     <message>
         <source>No commentary folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin carpeta de comentarios</translation>
     </message>
     <message>
         <source>Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonidos</translation>
     </message>
     <message>
         <source>Sound Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Números de sonido</translation>
     </message>
     <message>
         <source>Play First Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir el primer sonido</translation>
     </message>
     <message>
         <source>Play Second-Name Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir el sonido del segundo nombre</translation>
     </message>
     <message>
         <source>Play %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir %1</translation>
     </message>
     <message>
         <source>Play (no sound number)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir (sin número de sonido)</translation>
     </message>
     <message>
         <source>Use Next Free Number (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar el siguiente número libre (%1)</translation>
     </message>
     <message>
         <source>There is no sound number to play.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún número de sonido que reproducir.</translation>
     </message>
     <message>
         <source>The value %1 names no sound file.</source>
-        <translation type="unfinished"></translation>
+        <translation>El valor %1 no indica ningún archivo de sonido.</translation>
     </message>
     <message>
         <source>Map:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa:</translation>
     </message>
     <message>
         <source>Working Files </source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de trabajo </translation>
     </message>
     <message>
         <source>Files of the Commentary </source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de los comentarios </translation>
     </message>
     <message>
         <source>Search..</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar..</translation>
     </message>
     <message>
         <source>The team list is missing or empty, so teams cannot be picked by name. Pick records in the ID list instead:</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta la lista de equipos o está vacía, así que no se pueden elegir equipos por su nombre. Elija los registros en la lista de ID:</translation>
     </message>
     <message>
         <source>The team list is larger than 1 MiB and was not read:</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista de equipos ocupa más de 1 MiB y no se leyó:</translation>
     </message>
     <message>
         <source>The team list has a line longer than 1,024 characters and was not read:</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista de equipos tiene una línea de más de 1024 caracteres y no se leyó:</translation>
     </message>
     <message>
         <source>The value box &quot;%1&quot; holds no whole number. Type a number from -32768 to 32767, then save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La casilla de valor «%1» no contiene un número entero. Escriba un número de -32768 a 32767 y vuelva a guardar.</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla</translation>
     </message>
     <message>
         <source>Export the table as CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar la tabla como CSV...</translation>
     </message>
     <message>
         <source>Export the changes as CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar los cambios como CSV...</translation>
     </message>
     <message>
         <source>Import CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar CSV...</translation>
     </message>
     <message>
         <source>Add Function Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al añadir</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Relink Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de relink</translation>
     </message>
     <message>
         <source>Status Relink</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Relink Value For The first Sound Of Team:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de relink del primer sonido del equipo:</translation>
     </message>
     <message>
         <source>Relink Value For Second Team Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de relink del segundo nombre del equipo:</translation>
     </message>
     <message>
         <source>Relink Value For ID of Other Sounds Of The Team:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de relink del ID de los otros sonidos:</translation>
     </message>
     <message>
         <source>Add New ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir nuevo ID</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Otros</translation>
     </message>
     <message>
         <source>ADD NEW ID</source>
-        <translation type="unfinished"></translation>
+        <translation>AÑADIR ID</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menú</translation>
     </message>
     <message>
         <source>Work File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de trabajo</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Visit</source>
-        <translation type="unfinished"></translation>
+        <translation>Visitar</translation>
     </message>
     <message>
         <source>Copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright</translation>
     </message>
     <message>
         <source>Community Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitio de la comunidad</translation>
     </message>
     <message>
         <source>League Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitio de la liga</translation>
     </message>
     <message>
         <source>Developed by the Quillmoor developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Desarrollado por los desarrolladores de Quillmoor</translation>
     </message>
     <message>
         <source>Quillmoor. Copyright (C) 2026 the Quillmoor developers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmoor. Copyright (C) 2026 los desarrolladores de Quillmoor.</translation>
     </message>
     <message>
         <source>Quillmoor relink table editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmoor, editor de tablas de relink</translation>
     </message>
     <message>
         <source>With thanks to all who mapped the tables,</source>
-        <translation type="unfinished"></translation>
+        <translation>Gracias a todos los que mapearon las tablas,</translation>
     </message>
     <message>
         <source>to all who tried early versions and reported back,</source>
-        <translation type="unfinished"></translation>
+        <translation>a todos los que probaron las primeras versiones,</translation>
     </message>
     <message>
         <source>and to all who gathered the team names.</source>
-        <translation type="unfinished"></translation>
+        <translation>y a todos los que reunieron los nombres de equipos.</translation>
     </message>
     <message>
         <source>Otwórz plik buttów</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir el archivo de relink</translation>
     </message>
     <message>
         <source>File (*.bin)|*.bin| Wszystkie pliki (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo (*.bin)|*.bin| Todos los archivos (*.*)|*.*</translation>
     </message>
     <message>
         <source>A file wasn&apos;t chosen  !!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se eligió ningún archivo!</translation>
     </message>
     <message>
         <source>Mistake of loading the file </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al cargar el archivo</translation>
     </message>
     <message>
         <source>A Mistake Appeared </source>
-        <translation type="unfinished"></translation>
+        <translation>Se produjo un error</translation>
     </message>
     <message>
         <source>%1 cannot be opened: there is no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se puede abrir: no existe ese archivo.</translation>
     </message>
     <message>
         <source>Only %1 was opened: a window holds one table, so the other %2 dropped files were not.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se abrió %1: una ventana contiene una tabla, así que los otros %2 archivos soltados no se abrieron.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer</translation>
     </message>
     <message>
         <source>Recent files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos recientes</translation>
     </message>
     <message>
         <source>Clear list</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaciar la lista</translation>
     </message>
     <message>
         <source>Save...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado.</translation>
     </message>
     <message>
         <source>Save changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardar los cambios en %1?</translation>
     </message>
     <message>
         <source>Quillmoor closed without saving changes to %1 (%2 changes, last at %3). Restore them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmoor se cerró sin guardar los cambios en %1 (%2 cambios, el último a las %3). ¿Restaurarlos?</translation>
     </message>
     <message>
         <source>Quillmoor closed without saving changes to %1 (%2 changes, last at %3). The file has changed on disk since. Restore the changes onto the file as it is now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmoor se cerró sin guardar los cambios en %1 (%2 cambios, el último a las %3). El archivo ha cambiado en el disco desde entonces. ¿Restaurar los cambios sobre el archivo tal como está ahora?</translation>
     </message>
     <message>
         <source>Quillmoor closed without saving changes to %1 (%2 changes, last at %3), and the file is no longer there. Restore them into a new file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmoor se cerró sin guardar los cambios en %1 (%2 cambios, el último a las %3), y el archivo ya no existe. ¿Restaurarlos en un archivo nuevo?</translation>
     </message>
     <message>
         <source>%1 is not the table those changes were made on: it has changed since. Restore them onto it as it is now?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es la tabla en la que se hicieron esos cambios: ha cambiado desde entonces. ¿Restaurarlos sobre ella tal como está ahora?</translation>
     </message>
     <message>
         <source>File (*.bin)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo (*.bin)</translation>
     </message>
     <message>
         <source>Restore the changes into a new file</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar los cambios en un archivo nuevo</translation>
     </message>
     <message>
         <source>The new file could not be written:</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo nuevo:</translation>
     </message>
     <message>
         <source>The changes to %1 were not restored; they are kept and offered again at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los cambios en %1 no se restauraron; se conservan y se ofrecerán de nuevo en el próximo inicio.</translation>
     </message>
     <message>
         <source>These records of unsaved changes could not be read, and were kept aside:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estos registros de cambios sin guardar no se pudieron leer y se apartaron:</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>The system&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma del sistema</translation>
     </message>
     <message>
         <source>The translation into %1 is missing, so Quillmoor is shown in English.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta la traducción al %1, así que Quillmoor se muestra en inglés.</translation>
     </message>
     <message>
         <source>
 Exit code %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Código de salida %1.</translation>
     </message>
     <message>
         <source>The expanded file was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el archivo descomprimido.</translation>
     </message>
     <message>
         <source>The expanded file could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el archivo descomprimido.</translation>
     </message>
     <message>
         <source>This is not a relink table: its first signature is not 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es una tabla de relink: su primera firma no es 1.</translation>
     </message>
     <message>
         <source>This is not a relink table: its second signature is not 8.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es una tabla de relink: su segunda firma no es 8.</translation>
     </message>
     <message>
         <source>This is not a relink table: its data offset is not 32.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es una tabla de relink: su desplazamiento de datos no es 32.</translation>
     </message>
     <message>
         <source>This is not a relink table: its third signature is not -16.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es una tabla de relink: su tercera firma no es -16.</translation>
     </message>
     <message>
         <source>This is not a relink table: a reserved header field is not 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es una tabla de relink: un campo reservado de la cabecera no es 0.</translation>
     </message>
     <message>
         <source>This is not a relink table: its record count is not positive.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es una tabla de relink: su número de registros no es positivo.</translation>
     </message>
     <message>
         <source>This is not a relink table: its data size is not positive.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es una tabla de relink: su tamaño de datos no es positivo.</translation>
     </message>
     <message>
         <source>The relink table holds no records.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabla de relink no contiene registros.</translation>
     </message>
     <message>
         <source>The relink table is incomplete: the file ends before its last record.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabla de relink está incompleta: el archivo termina antes de su último registro.</translation>
     </message>
     <message>
         <source>The relink table could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer la tabla de relink.</translation>
     </message>
     <message>
         <source>Add of ID %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir el ID %1</translation>
     </message>
     <message>
         <source>Edit of record %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Edición del registro %1</translation>
     </message>
     <message>
         <source>Import of %1 changed and %2 added records</source>
-        <translation type="unfinished"></translation>
+        <translation>Importación de %1 registros cambiados y %2 añadidos</translation>
     </message>
     <message>
         <source>%1 cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear %1.</translation>
     </message>
     <message>
         <source>%1 cannot be locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede bloquear %1.</translation>
     </message>
     <message>
         <source>New ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID nuevo</translation>
     </message>
     <message>
         <source>Restored step</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso restaurado</translation>
     </message>
     <message>
         <source>The table could not be compressed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo comprimir la tabla.</translation>
     </message>
     <message>
         <source>Sounds cannot be played: the sound support is missing (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden reproducir sonidos: falta el soporte de sonido (%1).</translation>
     </message>
     <message>
         <source>%1 is not this program&apos;s sound plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es el complemento de sonido de este programa</translation>
     </message>
     <message>
         <source>The commentary folder is not there any more: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta de comentarios ya no existe: %1</translation>
     </message>
     <message>
         <source>The commentary folder cannot be read: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la carpeta de comentarios: %1 (%2)</translation>
     </message>
     <message>
         <source>There is no sound file %1 in the commentary folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún archivo de sonido %1 en la carpeta de comentarios.</translation>
     </message>
     <message>
         <source>The sound file cannot be read: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo de sonido: %1 (%2)</translation>
     </message>
     <message>
         <source>The sound file is empty: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de sonido está vacío: %1</translation>
     </message>
     <message>
         <source>The sound file is too large to be a commentary sound: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de sonido es demasiado grande para ser un sonido de comentario: %1</translation>
     </message>
     <message>
         <source>The sound file is not ADX sound: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de sonido no es sonido ADX: %1</translation>
     </message>
     <message>
         <source>The sound file is damaged and cannot be played: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de sonido está dañado y no se puede reproducir: %1</translation>
     </message>
     <message>
         <source>The sound file is cut short and cannot be played: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de sonido está cortado y no se puede reproducir: %1</translation>
     </message>
     <message>
         <source>The sound file is too long to be a commentary sound: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de sonido es demasiado largo para ser un sonido de comentario: %1</translation>
     </message>
     <message>
         <source>The sound file holds no sound: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de sonido no contiene sonido: %1</translation>
     </message>
     <message>
         <source>The sound file could not be decoded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo descodificar el archivo de sonido: %1</translation>
     </message>
     <message>
         <source>No sound output device was found, so %1 cannot be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ningún dispositivo de salida de sonido, así que %1 no se puede reproducir.</translation>
     </message>
     <message>
         <source>The sound output could not play %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>La salida de sonido no pudo reproducir %1 (%2).</translation>
     </message>
     <message>
         <source>no output device</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay dispositivo de salida</translation>
     </message>
     <message>
         <source>the output device does not take %1 Hz, %2 channels</source>
-        <translation type="unfinished"></translation>
+        <translation>el dispositivo de salida no acepta %1 Hz, %2 canales</translation>
     </message>
     <message>
         <source>the output device refused the sound</source>
-        <translation type="unfinished"></translation>
+        <translation>el dispositivo de salida rechazó el sonido</translation>
     </message>
 </context>
 </TS>

@@ -5,812 +5,813 @@
     <name>Quillmoor</name>
     <message>
         <source>This file is in the program&apos;s work folder, which is emptied after each save. Copy it to another folder and open it from there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier se trouve dans le dossier de travail du programme, qui est vidé après chaque enregistrement. Copiez-le dans un autre dossier et ouvrez-le depuis celui-ci.</translation>
     </message>
     <message>
         <source>The work folder is missing, so nothing can be opened or saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier de travail est absent : rien ne peut être ouvert ni enregistré :</translation>
     </message>
     <message>
         <source>The file could not be copied into the work folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;a pas pu être copié dans le dossier de travail :</translation>
     </message>
     <message>
         <source>An old file in the work folder could not be deleted:</source>
-        <translation type="unfinished"></translation>
+        <translation>Un ancien fichier du dossier de travail n&apos;a pas pu être supprimé :</translation>
     </message>
     <message>
         <source>The compression tool was not found:</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;outil de compression est introuvable :</translation>
     </message>
     <message>
         <source>The compression tool cannot be run:</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;outil de compression ne peut pas être lancé :</translation>
     </message>
     <message>
         <source>The compression tool could not expand the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;outil de compression n&apos;a pas pu décompresser le fichier.</translation>
     </message>
     <message>
         <source>The compression tool could not compress the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;outil de compression n&apos;a pas pu compresser la table.</translation>
     </message>
     <message>
         <source>It ran too long and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il a duré trop longtemps et a été arrêté.</translation>
     </message>
     <message>
         <source>It stopped abnormally.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il s&apos;est arrêté anormalement.</translation>
     </message>
     <message>
         <source>The compression tool wrote no file:</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;outil de compression n&apos;a écrit aucun fichier :</translation>
     </message>
     <message>
         <source>The file could not be opened as a relink table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;a pas pu être ouvert comme table de relink.</translation>
     </message>
     <message>
         <source>The file holds no records.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne contient aucun enregistrement.</translation>
     </message>
     <message>
         <source>Error Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;enregistrement</translation>
     </message>
     <message>
         <source>The compression tool&apos;s output did not expand back to the same table:</source>
-        <translation type="unfinished"></translation>
+        <translation>La sortie de l&apos;outil de compression ne redonne pas la même table une fois décompressée :</translation>
     </message>
     <message>
         <source>The file could not be replaced; it is as it was before this save:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;a pas pu être remplacé ; il est tel qu&apos;il était avant cet enregistrement :</translation>
     </message>
     <message>
         <source>%1 has %2 other names (hard links) on this disk. Saving gives this name the new table; the other names keep the old contents. Save anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a %2 autres noms (liens physiques) sur ce disque. L&apos;enregistrement donne la nouvelle table à ce nom ; les autres noms gardent l&apos;ancien contenu. Enregistrer quand même ?</translation>
     </message>
     <message>
         <source>%1 has changed on disk since it was opened. Overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été modifié sur le disque depuis son ouverture. L&apos;écraser ?</translation>
     </message>
     <message>
         <source>This is no longer a plain file (it is now a folder, a device or a pipe), so it was not overwritten:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est plus un fichier ordinaire (c&apos;est maintenant un dossier, un périphérique ou un tube), il n&apos;a donc pas été écrasé :</translation>
     </message>
     <message>
         <source>The file was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;a pas été enregistré.</translation>
     </message>
     <message>
         <source>%1 was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas été enregistré.</translation>
     </message>
     <message>
         <source>Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier :</translation>
     </message>
     <message>
         <source>Nationals</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection</translation>
     </message>
     <message>
         <source>Club</source>
-        <translation type="unfinished"></translation>
+        <translation>Club</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Team</source>
-        <translation type="unfinished"></translation>
+        <translation>Équipe</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Statut</translation>
     </message>
     <message>
         <source>First sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier son</translation>
     </message>
     <message>
         <source>Second-name sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Son du second nom</translation>
     </message>
     <message>
         <source>Other-sounds ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID des autres sons</translation>
     </message>
     <message>
         <source>Field 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ 2</translation>
     </message>
     <message>
         <source>Field 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ 3</translation>
     </message>
     <message>
         <source>Field 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ 4</translation>
     </message>
     <message>
         <source>Field 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ 5</translation>
     </message>
     <message>
         <source>Field 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ 6</translation>
     </message>
     <message>
         <source>Field 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ 7</translation>
     </message>
     <message>
         <source>Field 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ 8</translation>
     </message>
     <message>
         <source>Field 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ 9</translation>
     </message>
     <message>
         <source>Field 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ 10</translation>
     </message>
     <message>
         <source>Field 11</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ 11</translation>
     </message>
     <message>
         <source>Field 12</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ 12</translation>
     </message>
     <message>
         <source>ID %1 has %2 records.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ID %1 a %2 enregistrements.</translation>
     </message>
     <message>
         <source>No team name gives ID %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun nom d&apos;équipe ne donne l&apos;ID %1.</translation>
     </message>
     <message>
         <source>Sound %1 is also used by the record of ID %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le son %1 est aussi utilisé par l&apos;enregistrement de l&apos;ID %2.</translation>
     </message>
     <message>
         <source>Table - Quillmoor</source>
-        <translation type="unfinished"></translation>
+        <translation>Table - Quillmoor</translation>
     </message>
     <message>
         <source>Filter by team name or number</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrer par nom d&apos;équipe ou nombre</translation>
     </message>
     <message>
         <source>%1 of %2 records shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enregistrements affichés sur %2</translation>
     </message>
     <message>
         <source>CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV</translation>
     </message>
     <message>
         <source>Export the table...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la table...</translation>
     </message>
     <message>
         <source>Export the changes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les modifications...</translation>
     </message>
     <message>
         <source>Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer...</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Édition</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonnes</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout sélectionner</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrer</translation>
     </message>
     <message>
         <source>Nothing was pasted: &quot;%1&quot; is not a whole number from -32768 to 32767 (%2 of the record of ID %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été collé : « %1 » n&apos;est pas un nombre entier de -32768 à 32767 (%2 de l&apos;enregistrement de l&apos;ID %3).</translation>
     </message>
     <message>
         <source>Nothing was pasted: the block reaches the column &quot;%1&quot;, which cannot be changed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été collé : le bloc atteint la colonne « %1 », qui ne peut pas être modifiée ici.</translation>
     </message>
     <message>
         <source>Nothing was pasted: the block is %1 columns wide, but only %2 columns are shown from the current one on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été collé : le bloc fait %1 colonnes de large, mais seules %2 colonnes sont affichées à partir de la colonne actuelle.</translation>
     </message>
     <message>
         <source>Nothing was pasted: the block is %1 rows high, but only %2 rows are shown from the current one on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été collé : le bloc fait %1 lignes de haut, mais seules %2 lignes sont affichées à partir de la ligne actuelle.</translation>
     </message>
     <message>
         <source>Export the table as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la table en CSV</translation>
     </message>
     <message>
         <source>Export the changes since the file was opened as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en CSV les modifications depuis l&apos;ouverture du fichier</translation>
     </message>
     <message>
         <source>Import a CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un fichier CSV</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>No record differs from the file as opened, so nothing was exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun enregistrement ne diffère du fichier tel qu&apos;ouvert, rien n&apos;a donc été exporté.</translation>
     </message>
     <message>
         <source>The CSV file could not be written:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier CSV n&apos;a pas pu être écrit :</translation>
     </message>
     <message>
         <source>The CSV file could not be read:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier CSV n&apos;a pas pu être lu :</translation>
     </message>
     <message>
         <source>The file is larger than 64 MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier dépasse 64 Mio.</translation>
     </message>
     <message>
         <source>Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>The CSV file changes nothing in the table:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier CSV ne change rien à la table :</translation>
     </message>
     <message>
         <source>The table changed while the preview was open, so nothing was imported. Import the file again to see what it would change now.</source>
-        <translation type="unfinished"></translation>
+        <translation>La table a changé pendant que l&apos;aperçu était ouvert, rien n&apos;a donc été importé. Importez de nouveau le fichier pour voir ce qu&apos;il changerait maintenant.</translation>
     </message>
     <message>
         <source>Import preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu de l&apos;importation</translation>
     </message>
     <message>
         <source>%1 changes %2 records and adds %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 modifie %2 enregistrements et en ajoute %3.</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement</translation>
     </message>
     <message>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ</translation>
     </message>
     <message>
         <source>Old</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancien</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <source>added</source>
-        <translation type="unfinished"></translation>
+        <translation>ajouté</translation>
     </message>
     <message>
         <source>status %1, first_sound %2, second_name_sound %3, other_sounds_id %4</source>
-        <translation type="unfinished"></translation>
+        <translation>status %1, first_sound %2, second_name_sound %3, other_sounds_id %4</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus tard</translation>
     </message>
     <message>
         <source>Commentary folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier des commentaires…</translation>
     </message>
     <message>
         <source>Commentary folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier des commentaires</translation>
     </message>
     <message>
         <source>Commentary folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier des commentaires : %1</translation>
     </message>
     <message>
         <source>No commentary folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun dossier des commentaires</translation>
     </message>
     <message>
         <source>Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sons</translation>
     </message>
     <message>
         <source>Sound Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéros des sons</translation>
     </message>
     <message>
         <source>Play First Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer le premier son</translation>
     </message>
     <message>
         <source>Play Second-Name Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer le son du second nom</translation>
     </message>
     <message>
         <source>Play %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer %1</translation>
     </message>
     <message>
         <source>Play (no sound number)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer (aucun numéro de son)</translation>
     </message>
     <message>
         <source>Use Next Free Number (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le prochain numéro libre (%1)</translation>
     </message>
     <message>
         <source>There is no sound number to play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a aucun numéro de son à jouer.</translation>
     </message>
     <message>
         <source>The value %1 names no sound file.</source>
-        <translation type="unfinished"></translation>
+        <translation>La valeur %1 ne désigne aucun fichier son.</translation>
     </message>
     <message>
         <source>Map:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan :</translation>
     </message>
     <message>
         <source>Working Files </source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de travail </translation>
     </message>
     <message>
         <source>Files of the Commentary </source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers des commentaires </translation>
     </message>
     <message>
         <source>Search..</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher..</translation>
     </message>
     <message>
         <source>The team list is missing or empty, so teams cannot be picked by name. Pick records in the ID list instead:</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des équipes est absente ou vide : les équipes ne peuvent pas être choisies par leur nom. Choisissez plutôt les enregistrements dans la liste des ID :</translation>
     </message>
     <message>
         <source>The team list is larger than 1 MiB and was not read:</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des équipes dépasse 1 Mio et n&apos;a pas été lue :</translation>
     </message>
     <message>
         <source>The team list has a line longer than 1,024 characters and was not read:</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des équipes a une ligne de plus de 1 024 caractères et n&apos;a pas été lue :</translation>
     </message>
     <message>
         <source>The value box &quot;%1&quot; holds no whole number. Type a number from -32768 to 32767, then save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La case de valeur « %1 » ne contient pas de nombre entier. Tapez un nombre de -32768 à 32767, puis enregistrez de nouveau.</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Table</translation>
     </message>
     <message>
         <source>Export the table as CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la table en CSV...</translation>
     </message>
     <message>
         <source>Export the changes as CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les modifications en CSV...</translation>
     </message>
     <message>
         <source>Import CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un CSV...</translation>
     </message>
     <message>
         <source>Add Function Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;ajout</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Relink Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur de relink</translation>
     </message>
     <message>
         <source>Status Relink</source>
-        <translation type="unfinished"></translation>
+        <translation>Statut</translation>
     </message>
     <message>
         <source>Relink Value For The first Sound Of Team:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur de relink du premier son de l&apos;équipe :</translation>
     </message>
     <message>
         <source>Relink Value For Second Team Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur de relink du second nom de l&apos;équipe :</translation>
     </message>
     <message>
         <source>Relink Value For ID of Other Sounds Of The Team:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur de relink de l&apos;ID des autres sons :</translation>
     </message>
     <message>
         <source>Add New ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un ID</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres</translation>
     </message>
     <message>
         <source>ADD NEW ID</source>
-        <translation type="unfinished"></translation>
+        <translation>AJOUTER ID</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>Work File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de travail</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Visit</source>
-        <translation type="unfinished"></translation>
+        <translation>Visiter</translation>
     </message>
     <message>
         <source>Copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright</translation>
     </message>
     <message>
         <source>Community Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Site de la communauté</translation>
     </message>
     <message>
         <source>League Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Site de la ligue</translation>
     </message>
     <message>
         <source>Developed by the Quillmoor developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Développé par les développeurs de Quillmoor</translation>
     </message>
     <message>
         <source>Quillmoor. Copyright (C) 2026 the Quillmoor developers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmoor. Copyright (C) 2026 les développeurs de Quillmoor.</translation>
     </message>
     <message>
         <source>Quillmoor relink table editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmoor, éditeur de table de relink</translation>
     </message>
     <message>
         <source>With thanks to all who mapped the tables,</source>
-        <translation type="unfinished"></translation>
+        <translation>Merci à tous ceux qui ont cartographié les tables,</translation>
     </message>
     <message>
         <source>to all who tried early versions and reported back,</source>
-        <translation type="unfinished"></translation>
+        <translation>à tous ceux qui ont essayé les premières versions,</translation>
     </message>
     <message>
         <source>and to all who gathered the team names.</source>
-        <translation type="unfinished"></translation>
+        <translation>et à tous ceux qui ont réuni les noms d&apos;équipes.</translation>
     </message>
     <message>
         <source>Otwórz plik buttów</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le fichier de relink</translation>
     </message>
     <message>
         <source>File (*.bin)|*.bin| Wszystkie pliki (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier (*.bin)|*.bin| Tous les fichiers (*.*)|*.*</translation>
     </message>
     <message>
         <source>A file wasn&apos;t chosen  !!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier n&apos;a été choisi !</translation>
     </message>
     <message>
         <source>Mistake of loading the file </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de chargement du fichier</translation>
     </message>
     <message>
         <source>A Mistake Appeared </source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur est survenue</translation>
     </message>
     <message>
         <source>%1 cannot be opened: there is no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être ouvert : ce fichier n&apos;existe pas.</translation>
     </message>
     <message>
         <source>Only %1 was opened: a window holds one table, so the other %2 dropped files were not.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seul %1 a été ouvert : une fenêtre contient une seule table, les %2 autres fichiers déposés ne l&apos;ont donc pas été.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir</translation>
     </message>
     <message>
         <source>Recent files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers récents</translation>
     </message>
     <message>
         <source>Clear list</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider la liste</translation>
     </message>
     <message>
         <source>Save...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré.</translation>
     </message>
     <message>
         <source>Save changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les modifications de %1 ?</translation>
     </message>
     <message>
         <source>Quillmoor closed without saving changes to %1 (%2 changes, last at %3). Restore them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmoor s&apos;est fermé sans enregistrer les modifications de %1 (%2 modifications, la dernière à %3). Les restaurer ?</translation>
     </message>
     <message>
         <source>Quillmoor closed without saving changes to %1 (%2 changes, last at %3). The file has changed on disk since. Restore the changes onto the file as it is now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmoor s&apos;est fermé sans enregistrer les modifications de %1 (%2 modifications, la dernière à %3). Le fichier a changé sur le disque depuis. Restaurer les modifications sur le fichier tel qu&apos;il est maintenant ?</translation>
     </message>
     <message>
         <source>Quillmoor closed without saving changes to %1 (%2 changes, last at %3), and the file is no longer there. Restore them into a new file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmoor s&apos;est fermé sans enregistrer les modifications de %1 (%2 modifications, la dernière à %3), et le fichier n&apos;existe plus. Les restaurer dans un nouveau fichier ?</translation>
     </message>
     <message>
         <source>%1 is not the table those changes were made on: it has changed since. Restore them onto it as it is now?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas la table sur laquelle ces modifications ont été faites : elle a changé depuis. Les restaurer sur elle telle qu&apos;elle est maintenant ?</translation>
     </message>
     <message>
         <source>File (*.bin)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier (*.bin)</translation>
     </message>
     <message>
         <source>Restore the changes into a new file</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer les modifications dans un nouveau fichier</translation>
     </message>
     <message>
         <source>The new file could not be written:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nouveau fichier n&apos;a pas pu être écrit :</translation>
     </message>
     <message>
         <source>The changes to %1 were not restored; they are kept and offered again at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les modifications de %1 n&apos;ont pas été restaurées ; elles sont conservées et seront proposées de nouveau au prochain démarrage.</translation>
     </message>
     <message>
         <source>These records of unsaved changes could not be read, and were kept aside:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces relevés de modifications non enregistrées n&apos;ont pas pu être lus et ont été mis de côté :</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>The system&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue du système</translation>
     </message>
     <message>
         <source>The translation into %1 is missing, so Quillmoor is shown in English.</source>
-        <translation type="unfinished"></translation>
+        <translation>La traduction en %1 est absente : Quillmoor s&apos;affiche en anglais.</translation>
     </message>
     <message>
         <source>
 Exit code %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Code de sortie %1.</translation>
     </message>
     <message>
         <source>The expanded file was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier décompressé est introuvable.</translation>
     </message>
     <message>
         <source>The expanded file could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier décompressé n&apos;a pas pu être ouvert.</translation>
     </message>
     <message>
         <source>This is not a relink table: its first signature is not 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas une table de relink : sa première signature n&apos;est pas 1.</translation>
     </message>
     <message>
         <source>This is not a relink table: its second signature is not 8.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas une table de relink : sa deuxième signature n&apos;est pas 8.</translation>
     </message>
     <message>
         <source>This is not a relink table: its data offset is not 32.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas une table de relink : son décalage des données n&apos;est pas 32.</translation>
     </message>
     <message>
         <source>This is not a relink table: its third signature is not -16.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas une table de relink : sa troisième signature n&apos;est pas -16.</translation>
     </message>
     <message>
         <source>This is not a relink table: a reserved header field is not 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas une table de relink : un champ réservé de l&apos;en-tête n&apos;est pas 0.</translation>
     </message>
     <message>
         <source>This is not a relink table: its record count is not positive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas une table de relink : son nombre d&apos;enregistrements n&apos;est pas positif.</translation>
     </message>
     <message>
         <source>This is not a relink table: its data size is not positive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas une table de relink : sa taille de données n&apos;est pas positive.</translation>
     </message>
     <message>
         <source>The relink table holds no records.</source>
-        <translation type="unfinished"></translation>
+        <translation>La table de relink ne contient aucun enregistrement.</translation>
     </message>
     <message>
         <source>The relink table is incomplete: the file ends before its last record.</source>
-        <translation type="unfinished"></translation>
+        <translation>La table de relink est incomplète : le fichier se termine avant son dernier enregistrement.</translation>
     </message>
     <message>
         <source>The relink table could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>La table de relink n&apos;a pas pu être lue.</translation>
     </message>
     <message>
         <source>Add of ID %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajout de l&apos;ID %1</translation>
     </message>
     <message>
         <source>Edit of record %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modification de l&apos;enregistrement %1</translation>
     </message>
     <message>
         <source>Import of %1 changed and %2 added records</source>
-        <translation type="unfinished"></translation>
+        <translation>Importation de %1 enregistrements modifiés et %2 ajoutés</translation>
     </message>
     <message>
         <source>%1 cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être créé.</translation>
     </message>
     <message>
         <source>%1 cannot be locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être verrouillé.</translation>
     </message>
     <message>
         <source>New ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvel ID</translation>
     </message>
     <message>
         <source>Restored step</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape restaurée</translation>
     </message>
     <message>
         <source>The table could not be compressed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La table n&apos;a pas pu être compressée.</translation>
     </message>
     <message>
         <source>Sounds cannot be played: the sound support is missing (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Les sons ne peuvent pas être joués : la prise en charge du son est absente (%1).</translation>
     </message>
     <message>
         <source>%1 is not this program&apos;s sound plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas le module de son de ce programme</translation>
     </message>
     <message>
         <source>The commentary folder is not there any more: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier des commentaires n&apos;existe plus : %1</translation>
     </message>
     <message>
         <source>The commentary folder cannot be read: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier des commentaires ne peut pas être lu : %1 (%2)</translation>
     </message>
     <message>
         <source>There is no sound file %1 in the commentary folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a pas de fichier son %1 dans le dossier des commentaires.</translation>
     </message>
     <message>
         <source>The sound file cannot be read: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier son ne peut pas être lu : %1 (%2)</translation>
     </message>
     <message>
         <source>The sound file is empty: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier son est vide : %1</translation>
     </message>
     <message>
         <source>The sound file is too large to be a commentary sound: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier son est trop gros pour un son de commentaire : %1</translation>
     </message>
     <message>
         <source>The sound file is not ADX sound: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier son n&apos;est pas un son ADX : %1</translation>
     </message>
     <message>
         <source>The sound file is damaged and cannot be played: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier son est endommagé et ne peut pas être joué : %1</translation>
     </message>
     <message>
         <source>The sound file is cut short and cannot be played: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier son est tronqué et ne peut pas être joué : %1</translation>
     </message>
     <message>
         <source>The sound file is too long to be a commentary sound: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier son est trop long pour un son de commentaire : %1</translation>
     </message>
     <message>
         <source>The sound file holds no sound: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier son ne contient aucun son : %1</translation>
     </message>
     <message>
         <source>The sound file could not be decoded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier son n&apos;a pas pu être décodé : %1</translation>
     </message>
     <message>
         <source>No sound output device was found, so %1 cannot be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun périphérique de sortie audio n&apos;a été trouvé : %1 ne peut pas être joué.</translation>
     </message>
     <message>
         <source>The sound output could not play %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>La sortie audio n&apos;a pas pu jouer %1 (%2).</translation>
     </message>
     <message>
         <source>no output device</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun périphérique de sortie</translation>
     </message>
     <message>
         <source>the output device does not take %1 Hz, %2 channels</source>
-        <translation type="unfinished"></translation>
+        <translation>le périphérique de sortie n&apos;accepte pas %1 Hz, %2 canaux</translation>
     </message>
     <message>
         <source>the output device refused the sound</source>
-        <translation type="unfinished"></translation>
+        <translation>le périphérique de sortie a refusé le son</translation>
     </message>
 </context>
 </TS>

@@ -5,812 +5,813 @@
     <name>Quillmoor</name>
     <message>
         <source>This file is in the program&apos;s work folder, which is emptied after each save. Copy it to another folder and open it from there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo file si trova nella cartella di lavoro del programma, che viene svuotata dopo ogni salvataggio. Copialo in un&apos;altra cartella e aprilo da lì.</translation>
     </message>
     <message>
         <source>The work folder is missing, so nothing can be opened or saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>Manca la cartella di lavoro, quindi non si può aprire né salvare nulla:</translation>
     </message>
     <message>
         <source>The file could not be copied into the work folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile copiare il file nella cartella di lavoro:</translation>
     </message>
     <message>
         <source>An old file in the work folder could not be deleted:</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile eliminare un vecchio file nella cartella di lavoro:</translation>
     </message>
     <message>
         <source>The compression tool was not found:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo strumento di compressione non è stato trovato:</translation>
     </message>
     <message>
         <source>The compression tool cannot be run:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo strumento di compressione non può essere avviato:</translation>
     </message>
     <message>
         <source>The compression tool could not expand the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo strumento di compressione non è riuscito a espandere il file.</translation>
     </message>
     <message>
         <source>The compression tool could not compress the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo strumento di compressione non è riuscito a comprimere la tabella.</translation>
     </message>
     <message>
         <source>It ran too long and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>È durato troppo ed è stato fermato.</translation>
     </message>
     <message>
         <source>It stopped abnormally.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è interrotto in modo anomalo.</translation>
     </message>
     <message>
         <source>The compression tool wrote no file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo strumento di compressione non ha scritto alcun file:</translation>
     </message>
     <message>
         <source>The file could not be opened as a relink table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile aprire il file come tabella di relink.</translation>
     </message>
     <message>
         <source>The file holds no records.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file non contiene record.</translation>
     </message>
     <message>
         <source>Error Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di salvataggio</translation>
     </message>
     <message>
         <source>The compression tool&apos;s output did not expand back to the same table:</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;output dello strumento di compressione non si espande di nuovo nella stessa tabella:</translation>
     </message>
     <message>
         <source>The file could not be replaced; it is as it was before this save:</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile sostituire il file; è com&apos;era prima di questo salvataggio:</translation>
     </message>
     <message>
         <source>%1 has %2 other names (hard links) on this disk. Saving gives this name the new table; the other names keep the old contents. Save anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha altri %2 nomi (collegamenti fisici) su questo disco. Il salvataggio dà a questo nome la nuova tabella; gli altri nomi mantengono il vecchio contenuto. Salvare comunque?</translation>
     </message>
     <message>
         <source>%1 has changed on disk since it was opened. Overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è cambiato sul disco da quando è stato aperto. Sovrascriverlo?</translation>
     </message>
     <message>
         <source>This is no longer a plain file (it is now a folder, a device or a pipe), so it was not overwritten:</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è più un file normale (ora è una cartella, un dispositivo o una pipe), quindi non è stato sovrascritto:</translation>
     </message>
     <message>
         <source>The file was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file non è stato salvato.</translation>
     </message>
     <message>
         <source>%1 was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è stato salvato.</translation>
     </message>
     <message>
         <source>Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella:</translation>
     </message>
     <message>
         <source>Nationals</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazionale</translation>
     </message>
     <message>
         <source>Club</source>
-        <translation type="unfinished"></translation>
+        <translation>Club</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Team</source>
-        <translation type="unfinished"></translation>
+        <translation>Squadra</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <source>First sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Primo suono</translation>
     </message>
     <message>
         <source>Second-name sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Suono del secondo nome</translation>
     </message>
     <message>
         <source>Other-sounds ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID degli altri suoni</translation>
     </message>
     <message>
         <source>Field 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo 2</translation>
     </message>
     <message>
         <source>Field 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo 3</translation>
     </message>
     <message>
         <source>Field 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo 4</translation>
     </message>
     <message>
         <source>Field 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo 5</translation>
     </message>
     <message>
         <source>Field 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo 6</translation>
     </message>
     <message>
         <source>Field 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo 7</translation>
     </message>
     <message>
         <source>Field 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo 8</translation>
     </message>
     <message>
         <source>Field 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo 9</translation>
     </message>
     <message>
         <source>Field 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo 10</translation>
     </message>
     <message>
         <source>Field 11</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo 11</translation>
     </message>
     <message>
         <source>Field 12</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo 12</translation>
     </message>
     <message>
         <source>ID %1 has %2 records.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ID %1 ha %2 record.</translation>
     </message>
     <message>
         <source>No team name gives ID %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun nome di squadra dà l&apos;ID %1.</translation>
     </message>
     <message>
         <source>Sound %1 is also used by the record of ID %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il suono %1 è usato anche dal record dell&apos;ID %2.</translation>
     </message>
     <message>
         <source>Table - Quillmoor</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabella - Quillmoor</translation>
     </message>
     <message>
         <source>Filter by team name or number</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtra per nome della squadra o numero</translation>
     </message>
     <message>
         <source>%1 of %2 records shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 di %2 record mostrati</translation>
     </message>
     <message>
         <source>CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV</translation>
     </message>
     <message>
         <source>Export the table...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta la tabella...</translation>
     </message>
     <message>
         <source>Export the changes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta le modifiche...</translation>
     </message>
     <message>
         <source>Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa...</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizza</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona tutto</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtra</translation>
     </message>
     <message>
         <source>Nothing was pasted: &quot;%1&quot; is not a whole number from -32768 to 32767 (%2 of the record of ID %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato incollato nulla: «%1» non è un numero intero da -32768 a 32767 (%2 del record dell&apos;ID %3).</translation>
     </message>
     <message>
         <source>Nothing was pasted: the block reaches the column &quot;%1&quot;, which cannot be changed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato incollato nulla: il blocco arriva alla colonna «%1», che qui non si può modificare.</translation>
     </message>
     <message>
         <source>Nothing was pasted: the block is %1 columns wide, but only %2 columns are shown from the current one on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato incollato nulla: il blocco è largo %1 colonne, ma dalla corrente in poi sono mostrate solo %2 colonne.</translation>
     </message>
     <message>
         <source>Nothing was pasted: the block is %1 rows high, but only %2 rows are shown from the current one on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato incollato nulla: il blocco è alto %1 righe, ma dalla corrente in poi sono mostrate solo %2 righe.</translation>
     </message>
     <message>
         <source>Export the table as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta la tabella come CSV</translation>
     </message>
     <message>
         <source>Export the changes since the file was opened as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta come CSV le modifiche dall&apos;apertura del file</translation>
     </message>
     <message>
         <source>Import a CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa un file CSV</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>File CSV (*.csv)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file (*)</translation>
     </message>
     <message>
         <source>No record differs from the file as opened, so nothing was exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun record differisce dal file come è stato aperto, quindi non è stato esportato nulla.</translation>
     </message>
     <message>
         <source>The CSV file could not be written:</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile scrivere il file CSV:</translation>
     </message>
     <message>
         <source>The CSV file could not be read:</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile leggere il file CSV:</translation>
     </message>
     <message>
         <source>The file is larger than 64 MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file è più grande di 64 MiB.</translation>
     </message>
     <message>
         <source>Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato importato nulla.</translation>
     </message>
     <message>
         <source>The CSV file changes nothing in the table:</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file CSV non cambia nulla nella tabella:</translation>
     </message>
     <message>
         <source>The table changed while the preview was open, so nothing was imported. Import the file again to see what it would change now.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabella è cambiata mentre l&apos;anteprima era aperta, quindi non è stato importato nulla. Importa di nuovo il file per vedere cosa cambierebbe ora.</translation>
     </message>
     <message>
         <source>Import preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima dell&apos;importazione</translation>
     </message>
     <message>
         <source>%1 changes %2 records and adds %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 modifica %2 record e ne aggiunge %3.</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Record</translation>
     </message>
     <message>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo</translation>
     </message>
     <message>
         <source>Old</source>
-        <translation type="unfinished"></translation>
+        <translation>Vecchio</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo</translation>
     </message>
     <message>
         <source>added</source>
-        <translation type="unfinished"></translation>
+        <translation>aggiunto</translation>
     </message>
     <message>
         <source>status %1, first_sound %2, second_name_sound %3, other_sounds_id %4</source>
-        <translation type="unfinished"></translation>
+        <translation>status %1, first_sound %2, second_name_sound %3, other_sounds_id %4</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Più tardi</translation>
     </message>
     <message>
         <source>Commentary folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella del commento…</translation>
     </message>
     <message>
         <source>Commentary folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella del commento</translation>
     </message>
     <message>
         <source>Commentary folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella del commento: %1</translation>
     </message>
     <message>
         <source>No commentary folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna cartella del commento</translation>
     </message>
     <message>
         <source>Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Suoni</translation>
     </message>
     <message>
         <source>Sound Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Numeri dei suoni</translation>
     </message>
     <message>
         <source>Play First Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci il primo suono</translation>
     </message>
     <message>
         <source>Play Second-Name Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci il suono del secondo nome</translation>
     </message>
     <message>
         <source>Play %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci %1</translation>
     </message>
     <message>
         <source>Play (no sound number)</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci (nessun numero di suono)</translation>
     </message>
     <message>
         <source>Use Next Free Number (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa il prossimo numero libero (%1)</translation>
     </message>
     <message>
         <source>There is no sound number to play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non c&apos;è alcun numero di suono da riprodurre.</translation>
     </message>
     <message>
         <source>The value %1 names no sound file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il valore %1 non indica alcun file audio.</translation>
     </message>
     <message>
         <source>Map:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappa:</translation>
     </message>
     <message>
         <source>Working Files </source>
-        <translation type="unfinished"></translation>
+        <translation>File di lavoro </translation>
     </message>
     <message>
         <source>Files of the Commentary </source>
-        <translation type="unfinished"></translation>
+        <translation>File del commento </translation>
     </message>
     <message>
         <source>Search..</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca..</translation>
     </message>
     <message>
         <source>The team list is missing or empty, so teams cannot be picked by name. Pick records in the ID list instead:</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;elenco delle squadre manca o è vuoto, quindi le squadre non si possono scegliere per nome. Scegli invece i record nell&apos;elenco degli ID:</translation>
     </message>
     <message>
         <source>The team list is larger than 1 MiB and was not read:</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;elenco delle squadre supera 1 MiB e non è stato letto:</translation>
     </message>
     <message>
         <source>The team list has a line longer than 1,024 characters and was not read:</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;elenco delle squadre ha una riga più lunga di 1.024 caratteri e non è stato letto:</translation>
     </message>
     <message>
         <source>The value box &quot;%1&quot; holds no whole number. Type a number from -32768 to 32767, then save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La casella del valore «%1» non contiene un numero intero. Digita un numero da -32768 a 32767, poi salva di nuovo.</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabella</translation>
     </message>
     <message>
         <source>Export the table as CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta la tabella come CSV...</translation>
     </message>
     <message>
         <source>Export the changes as CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta le modifiche come CSV...</translation>
     </message>
     <message>
         <source>Import CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa CSV...</translation>
     </message>
     <message>
         <source>Add Function Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di aggiunta</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Relink Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore di relink</translation>
     </message>
     <message>
         <source>Status Relink</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <source>Relink Value For The first Sound Of Team:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore di relink del primo suono della squadra:</translation>
     </message>
     <message>
         <source>Relink Value For Second Team Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore di relink del secondo nome della squadra:</translation>
     </message>
     <message>
         <source>Relink Value For ID of Other Sounds Of The Team:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore di relink dell&apos;ID degli altri suoni:</translation>
     </message>
     <message>
         <source>Add New ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi nuovo ID</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Altro</translation>
     </message>
     <message>
         <source>ADD NEW ID</source>
-        <translation type="unfinished"></translation>
+        <translation>AGGIUNGI ID</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>Work File</source>
-        <translation type="unfinished"></translation>
+        <translation>File di lavoro</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>Visit</source>
-        <translation type="unfinished"></translation>
+        <translation>Visita</translation>
     </message>
     <message>
         <source>Copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright</translation>
     </message>
     <message>
         <source>Community Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Sito della comunità</translation>
     </message>
     <message>
         <source>League Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Sito della lega</translation>
     </message>
     <message>
         <source>Developed by the Quillmoor developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Sviluppato dagli sviluppatori di Quillmoor</translation>
     </message>
     <message>
         <source>Quillmoor. Copyright (C) 2026 the Quillmoor developers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmoor. Copyright (C) 2026 gli sviluppatori di Quillmoor.</translation>
     </message>
     <message>
         <source>Quillmoor relink table editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmoor, editor di tabelle di relink</translation>
     </message>
     <message>
         <source>With thanks to all who mapped the tables,</source>
-        <translation type="unfinished"></translation>
+        <translation>Grazie a tutti quelli che hanno mappato le tabelle,</translation>
     </message>
     <message>
         <source>to all who tried early versions and reported back,</source>
-        <translation type="unfinished"></translation>
+        <translation>a chi ha provato le prime versioni e ha riferito,</translation>
     </message>
     <message>
         <source>and to all who gathered the team names.</source>
-        <translation type="unfinished"></translation>
+        <translation>e a tutti quelli che hanno raccolto i nomi delle squadre.</translation>
     </message>
     <message>
         <source>Otwórz plik buttów</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri il file di relink</translation>
     </message>
     <message>
         <source>File (*.bin)|*.bin| Wszystkie pliki (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>File (*.bin)|*.bin| Tutti i file (*.*)|*.*</translation>
     </message>
     <message>
         <source>A file wasn&apos;t chosen  !!</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato scelto alcun file!</translation>
     </message>
     <message>
         <source>Mistake of loading the file </source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nel caricamento del file</translation>
     </message>
     <message>
         <source>A Mistake Appeared </source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore</translation>
     </message>
     <message>
         <source>%1 cannot be opened: there is no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non può essere aperto: il file non esiste.</translation>
     </message>
     <message>
         <source>Only %1 was opened: a window holds one table, so the other %2 dropped files were not.</source>
-        <translation type="unfinished"></translation>
+        <translation>È stato aperto solo %1: una finestra contiene una sola tabella, quindi gli altri %2 file trascinati non sono stati aperti.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripeti</translation>
     </message>
     <message>
         <source>Recent files</source>
-        <translation type="unfinished"></translation>
+        <translation>File recenti</translation>
     </message>
     <message>
         <source>Clear list</source>
-        <translation type="unfinished"></translation>
+        <translation>Svuota l&apos;elenco</translation>
     </message>
     <message>
         <source>Save...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvato.</translation>
     </message>
     <message>
         <source>Save changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvare le modifiche a %1?</translation>
     </message>
     <message>
         <source>Quillmoor closed without saving changes to %1 (%2 changes, last at %3). Restore them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmoor si è chiuso senza salvare le modifiche a %1 (%2 modifiche, l&apos;ultima alle %3). Ripristinarle?</translation>
     </message>
     <message>
         <source>Quillmoor closed without saving changes to %1 (%2 changes, last at %3). The file has changed on disk since. Restore the changes onto the file as it is now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmoor si è chiuso senza salvare le modifiche a %1 (%2 modifiche, l&apos;ultima alle %3). Da allora il file è cambiato sul disco. Ripristinare le modifiche sul file com&apos;è ora?</translation>
     </message>
     <message>
         <source>Quillmoor closed without saving changes to %1 (%2 changes, last at %3), and the file is no longer there. Restore them into a new file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmoor si è chiuso senza salvare le modifiche a %1 (%2 modifiche, l&apos;ultima alle %3) e il file non c&apos;è più. Ripristinarle in un nuovo file?</translation>
     </message>
     <message>
         <source>%1 is not the table those changes were made on: it has changed since. Restore them onto it as it is now?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è la tabella su cui sono state fatte quelle modifiche: da allora è cambiata. Ripristinarle su di essa com&apos;è ora?</translation>
     </message>
     <message>
         <source>File (*.bin)</source>
-        <translation type="unfinished"></translation>
+        <translation>File (*.bin)</translation>
     </message>
     <message>
         <source>Restore the changes into a new file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina le modifiche in un nuovo file</translation>
     </message>
     <message>
         <source>The new file could not be written:</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile scrivere il nuovo file:</translation>
     </message>
     <message>
         <source>The changes to %1 were not restored; they are kept and offered again at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modifiche a %1 non sono state ripristinate; sono conservate e saranno riproposte al prossimo avvio.</translation>
     </message>
     <message>
         <source>These records of unsaved changes could not be read, and were kept aside:</source>
-        <translation type="unfinished"></translation>
+        <translation>Queste registrazioni di modifiche non salvate non si sono potute leggere e sono state messe da parte:</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua</translation>
     </message>
     <message>
         <source>The system&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua del sistema</translation>
     </message>
     <message>
         <source>The translation into %1 is missing, so Quillmoor is shown in English.</source>
-        <translation type="unfinished"></translation>
+        <translation>Manca la traduzione in %1, quindi Quillmoor è mostrato in inglese.</translation>
     </message>
     <message>
         <source>
 Exit code %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Codice di uscita %1.</translation>
     </message>
     <message>
         <source>The expanded file was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file espanso non è stato trovato.</translation>
     </message>
     <message>
         <source>The expanded file could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile aprire il file espanso.</translation>
     </message>
     <message>
         <source>This is not a relink table: its first signature is not 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è una tabella di relink: la sua prima firma non è 1.</translation>
     </message>
     <message>
         <source>This is not a relink table: its second signature is not 8.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è una tabella di relink: la sua seconda firma non è 8.</translation>
     </message>
     <message>
         <source>This is not a relink table: its data offset is not 32.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è una tabella di relink: il suo offset dei dati non è 32.</translation>
     </message>
     <message>
         <source>This is not a relink table: its third signature is not -16.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è una tabella di relink: la sua terza firma non è -16.</translation>
     </message>
     <message>
         <source>This is not a relink table: a reserved header field is not 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è una tabella di relink: un campo riservato dell&apos;intestazione non è 0.</translation>
     </message>
     <message>
         <source>This is not a relink table: its record count is not positive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è una tabella di relink: il suo numero di record non è positivo.</translation>
     </message>
     <message>
         <source>This is not a relink table: its data size is not positive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è una tabella di relink: la sua dimensione dei dati non è positiva.</translation>
     </message>
     <message>
         <source>The relink table holds no records.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabella di relink non contiene record.</translation>
     </message>
     <message>
         <source>The relink table is incomplete: the file ends before its last record.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabella di relink è incompleta: il file finisce prima del suo ultimo record.</translation>
     </message>
     <message>
         <source>The relink table could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile leggere la tabella di relink.</translation>
     </message>
     <message>
         <source>Add of ID %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiunta dell&apos;ID %1</translation>
     </message>
     <message>
         <source>Edit of record %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica del record %1</translation>
     </message>
     <message>
         <source>Import of %1 changed and %2 added records</source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione di %1 record modificati e %2 aggiunti</translation>
     </message>
     <message>
         <source>%1 cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non può essere creato.</translation>
     </message>
     <message>
         <source>%1 cannot be locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non può essere bloccato.</translation>
     </message>
     <message>
         <source>New ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo ID</translation>
     </message>
     <message>
         <source>Restored step</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo ripristinato</translation>
     </message>
     <message>
         <source>The table could not be compressed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile comprimere la tabella.</translation>
     </message>
     <message>
         <source>Sounds cannot be played: the sound support is missing (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Non si possono riprodurre suoni: manca il supporto audio (%1).</translation>
     </message>
     <message>
         <source>%1 is not this program&apos;s sound plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è il plugin audio di questo programma</translation>
     </message>
     <message>
         <source>The commentary folder is not there any more: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella del commento non esiste più: %1</translation>
     </message>
     <message>
         <source>The commentary folder cannot be read: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è possibile leggere la cartella del commento: %1 (%2)</translation>
     </message>
     <message>
         <source>There is no sound file %1 in the commentary folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nella cartella del commento non c&apos;è il file audio %1.</translation>
     </message>
     <message>
         <source>The sound file cannot be read: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è possibile leggere il file audio: %1 (%2)</translation>
     </message>
     <message>
         <source>The sound file is empty: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file audio è vuoto: %1</translation>
     </message>
     <message>
         <source>The sound file is too large to be a commentary sound: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file audio è troppo grande per un suono del commento: %1</translation>
     </message>
     <message>
         <source>The sound file is not ADX sound: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file audio non è un suono ADX: %1</translation>
     </message>
     <message>
         <source>The sound file is damaged and cannot be played: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file audio è danneggiato e non può essere riprodotto: %1</translation>
     </message>
     <message>
         <source>The sound file is cut short and cannot be played: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file audio è troncato e non può essere riprodotto: %1</translation>
     </message>
     <message>
         <source>The sound file is too long to be a commentary sound: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file audio è troppo lungo per un suono del commento: %1</translation>
     </message>
     <message>
         <source>The sound file holds no sound: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file audio non contiene suono: %1</translation>
     </message>
     <message>
         <source>The sound file could not be decoded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile decodificare il file audio: %1</translation>
     </message>
     <message>
         <source>No sound output device was found, so %1 cannot be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato trovato alcun dispositivo di uscita audio, quindi %1 non può essere riprodotto.</translation>
     </message>
     <message>
         <source>The sound output could not play %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;uscita audio non è riuscita a riprodurre %1 (%2).</translation>
     </message>
     <message>
         <source>no output device</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun dispositivo di uscita</translation>
     </message>
     <message>
         <source>the output device does not take %1 Hz, %2 channels</source>
-        <translation type="unfinished"></translation>
+        <translation>il dispositivo di uscita non accetta %1 Hz, %2 canali</translation>
     </message>
     <message>
         <source>the output device refused the sound</source>
-        <translation type="unfinished"></translation>
+        <translation>il dispositivo di uscita ha rifiutato il suono</translation>
     </message>
 </context>
 </TS>

@@ -5,812 +5,813 @@
     <name>Quillmoor</name>
     <message>
         <source>This file is in the program&apos;s work folder, which is emptied after each save. Copy it to another folder and open it from there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este arquivo está na pasta de trabalho do programa, que é esvaziada depois de cada salvamento. Copie-o para outra pasta e abra-o de lá.</translation>
     </message>
     <message>
         <source>The work folder is missing, so nothing can be opened or saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta de trabalho não existe, então nada pode ser aberto nem salvo:</translation>
     </message>
     <message>
         <source>The file could not be copied into the work folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível copiar o arquivo para a pasta de trabalho:</translation>
     </message>
     <message>
         <source>An old file in the work folder could not be deleted:</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível excluir um arquivo antigo da pasta de trabalho:</translation>
     </message>
     <message>
         <source>The compression tool was not found:</source>
-        <translation type="unfinished"></translation>
+        <translation>A ferramenta de compressão não foi encontrada:</translation>
     </message>
     <message>
         <source>The compression tool cannot be run:</source>
-        <translation type="unfinished"></translation>
+        <translation>A ferramenta de compressão não pode ser executada:</translation>
     </message>
     <message>
         <source>The compression tool could not expand the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>A ferramenta de compressão não conseguiu descompactar o arquivo.</translation>
     </message>
     <message>
         <source>The compression tool could not compress the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>A ferramenta de compressão não conseguiu compactar a tabela.</translation>
     </message>
     <message>
         <source>It ran too long and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Demorou demais e foi interrompida.</translation>
     </message>
     <message>
         <source>It stopped abnormally.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parou de forma anormal.</translation>
     </message>
     <message>
         <source>The compression tool wrote no file:</source>
-        <translation type="unfinished"></translation>
+        <translation>A ferramenta de compressão não gravou nenhum arquivo:</translation>
     </message>
     <message>
         <source>The file could not be opened as a relink table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir o arquivo como tabela de relink.</translation>
     </message>
     <message>
         <source>The file holds no records.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo não contém registros.</translation>
     </message>
     <message>
         <source>Error Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao salvar</translation>
     </message>
     <message>
         <source>The compression tool&apos;s output did not expand back to the same table:</source>
-        <translation type="unfinished"></translation>
+        <translation>A saída da ferramenta de compressão não descompacta de volta para a mesma tabela:</translation>
     </message>
     <message>
         <source>The file could not be replaced; it is as it was before this save:</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível substituir o arquivo; ele está como antes deste salvamento:</translation>
     </message>
     <message>
         <source>%1 has %2 other names (hard links) on this disk. Saving gives this name the new table; the other names keep the old contents. Save anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tem mais %2 nomes (links físicos) neste disco. Salvar dá a este nome a nova tabela; os outros nomes mantêm o conteúdo antigo. Salvar mesmo assim?</translation>
     </message>
     <message>
         <source>%1 has changed on disk since it was opened. Overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 foi alterado no disco desde que foi aberto. Sobrescrevê-lo?</translation>
     </message>
     <message>
         <source>This is no longer a plain file (it is now a folder, a device or a pipe), so it was not overwritten:</source>
-        <translation type="unfinished"></translation>
+        <translation>Este não é mais um arquivo comum (agora é uma pasta, um dispositivo ou um pipe), então não foi sobrescrito:</translation>
     </message>
     <message>
         <source>The file was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo não foi salvo.</translation>
     </message>
     <message>
         <source>%1 was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não foi salvo.</translation>
     </message>
     <message>
         <source>Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta:</translation>
     </message>
     <message>
         <source>Nationals</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleção</translation>
     </message>
     <message>
         <source>Club</source>
-        <translation type="unfinished"></translation>
+        <translation>Clube</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Team</source>
-        <translation type="unfinished"></translation>
+        <translation>Time</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>First sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeiro som</translation>
     </message>
     <message>
         <source>Second-name sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Som do segundo nome</translation>
     </message>
     <message>
         <source>Other-sounds ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID dos outros sons</translation>
     </message>
     <message>
         <source>Field 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo 2</translation>
     </message>
     <message>
         <source>Field 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo 3</translation>
     </message>
     <message>
         <source>Field 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo 4</translation>
     </message>
     <message>
         <source>Field 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo 5</translation>
     </message>
     <message>
         <source>Field 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo 6</translation>
     </message>
     <message>
         <source>Field 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo 7</translation>
     </message>
     <message>
         <source>Field 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo 8</translation>
     </message>
     <message>
         <source>Field 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo 9</translation>
     </message>
     <message>
         <source>Field 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo 10</translation>
     </message>
     <message>
         <source>Field 11</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo 11</translation>
     </message>
     <message>
         <source>Field 12</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo 12</translation>
     </message>
     <message>
         <source>ID %1 has %2 records.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ID %1 tem %2 registros.</translation>
     </message>
     <message>
         <source>No team name gives ID %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum nome de time dá o ID %1.</translation>
     </message>
     <message>
         <source>Sound %1 is also used by the record of ID %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>O som %1 também é usado pelo registro do ID %2.</translation>
     </message>
     <message>
         <source>Table - Quillmoor</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela - Quillmoor</translation>
     </message>
     <message>
         <source>Filter by team name or number</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar por nome do time ou número</translation>
     </message>
     <message>
         <source>%1 of %2 records shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 registros exibidos</translation>
     </message>
     <message>
         <source>CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV</translation>
     </message>
     <message>
         <source>Export the table...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar a tabela...</translation>
     </message>
     <message>
         <source>Export the changes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar as alterações...</translation>
     </message>
     <message>
         <source>Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar...</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Colunas</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibir</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar tudo</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar</translation>
     </message>
     <message>
         <source>Nothing was pasted: &quot;%1&quot; is not a whole number from -32768 to 32767 (%2 of the record of ID %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada foi colado: “%1” não é um número inteiro de -32768 a 32767 (%2 do registro do ID %3).</translation>
     </message>
     <message>
         <source>Nothing was pasted: the block reaches the column &quot;%1&quot;, which cannot be changed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada foi colado: o bloco chega à coluna “%1”, que não pode ser alterada aqui.</translation>
     </message>
     <message>
         <source>Nothing was pasted: the block is %1 columns wide, but only %2 columns are shown from the current one on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada foi colado: o bloco tem %1 colunas de largura, mas a partir da atual só são exibidas %2 colunas.</translation>
     </message>
     <message>
         <source>Nothing was pasted: the block is %1 rows high, but only %2 rows are shown from the current one on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada foi colado: o bloco tem %1 linhas de altura, mas a partir da atual só são exibidas %2 linhas.</translation>
     </message>
     <message>
         <source>Export the table as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar a tabela como CSV</translation>
     </message>
     <message>
         <source>Export the changes since the file was opened as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar como CSV as alterações desde a abertura do arquivo</translation>
     </message>
     <message>
         <source>Import a CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar um arquivo CSV</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos CSV (*.csv)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os arquivos (*)</translation>
     </message>
     <message>
         <source>No record differs from the file as opened, so nothing was exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum registro difere do arquivo como foi aberto, então nada foi exportado.</translation>
     </message>
     <message>
         <source>The CSV file could not be written:</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar o arquivo CSV:</translation>
     </message>
     <message>
         <source>The CSV file could not be read:</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o arquivo CSV:</translation>
     </message>
     <message>
         <source>The file is larger than 64 MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo é maior que 64 MiB.</translation>
     </message>
     <message>
         <source>Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada foi importado.</translation>
     </message>
     <message>
         <source>The CSV file changes nothing in the table:</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo CSV não altera nada na tabela:</translation>
     </message>
     <message>
         <source>The table changed while the preview was open, so nothing was imported. Import the file again to see what it would change now.</source>
-        <translation type="unfinished"></translation>
+        <translation>A tabela mudou enquanto a prévia estava aberta, então nada foi importado. Importe o arquivo novamente para ver o que ele mudaria agora.</translation>
     </message>
     <message>
         <source>Import preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Prévia da importação</translation>
     </message>
     <message>
         <source>%1 changes %2 records and adds %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 altera %2 registros e adiciona %3.</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro</translation>
     </message>
     <message>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo</translation>
     </message>
     <message>
         <source>Old</source>
-        <translation type="unfinished"></translation>
+        <translation>Antigo</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo</translation>
     </message>
     <message>
         <source>added</source>
-        <translation type="unfinished"></translation>
+        <translation>adicionado</translation>
     </message>
     <message>
         <source>status %1, first_sound %2, second_name_sound %3, other_sounds_id %4</source>
-        <translation type="unfinished"></translation>
+        <translation>status %1, first_sound %2, second_name_sound %3, other_sounds_id %4</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais tarde</translation>
     </message>
     <message>
         <source>Commentary folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta dos comentários…</translation>
     </message>
     <message>
         <source>Commentary folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta dos comentários</translation>
     </message>
     <message>
         <source>Commentary folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta dos comentários: %1</translation>
     </message>
     <message>
         <source>No commentary folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma pasta dos comentários</translation>
     </message>
     <message>
         <source>Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sons</translation>
     </message>
     <message>
         <source>Sound Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Números dos sons</translation>
     </message>
     <message>
         <source>Play First Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Tocar o primeiro som</translation>
     </message>
     <message>
         <source>Play Second-Name Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Tocar o som do segundo nome</translation>
     </message>
     <message>
         <source>Play %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tocar %1</translation>
     </message>
     <message>
         <source>Play (no sound number)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tocar (sem número de som)</translation>
     </message>
     <message>
         <source>Use Next Free Number (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar o próximo número livre (%1)</translation>
     </message>
     <message>
         <source>There is no sound number to play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há número de som para tocar.</translation>
     </message>
     <message>
         <source>The value %1 names no sound file.</source>
-        <translation type="unfinished"></translation>
+        <translation>O valor %1 não indica nenhum arquivo de som.</translation>
     </message>
     <message>
         <source>Map:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa:</translation>
     </message>
     <message>
         <source>Working Files </source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de trabalho </translation>
     </message>
     <message>
         <source>Files of the Commentary </source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos dos comentários </translation>
     </message>
     <message>
         <source>Search..</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar..</translation>
     </message>
     <message>
         <source>The team list is missing or empty, so teams cannot be picked by name. Pick records in the ID list instead:</source>
-        <translation type="unfinished"></translation>
+        <translation>A lista de times não existe ou está vazia, então os times não podem ser escolhidos pelo nome. Escolha os registros na lista de IDs:</translation>
     </message>
     <message>
         <source>The team list is larger than 1 MiB and was not read:</source>
-        <translation type="unfinished"></translation>
+        <translation>A lista de times é maior que 1 MiB e não foi lida:</translation>
     </message>
     <message>
         <source>The team list has a line longer than 1,024 characters and was not read:</source>
-        <translation type="unfinished"></translation>
+        <translation>A lista de times tem uma linha com mais de 1.024 caracteres e não foi lida:</translation>
     </message>
     <message>
         <source>The value box &quot;%1&quot; holds no whole number. Type a number from -32768 to 32767, then save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>A caixa de valor “%1” não contém um número inteiro. Digite um número de -32768 a 32767 e salve novamente.</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela</translation>
     </message>
     <message>
         <source>Export the table as CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar a tabela como CSV...</translation>
     </message>
     <message>
         <source>Export the changes as CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar as alterações como CSV...</translation>
     </message>
     <message>
         <source>Import CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar CSV...</translation>
     </message>
     <message>
         <source>Add Function Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao adicionar</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Relink Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de relink</translation>
     </message>
     <message>
         <source>Status Relink</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Relink Value For The first Sound Of Team:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de relink do primeiro som do time:</translation>
     </message>
     <message>
         <source>Relink Value For Second Team Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de relink do segundo nome do time:</translation>
     </message>
     <message>
         <source>Relink Value For ID of Other Sounds Of The Team:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de relink do ID dos outros sons:</translation>
     </message>
     <message>
         <source>Add New ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar novo ID</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Outros</translation>
     </message>
     <message>
         <source>ADD NEW ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ADICIONAR ID</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>Work File</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de trabalho</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre</translation>
     </message>
     <message>
         <source>Visit</source>
-        <translation type="unfinished"></translation>
+        <translation>Visitar</translation>
     </message>
     <message>
         <source>Copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>Direitos autorais</translation>
     </message>
     <message>
         <source>Community Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Site da comunidade</translation>
     </message>
     <message>
         <source>League Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Site da liga</translation>
     </message>
     <message>
         <source>Developed by the Quillmoor developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenvolvido pelos desenvolvedores do Quillmoor</translation>
     </message>
     <message>
         <source>Quillmoor. Copyright (C) 2026 the Quillmoor developers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmoor. Copyright (C) 2026 os desenvolvedores do Quillmoor.</translation>
     </message>
     <message>
         <source>Quillmoor relink table editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmoor, editor de tabelas de relink</translation>
     </message>
     <message>
         <source>With thanks to all who mapped the tables,</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrigado a todos que mapearam as tabelas,</translation>
     </message>
     <message>
         <source>to all who tried early versions and reported back,</source>
-        <translation type="unfinished"></translation>
+        <translation>a todos que testaram as primeiras versões,</translation>
     </message>
     <message>
         <source>and to all who gathered the team names.</source>
-        <translation type="unfinished"></translation>
+        <translation>e a todos que reuniram os nomes dos times.</translation>
     </message>
     <message>
         <source>Otwórz plik buttów</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o arquivo de relink</translation>
     </message>
     <message>
         <source>File (*.bin)|*.bin| Wszystkie pliki (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo (*.bin)|*.bin| Todos os arquivos (*.*)|*.*</translation>
     </message>
     <message>
         <source>A file wasn&apos;t chosen  !!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum arquivo foi escolhido!</translation>
     </message>
     <message>
         <source>Mistake of loading the file </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao carregar o arquivo</translation>
     </message>
     <message>
         <source>A Mistake Appeared </source>
-        <translation type="unfinished"></translation>
+        <translation>Ocorreu um erro</translation>
     </message>
     <message>
         <source>%1 cannot be opened: there is no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não pode ser aberto: esse arquivo não existe.</translation>
     </message>
     <message>
         <source>Only %1 was opened: a window holds one table, so the other %2 dropped files were not.</source>
-        <translation type="unfinished"></translation>
+        <translation>Só %1 foi aberto: uma janela contém uma tabela, então os outros %2 arquivos soltos não foram abertos.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sair</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Refazer</translation>
     </message>
     <message>
         <source>Recent files</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos recentes</translation>
     </message>
     <message>
         <source>Clear list</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar a lista</translation>
     </message>
     <message>
         <source>Save...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvo.</translation>
     </message>
     <message>
         <source>Save changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar as alterações em %1?</translation>
     </message>
     <message>
         <source>Quillmoor closed without saving changes to %1 (%2 changes, last at %3). Restore them?</source>
-        <translation type="unfinished"></translation>
+        <translation>O Quillmoor fechou sem salvar as alterações em %1 (%2 alterações, a última às %3). Restaurá-las?</translation>
     </message>
     <message>
         <source>Quillmoor closed without saving changes to %1 (%2 changes, last at %3). The file has changed on disk since. Restore the changes onto the file as it is now?</source>
-        <translation type="unfinished"></translation>
+        <translation>O Quillmoor fechou sem salvar as alterações em %1 (%2 alterações, a última às %3). Desde então o arquivo mudou no disco. Restaurar as alterações no arquivo como ele está agora?</translation>
     </message>
     <message>
         <source>Quillmoor closed without saving changes to %1 (%2 changes, last at %3), and the file is no longer there. Restore them into a new file?</source>
-        <translation type="unfinished"></translation>
+        <translation>O Quillmoor fechou sem salvar as alterações em %1 (%2 alterações, a última às %3), e o arquivo não existe mais. Restaurá-las em um novo arquivo?</translation>
     </message>
     <message>
         <source>%1 is not the table those changes were made on: it has changed since. Restore them onto it as it is now?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é a tabela em que essas alterações foram feitas: ela mudou desde então. Restaurá-las nela como está agora?</translation>
     </message>
     <message>
         <source>File (*.bin)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo (*.bin)</translation>
     </message>
     <message>
         <source>Restore the changes into a new file</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar as alterações em um novo arquivo</translation>
     </message>
     <message>
         <source>The new file could not be written:</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar o novo arquivo:</translation>
     </message>
     <message>
         <source>The changes to %1 were not restored; they are kept and offered again at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>As alterações em %1 não foram restauradas; elas ficam guardadas e serão oferecidas de novo na próxima inicialização.</translation>
     </message>
     <message>
         <source>These records of unsaved changes could not be read, and were kept aside:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estes registros de alterações não salvas não puderam ser lidos e foram guardados à parte:</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>The system&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma do sistema</translation>
     </message>
     <message>
         <source>The translation into %1 is missing, so Quillmoor is shown in English.</source>
-        <translation type="unfinished"></translation>
+        <translation>A tradução para %1 não existe, então o Quillmoor é exibido em inglês.</translation>
     </message>
     <message>
         <source>
 Exit code %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Código de saída %1.</translation>
     </message>
     <message>
         <source>The expanded file was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo descompactado não foi encontrado.</translation>
     </message>
     <message>
         <source>The expanded file could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir o arquivo descompactado.</translation>
     </message>
     <message>
         <source>This is not a relink table: its first signature is not 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta não é uma tabela de relink: sua primeira assinatura não é 1.</translation>
     </message>
     <message>
         <source>This is not a relink table: its second signature is not 8.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta não é uma tabela de relink: sua segunda assinatura não é 8.</translation>
     </message>
     <message>
         <source>This is not a relink table: its data offset is not 32.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta não é uma tabela de relink: seu deslocamento de dados não é 32.</translation>
     </message>
     <message>
         <source>This is not a relink table: its third signature is not -16.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta não é uma tabela de relink: sua terceira assinatura não é -16.</translation>
     </message>
     <message>
         <source>This is not a relink table: a reserved header field is not 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta não é uma tabela de relink: um campo reservado do cabeçalho não é 0.</translation>
     </message>
     <message>
         <source>This is not a relink table: its record count is not positive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta não é uma tabela de relink: sua contagem de registros não é positiva.</translation>
     </message>
     <message>
         <source>This is not a relink table: its data size is not positive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta não é uma tabela de relink: seu tamanho de dados não é positivo.</translation>
     </message>
     <message>
         <source>The relink table holds no records.</source>
-        <translation type="unfinished"></translation>
+        <translation>A tabela de relink não contém registros.</translation>
     </message>
     <message>
         <source>The relink table is incomplete: the file ends before its last record.</source>
-        <translation type="unfinished"></translation>
+        <translation>A tabela de relink está incompleta: o arquivo termina antes do seu último registro.</translation>
     </message>
     <message>
         <source>The relink table could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler a tabela de relink.</translation>
     </message>
     <message>
         <source>Add of ID %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Adição do ID %1</translation>
     </message>
     <message>
         <source>Edit of record %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Edição do registro %1</translation>
     </message>
     <message>
         <source>Import of %1 changed and %2 added records</source>
-        <translation type="unfinished"></translation>
+        <translation>Importação de %1 registros alterados e %2 adicionados</translation>
     </message>
     <message>
         <source>%1 cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não pode ser criado.</translation>
     </message>
     <message>
         <source>%1 cannot be locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não pode ser bloqueado.</translation>
     </message>
     <message>
         <source>New ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo ID</translation>
     </message>
     <message>
         <source>Restored step</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo restaurado</translation>
     </message>
     <message>
         <source>The table could not be compressed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível compactar a tabela.</translation>
     </message>
     <message>
         <source>Sounds cannot be played: the sound support is missing (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Os sons não podem ser tocados: falta o suporte a som (%1).</translation>
     </message>
     <message>
         <source>%1 is not this program&apos;s sound plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é o plugin de som deste programa</translation>
     </message>
     <message>
         <source>The commentary folder is not there any more: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta dos comentários não existe mais: %1</translation>
     </message>
     <message>
         <source>The commentary folder cannot be read: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler a pasta dos comentários: %1 (%2)</translation>
     </message>
     <message>
         <source>There is no sound file %1 in the commentary folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há o arquivo de som %1 na pasta dos comentários.</translation>
     </message>
     <message>
         <source>The sound file cannot be read: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler o arquivo de som: %1 (%2)</translation>
     </message>
     <message>
         <source>The sound file is empty: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de som está vazio: %1</translation>
     </message>
     <message>
         <source>The sound file is too large to be a commentary sound: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de som é grande demais para um som de comentário: %1</translation>
     </message>
     <message>
         <source>The sound file is not ADX sound: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de som não é som ADX: %1</translation>
     </message>
     <message>
         <source>The sound file is damaged and cannot be played: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de som está danificado e não pode ser tocado: %1</translation>
     </message>
     <message>
         <source>The sound file is cut short and cannot be played: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de som está cortado e não pode ser tocado: %1</translation>
     </message>
     <message>
         <source>The sound file is too long to be a commentary sound: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de som é longo demais para um som de comentário: %1</translation>
     </message>
     <message>
         <source>The sound file holds no sound: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de som não contém som: %1</translation>
     </message>
     <message>
         <source>The sound file could not be decoded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível decodificar o arquivo de som: %1</translation>
     </message>
     <message>
         <source>No sound output device was found, so %1 cannot be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum dispositivo de saída de som foi encontrado, então %1 não pode ser tocado.</translation>
     </message>
     <message>
         <source>The sound output could not play %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>A saída de som não conseguiu tocar %1 (%2).</translation>
     </message>
     <message>
         <source>no output device</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum dispositivo de saída</translation>
     </message>
     <message>
         <source>the output device does not take %1 Hz, %2 channels</source>
-        <translation type="unfinished"></translation>
+        <translation>o dispositivo de saída não aceita %1 Hz, %2 canais</translation>
     </message>
     <message>
         <source>the output device refused the sound</source>
-        <translation type="unfinished"></translation>
+        <translation>o dispositivo de saída recusou o som</translation>
     </message>
 </context>
 </TS>
