@@ -22,10 +22,5 @@ function(quillmoor_windows_leave_out target reason)
     endif()
 endfunction()
 
-quillmoor_windows_leave_out(document_tests "sys/mount.h, utimensat"
-    OpenLimitsTest.cpp SaveReplacementTest.cpp WorkAreaTest.cpp)
-quillmoor_windows_leave_out(model_tests "mkfifo" CsvFilesTest.cpp)
-quillmoor_windows_leave_out(sound_tests "geteuid" SoundFolderTest.cpp)
-quillmoor_windows_leave_out(sound_player_tests "geteuid" CommentaryPreparationTest.cpp)
-quillmoor_windows_leave_out(Scn_ProcessTest "kill, child processes through /bin/sh")
-quillmoor_windows_leave_out(Scn_ProcessNoAppTest "kill, child processes through /bin/sh")
+quillmoor_windows_leave_out(document_tests "utimensat, chmod, link"
+    SaveReplacementTest.cpp WorkAreaTest.cpp)

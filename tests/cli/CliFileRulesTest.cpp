@@ -73,7 +73,7 @@ TEST_P(CliInputRefused, AtOnceOnEveryCommandSayingWhatItIs)
     TempDir dir;
     const fs::path made = GetParam().make(dir.path());
     if (made.empty())
-        GTEST_SKIP() << "cannot make it here";
+        GTEST_SKIP() << "this system cannot make a " << GetParam().name;
     writeFile(dir.path() / "good.bin", table());
     writeFile(dir.path() / "p.csv", Bytes{'i', 'd', '\n', '5', '\n'});
     const Bytes good = readFile(dir.path() / "good.bin");

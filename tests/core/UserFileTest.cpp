@@ -6,9 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#ifndef _WIN32
 #include "NonRegularInputs.h"
-#endif
 
 namespace quillmoor::test {
 
@@ -38,12 +36,13 @@ TEST(UserFile, AMissingFileGivesTheSystemsReason)
     EXPECT_FALSE(read.tooLarge);
 }
 
-#ifndef _WIN32
-
 // A file whose reported size is 0 and that holds more: the bytes read are
 // what the bound counts.
 TEST(UserFile, TheBoundCountsBytesReadNotTheSizeReported)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no file that reports size 0 and holds more (Linux: /proc)";
+#endif
     const UserFileRead read = readUserFile("/proc/self/maps", 16);
     EXPECT_TRUE(read.tooLarge);
     EXPECT_TRUE(read.bytes.empty());
@@ -59,7 +58,7 @@ TEST_P(UserFileRefuses, WhatIsNoFileSayingWhatItIs)
     TempDir dir;
     const std::filesystem::path path = GetParam().make(dir.path());
     if (path.empty())
-        GTEST_SKIP() << "cannot make it here";
+        GTEST_SKIP() << "this system cannot make a " << GetParam().name;
     const UserFileRead read = readUserFile(path, 1 << 20);
     EXPECT_EQ(read.error.category(), notAFileCategory());
     EXPECT_EQ(read.error.message(), GetParam().reason);
@@ -69,8 +68,6 @@ TEST_P(UserFileRefuses, WhatIsNoFileSayingWhatItIs)
 
 INSTANTIATE_TEST_SUITE_P(Inputs, UserFileRefuses, ::testing::ValuesIn(nonRegularInputs()),
                          [](const auto &info) { return std::string(info.param.name); });
-
-#endif
 
 TEST(UserFile, AReasonAsASentence)
 {

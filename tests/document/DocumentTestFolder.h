@@ -1,5 +1,13 @@
 #pragma once
 
+#ifndef QUILLMOOR_EXE_SUFFIX
+#ifdef _WIN32
+#define QUILLMOOR_EXE_SUFFIX ".exe"
+#else
+#define QUILLMOOR_EXE_SUFFIX ""
+#endif
+#endif
+
 // A throw-away program folder for the document's tests: the real compression
 // tool linked in as zlib/zlibtool, the work folder zlib/temp/, and folders
 // for the user's files. Helpers build and read compressed tables with the
@@ -65,13 +73,17 @@ public:
         folder.mkpath(QStringLiteral("zlib/temp"));
         folder.mkpath(QStringLiteral("user files"));
         QDir(m_temporary.path()).mkpath(QStringLiteral("scratch"));
+#ifdef Q_OS_WIN
+        QFile::copy(QStringLiteral(QUILLMOOR_ZLIBTOOL), tool()); // a link would be a .lnk file
+#else
         QFile::link(QStringLiteral(QUILLMOOR_ZLIBTOOL), tool());
+#endif
     }
 
     bool isValid() const { return m_temporary.isValid() && QFile::exists(tool()); }
     QString appDir() const { return m_root + QLatin1Char('/'); }
     QString workFolder() const { return appDir() + QStringLiteral("zlib/temp/"); }
-    QString tool() const { return appDir() + QStringLiteral("zlib/zlibtool"); }
+    QString tool() const { return appDir() + QStringLiteral("zlib/zlibtool" QUILLMOOR_EXE_SUFFIX); }
     QString userFolder() const { return appDir() + QStringLiteral("user files/"); }
     QString userFile(const QString &name) const { return userFolder() + name; }
 

@@ -109,8 +109,8 @@ TEST(OpenLimits, AHiddenNameLeavesNoWorkFilesAndTheLockAlone)
 // the file opens.
 TEST(OpenLimits, AFullDiskSaysSoAndLeavesNothingHalfWritten)
 {
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "Mounting a small disk needs root.";
+    if (!canMountSmallDisk())
+        GTEST_SKIP() << whySmallDiskCannotBeMounted();
     const struct
     {
         const char *what;
@@ -161,8 +161,8 @@ TEST(OpenLimits, AFullDiskSaysSoAndLeavesNothingHalfWritten)
 // has no room for either.
 TEST(OpenLimits, AFullDiskAtTheFirstOpenSaysSo)
 {
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "Mounting a small disk needs root.";
+    if (!canMountSmallDisk())
+        GTEST_SKIP() << whySmallDiskCannotBeMounted();
     const QTemporaryDir root;
     ASSERT_TRUE(root.isValid());
     const SmallDisk disk(root.path());
@@ -194,7 +194,7 @@ TEST_P(OpenRefuses, WhatIsNoFileSayingWhatItIs)
     ASSERT_TRUE(folder.isValid());
     const std::filesystem::path path = GetParam().make(folder.userFolder().toStdString());
     if (path.empty())
-        GTEST_SKIP() << "cannot make it here";
+        GTEST_SKIP() << "this system cannot make a " << GetParam().name;
     const QString chosen = QString::fromStdString(path.string());
     RelinkDocument document(nullptr, folder.appDir());
 
@@ -203,7 +203,7 @@ TEST_P(OpenRefuses, WhatIsNoFileSayingWhatItIs)
     EXPECT_FALSE(result.ok);
     QString reason = QString::fromLatin1(GetParam().reason) + QLatin1Char('.');
     reason[0] = reason[0].toUpper();
-    EXPECT_EQ(result.message, toQString(DocumentTexts::CopyFailed) + QLatin1Char('\n') + chosen
+    EXPECT_EQ(result.message, toQString(DocumentTexts::CopyFailed) + QLatin1Char('\n') + QDir::toNativeSeparators(chosen)
                                   + QLatin1Char('\n') + reason);
     EXPECT_EQ(folder.workFiles(), QStringList());
 }

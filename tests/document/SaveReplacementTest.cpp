@@ -387,8 +387,8 @@ TEST(SaveReplacement, AFullDiskSaysSoAndLeavesEverythingAsItWas)
                   + QDir::toNativeSeparators(QDir::cleanPath(t.document.workAreaPath()));
          }},
     };
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "Mounting a small disk needs root.";
+    if (!canMountSmallDisk())
+        GTEST_SKIP() << whySmallDiskCannotBeMounted();
     for (const FullDiskCase &c : cases) {
         SCOPED_TRACE(c.name);
         const QTemporaryDir root;
@@ -433,8 +433,8 @@ namespace {
 // error" (as on a nearly full memory disk).
 TEST(SaveReplacement, ADiskFullPartWayThroughAWriteSaysSo)
 {
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "Mounting a small disk needs root.";
+    if (!canMountSmallDisk())
+        GTEST_SKIP() << whySmallDiskCannotBeMounted();
     const QTemporaryDir root;
     ASSERT_TRUE(root.isValid());
     const SmallDisk disk(root.path());

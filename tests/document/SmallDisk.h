@@ -3,10 +3,38 @@
 #include <QFile>
 #include <QString>
 
+#ifdef _WIN32
+
+namespace quillmoor::test {
+
+// A full disk is made by mounting Linux's memory file system, tmpfs, over a
+// folder; Windows gives a test nothing of the kind.
+inline bool canMountSmallDisk() { return false; }
+inline const char *whySmallDiskCannotBeMounted()
+{
+    return "A small disk is mounted with Linux's tmpfs, which Windows does not have.";
+}
+
+class SmallDisk
+{
+public:
+    explicit SmallDisk(const QString &) {}
+    bool mounted() const { return false; }
+    QString filler() const { return {}; }
+    bool fill(int = 0) const { return false; }
+};
+
+} // namespace quillmoor::test
+
+#else
+
 #include <sys/mount.h>
 #include <unistd.h>
 
 namespace quillmoor::test {
+
+inline bool canMountSmallDisk() { return ::geteuid() == 0; }
+inline const char *whySmallDiskCannotBeMounted() { return "Mounting a small disk needs root."; }
 
 // A small memory disk mounted over a folder for the test's life.
 class SmallDisk
@@ -53,3 +81,5 @@ private:
 };
 
 } // namespace quillmoor::test
+
+#endif

@@ -4,6 +4,7 @@
 #include "NonRegularInputs.h"
 #include "TableTexts.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -22,7 +23,7 @@ TEST_P(CsvImportRefuses, WhatIsNoFileSayingWhatItIs)
     ASSERT_TRUE(dir.isValid());
     const std::filesystem::path path = GetParam().make(dir.path().toStdString());
     if (path.empty())
-        GTEST_SKIP() << "cannot make it here";
+        GTEST_SKIP() << "this system cannot make a " << GetParam().name;
     const QString file = QString::fromStdString(path.string());
 
     const CsvImport import = readCsvImport(file, {});
@@ -30,7 +31,7 @@ TEST_P(CsvImportRefuses, WhatIsNoFileSayingWhatItIs)
     QString reason = QString::fromLatin1(GetParam().reason) + QLatin1Char('.');
     reason[0] = reason[0].toUpper();
     ASSERT_TRUE(import.error.has_value());
-    EXPECT_EQ(*import.error, toQString(TableTexts::CsvNotRead) + QLatin1Char('\n') + file + QLatin1Char('\n') + reason);
+    EXPECT_EQ(*import.error, toQString(TableTexts::CsvNotRead) + QLatin1Char('\n') + QDir::toNativeSeparators(file) + QLatin1Char('\n') + reason);
     EXPECT_TRUE(import.plan.empty());
 }
 

@@ -12,9 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <chrono>
-#include <csignal>
 
 using namespace std::chrono_literals;
 using quillmoor::ProcessOutcome;
@@ -27,7 +25,7 @@ TEST(Scn_ProcessWithoutApplication, WaitsForTheChild)
 {
     ASSERT_EQ(QCoreApplication::instance(), nullptr);
     const ProcessOutcome outcome = Scn_Process().Run_Process(
-        Shell, {QStringLiteral("-c"), QStringLiteral("sleep 0.2; echo oops >&2; exit 3")});
+        Child, {"sleep", "200", "err", "oops", "exit", "3"});
     EXPECT_TRUE(outcome.started);
     EXPECT_TRUE(outcome.exitedNormally);
     EXPECT_FALSE(outcome.timedOut);
@@ -47,8 +45,8 @@ TEST(Scn_ProcessWithoutApplication, PrintsNothing)
         });
     Scn_Process runner;
     runner.setTimeLimit(200ms);
-    runner.Run_Process(Shell, {QStringLiteral("-c"), QStringLiteral("exit 0")});
-    runner.Run_Process(Shell, {QStringLiteral("-c"), QStringLiteral("exec sleep 30")});
+    runner.Run_Process(Child, {QStringLiteral("exit"), QStringLiteral("0")});
+    runner.Run_Process(Child, {QStringLiteral("sleep"), QStringLiteral("30000")});
     runner.Run_Process(QStringLiteral("/nonexistent/zlibtool"), {});
     qInstallMessageHandler(previous);
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
@@ -63,15 +61,13 @@ TEST(Scn_ProcessWithoutApplication, TimeLimitEndsHangingChild)
     runner.setTimeLimit(300ms);
     QElapsedTimer clock;
     clock.start();
-    const ProcessOutcome outcome = runner.Run_Process(
-        Shell, {QStringLiteral("-c"), QStringLiteral("echo $$ > \"$1\"; exec sleep 30"),
-                QStringLiteral("sh"), pidFile});
+    const ProcessOutcome outcome = runner.Run_Process(Child, hangingChild(pidFile));
     EXPECT_LT(clock.elapsed(), SanityBoundMs);
     EXPECT_TRUE(outcome.started);
     EXPECT_TRUE(outcome.timedOut);
     EXPECT_FALSE(outcome.exitedNormally);
 
-    const pid_t pid = readPid(pidFile);
+    const qint64 pid = readPid(pidFile);
     ASSERT_GT(pid, 0);
     EXPECT_TRUE(processGone(pid));
 }

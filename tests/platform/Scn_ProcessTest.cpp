@@ -14,9 +14,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include <cerrno>
 #include <chrono>
-#include <csignal>
 #include <stdexcept>
 
 using namespace std::chrono_literals;
@@ -66,7 +64,11 @@ private slots:
         const QString program = path(QStringLiteral("zlibtool.exe"));
         QFile file(program);
         QVERIFY(file.open(QIODevice::WriteOnly));
+#ifdef Q_OS_WIN
+        file.write("not a program\r\n"); // Windows starts only what is built as a program
+#else
         file.write("#!/bin/sh\nexit 0\n");
+#endif
         file.close();
         QVERIFY(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
 
@@ -93,8 +95,7 @@ private slots:
 
         const QString endMark = path(QStringLiteral("ended"));
         const ProcessOutcome outcome = Scn_Process().Run_Process(
-            Shell, {QStringLiteral("-c"), QStringLiteral("sleep 1; : > \"$1\""), QStringLiteral("sh"),
-                    endMark});
+            Child, {QStringLiteral("sleep"), QStringLiteral("1000"), QStringLiteral("touch"), endMark});
         const QDateTime returned = QDateTime::currentDateTime();
         ticker.stop();
 
@@ -107,20 +108,20 @@ private slots:
 
     void exitCodeAndStderrReachCaller_data()
     {
-        QTest::addColumn<QString>("script");
+        QTest::addColumn<QStringList>("steps");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("errorText");
         QTest::newRow("failure with message")
-            << QStringLiteral("echo '  oops  ' >&2; echo ignored; exit 3") << 3 << QStringLiteral("oops");
-        QTest::newRow("quiet success") << QStringLiteral("echo ignored; exit 0") << 0 << QString();
-        QTest::newRow("message and success") << QStringLiteral("echo note >&2") << 0 << QStringLiteral("note");
+            << QStringList{"err", "  oops  ", "out", "ignored", "exit", "3"} << 3 << QStringLiteral("oops");
+        QTest::newRow("quiet success") << QStringList{"out", "ignored", "exit", "0"} << 0 << QString();
+        QTest::newRow("message and success") << QStringList{"err", "note"} << 0 << QStringLiteral("note");
     }
     void exitCodeAndStderrReachCaller()
     {
-        QFETCH(QString, script);
+        QFETCH(QStringList, steps);
         QFETCH(int, exitCode);
         QFETCH(QString, errorText);
-        const ProcessOutcome outcome = Scn_Process().Run_Process(Shell, {QStringLiteral("-c"), script});
+        const ProcessOutcome outcome = Scn_Process().Run_Process(Child, steps);
         QVERIFY(outcome.started);
         QVERIFY(outcome.exitedNormally);
         QVERIFY(!outcome.timedOut);
@@ -132,7 +133,7 @@ private slots:
     void crashIsNotNormalExit()
     {
         const ProcessOutcome outcome = Scn_Process().Run_Process(
-            Shell, {QStringLiteral("-c"), QStringLiteral("echo dying >&2; kill -SEGV $$")});
+            Child, {QStringLiteral("err"), QStringLiteral("dying"), QStringLiteral("crash")});
         QVERIFY(outcome.started);
         QVERIFY(!outcome.exitedNormally);
         QVERIFY(!outcome.timedOut);
@@ -144,9 +145,8 @@ private slots:
     void chattyChildIsDrainedAndItsStderrCapped()
     {
         const ProcessOutcome outcome = Scn_Process().Run_Process(
-            Shell, {QStringLiteral("-c"),
-                    QStringLiteral("head -c 4000000 /dev/zero | tr '\\0' o; "
-                                   "head -c 1000000 /dev/zero | tr '\\0' e >&2")});
+            Child, {QStringLiteral("flood-out"), QStringLiteral("4000000"), QStringLiteral("flood-err"),
+                    QStringLiteral("1000000")});
         QVERIFY(outcome.succeeded());
         QCOMPARE(outcome.errorText.size(), Scn_Process::StderrKeepLimit);
         QCOMPARE(outcome.errorText.count(QLatin1Char('e')), Scn_Process::StderrKeepLimit);
@@ -157,9 +157,10 @@ private slots:
     // has a space in it, as the application folder may.
     void argumentsArriveUnchanged()
     {
-        const QString program = path(QStringLiteral("zlib tool/the tool"));
+        const QString program =
+            path(QStringLiteral("zlib tool/the tool") + QFileInfo(Child).completeSuffix().prepend(u'.'));
         QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("zlib tool")));
-        QVERIFY(QFile::link(Shell, program));
+        QVERIFY(QFile::copy(Child, program));
 
         const QStringList passed = {
             QStringLiteral("C:\\Quillmoor folder\\zlib\\temp\\Unnamed 1855"),
@@ -178,15 +179,12 @@ private slots:
         };
         const QString out = path(QStringLiteral("argv"));
         const ProcessOutcome outcome = Scn_Process().Run_Process(
-            program, QStringList{QStringLiteral("-c"),
-                                 QStringLiteral("out=$1; shift; printf '%s\\0' \"$@\" > \"$out\""),
-                                 QStringLiteral("sh"), out}
-                         + passed);
+            program, QStringList{QStringLiteral("argv"), out} + passed);
         QVERIFY(outcome.succeeded());
 
         QFile file(out);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QStringList received = QString::fromLocal8Bit(file.readAll()).split(QLatin1Char('\0'));
+        QStringList received = QString::fromUtf8(file.readAll()).split(QLatin1Char('\0'));
         QCOMPARE(received.takeLast(), QString()); // after the last terminator
         QCOMPARE(received, passed);
     }
@@ -198,9 +196,7 @@ private slots:
         const QString pidFile = path(QStringLiteral("pid"));
         QElapsedTimer clock;
         clock.start();
-        const ProcessOutcome outcome = runner.Run_Process(
-            Shell, {QStringLiteral("-c"), QStringLiteral("echo $$ > \"$1\"; exec sleep 30"),
-                    QStringLiteral("sh"), pidFile});
+        const ProcessOutcome outcome = runner.Run_Process(Child, hangingChild(pidFile));
         const qint64 elapsedMs = clock.elapsed();
 
         QVERIFY(outcome.started);
@@ -218,11 +214,10 @@ private slots:
     {
         ProcessOutcome inner;
         QTimer::singleShot(50ms, this, [&inner] {
-            inner = Scn_Process().Run_Process(Shell, {QStringLiteral("-c"),
-                                                      QStringLiteral("sleep 0.6; echo inner >&2; exit 5")});
+            inner = Scn_Process().Run_Process(Child, {"sleep", "600", "err", "inner", "exit", "5"});
         });
         const ProcessOutcome outer = Scn_Process().Run_Process(
-            Shell, {QStringLiteral("-c"), QStringLiteral("sleep 0.2; echo outer >&2; exit 4")});
+            Child, {"sleep", "200", "err", "outer", "exit", "4"});
 
         QVERIFY(inner.exitedNormally);
         QCOMPARE(inner.exitCode, 5);
@@ -247,10 +242,6 @@ private slots:
         QFETCH(bool, nested);
         const QString outerPid = path(QStringLiteral("outer"));
         const QString innerPid = path(QStringLiteral("inner"));
-        const auto hangingChild = [](const QString &pidFile) {
-            return QStringList{QStringLiteral("-c"), QStringLiteral("echo $$ > \"$1\"; exec sleep 30"),
-                               QStringLiteral("sh"), pidFile};
-        };
         // Once the children have written their pids, so that there is one to check.
         const auto throwOnceWritten = [=] {
             QTimer::singleShot(300ms, [] { throw std::runtime_error("handler failed"); });
@@ -258,7 +249,7 @@ private slots:
         if (nested) {
             QTimer::singleShot(0, this, [=] {
                 throwOnceWritten();
-                Scn_Process().Run_Process(Shell, hangingChild(innerPid));
+                Scn_Process().Run_Process(Child, hangingChild(innerPid));
             });
         } else {
             throwOnceWritten();
@@ -271,7 +262,7 @@ private slots:
         clock.start();
         QString caught;
         try {
-            Scn_Process().Run_Process(Shell, hangingChild(outerPid));
+            Scn_Process().Run_Process(Child, hangingChild(outerPid));
         } catch (const std::runtime_error &error) {
             caught = QString::fromUtf8(error.what());
         }
@@ -302,9 +293,7 @@ private slots:
             if (quitFirst)
                 QCoreApplication::quit();
             clock.start();
-            outcome = Scn_Process().Run_Process(
-                Shell, {QStringLiteral("-c"), QStringLiteral("echo $$ > \"$1\"; exec sleep 30"),
-                        QStringLiteral("sh"), pidFile});
+            outcome = Scn_Process().Run_Process(Child, hangingChild(pidFile));
             returned = true;
         });
         if (!quitFirst)
@@ -316,7 +305,7 @@ private slots:
         QVERIFY(outcome.started);
         QVERIFY(!outcome.exitedNormally);
         QVERIFY(!outcome.timedOut);
-        const pid_t pid = readPid(pidFile);
+        const qint64 pid = readPid(pidFile);
         QVERIFY(pid == 0 || processGone(pid)); // killed at once, it may not have written it
     }
 
@@ -324,7 +313,7 @@ private slots:
     void runsWaitAgainAfterTheApplicationLoopEnded()
     {
         const ProcessOutcome outcome = Scn_Process().Run_Process(
-            Shell, {QStringLiteral("-c"), QStringLiteral("sleep 0.2; exit 7")});
+            Child, {QStringLiteral("sleep"), QStringLiteral("200"), QStringLiteral("exit"), QStringLiteral("7")});
         QVERIFY(outcome.exitedNormally);
         QCOMPARE(outcome.exitCode, 7);
     }

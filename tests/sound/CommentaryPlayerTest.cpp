@@ -8,6 +8,7 @@
 
 #include "../core/TempDir.h"
 
+#include <QDir>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -143,7 +144,8 @@ TEST_F(CommentaryPlayerTest, NoOutputDeviceIsSaidAfterWhatIsWrongWithTheFile)
     writeFile(folder / "unnamed_7.adx", "");
     writeFile(folder / "unnamed_8.adx", "not a sound at all");
     const QString noOutput = QStringLiteral("No sound output device was found, so unnamed_%1.adx cannot be played.");
-    const QString file = QString::fromStdString(folder.path().string()) + QStringLiteral("/unnamed_%1.adx");
+    const QString file =
+        QDir::toNativeSeparators(QString::fromStdString(folder.path().string()) + QStringLiteral("/unnamed_%1.adx"));
     const std::pair<int, QString> cases[] = {
         {4242, QStringLiteral("There is no sound file unnamed_4242.adx in the commentary folder.")},
         {7, QStringLiteral("The sound file is empty: ") + file.arg(7)},

@@ -3,9 +3,13 @@
 #include "AdxBytes.h"
 #include "NonRegularInputs.h"
 
+#include <QDir>
+
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 using namespace quillmoor::sound;
 using namespace quillmoor::test;
@@ -14,9 +18,10 @@ namespace {
 
 constexpr PcmFormat Output{48000, 2, SampleType::Float};
 
+// A path as the messages spell it: with the system's separators.
 QString text(const std::filesystem::path &path)
 {
-    return QString::fromStdString(path.string());
+    return QDir::toNativeSeparators(QString::fromStdString(path.string()));
 }
 
 // Each bad input, with the start of the message the user reads.
@@ -94,8 +99,12 @@ TEST(CommentaryPreparation, NamesTheFileOrFolderInItsMessage)
 
 TEST(CommentaryPreparation, SaysWhenTheFileOrFolderCannotBeRead)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "unreadable entries are made with POSIX permissions, which Windows does not have";
+#else
     if (geteuid() == 0)
         GTEST_SKIP() << "permissions do not hold for root";
+#endif
     const TempDir dir;
     std::filesystem::create_directory(dir / "sounds");
     writeFile(dir / "sounds/unnamed_5.adx", testSoundBytes("unnamed_77.adx"));
@@ -130,8 +139,12 @@ TEST_P(CommentaryEntryRefused, SayingWhatItIs)
     std::filesystem::create_directory(dir / "sounds");
     const std::filesystem::path made = GetParam().make(dir / "sounds");
     if (made.empty())
-        GTEST_SKIP() << "cannot make it here";
+        GTEST_SKIP() << "this system cannot make a " << GetParam().name;
     const std::filesystem::path entry = dir / "sounds/unnamed_5.adx";
+#ifdef _WIN32
+    if (made.parent_path() != entry.parent_path())
+        GTEST_SKIP() << "on Windows a " << GetParam().name << " cannot be an entry of a folder";
+#endif
     if (made != entry && made.parent_path() == entry.parent_path())
         std::filesystem::rename(made, entry);
     else if (made != entry)

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 using namespace quillmoor::sound;
 using quillmoor::test::TempDir;
@@ -61,8 +63,12 @@ TEST(SoundFolder, SaysWhenTheFolderIsGoneOrIsNoFolder)
 
 TEST(SoundFolder, SaysWhenTheFolderCannotBeRead)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "unreadable entries are made with POSIX permissions, which Windows does not have";
+#else
     if (geteuid() == 0)
         GTEST_SKIP() << "permissions do not hold for root";
+#endif
     const TempDir scratch;
     const auto locked = scratch / "locked";
     std::filesystem::create_directory(locked);

@@ -1,5 +1,13 @@
 #pragma once
 
+#ifndef QUILLMOOR_EXE_SUFFIX
+#ifdef _WIN32
+#define QUILLMOOR_EXE_SUFFIX ".exe"
+#else
+#define QUILLMOOR_EXE_SUFFIX ""
+#endif
+#endif
+
 // Fakes for the platform services and a throw-away program folder, for the
 // main window's tests. The compression tool in the folder is the real one.
 
@@ -175,7 +183,7 @@ public:
     bool isValid() const { return m_root.isValid() && QFile::exists(tool()); }
     QString appDir() const { return m_root.path() + QLatin1Char('/'); }
     QString workFolder() const { return appDir() + QStringLiteral("zlib/temp/"); }
-    QString tool() const { return appDir() + QStringLiteral("zlib/zlibtool"); }
+    QString tool() const { return appDir() + QStringLiteral("zlib/zlibtool" QUILLMOOR_EXE_SUFFIX); }
     QString userFile(const QString &name) const { return appDir() + QStringLiteral("user files/") + name; }
 
     // Writes the compressed form of `records` as the user's file `name`;
