@@ -1,5 +1,6 @@
 #include "CsvFiles.h"
 
+#include "NativePath.h"
 #include "RelinkCsv.h"
 #include "TableTexts.h"
 #include "UserFile.h"
@@ -36,7 +37,7 @@ CsvImport readCsvImport(const QString &path, std::span<const RelinkRecord> recor
     CsvImport result;
     // A pipe, a device or a folder is refused before a byte is read, and the
     // bound counts the bytes read: /dev/zero is no endless CSV.
-    UserFileRead file = readUserFile(std::filesystem::path(path.toStdU16String()), MaxCsvSize);
+    UserFileRead file = readUserFile(toNativePath(path), MaxCsvSize);
     if (file.tooLarge) {
         result.error = lines(toQString(TableTexts::CsvNotRead), path, toQString(TableTexts::CsvTooLarge));
         return result;

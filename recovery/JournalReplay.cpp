@@ -2,6 +2,7 @@
 
 #include "AtomicFileOutput.h"
 #include "Compressor.h"
+#include "NativePath.h"
 #include "ToolFailure.h"
 #include "RelinkDocument.h"
 #include "RelinkTableBytes.h"
@@ -125,7 +126,7 @@ QString writeTable(const QString &path, std::span<const RelinkRecord> records)
     if (zlibtool::compressToContainer(encodeRelinkTable(records), container) != zlibtool::ToolError::None)
         return QCoreApplication::translate("Quillmoor", "The table could not be compressed.");
     const zlibtool::ToolFailure failure =
-        zlibtool::writeFileAtomically(std::filesystem::path(path.toStdU16String()), container);
+        zlibtool::writeFileAtomically(toNativePath(path), container);
     return failure.failed() ? QString::fromStdString(zlibtool::describe(failure)) : QString();
 }
 

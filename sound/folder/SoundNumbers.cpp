@@ -75,7 +75,7 @@ void SoundNumbers::list()
     }
     if (m_state != State::Listed)
         m_state = State::Listing;
-    const std::filesystem::path folder = sound::toNativePath(m_folder);
+    const std::filesystem::path folder = toNativePath(m_folder);
     m_workers.start([this, listing, folder] {
         if (m_listing != listing)
             return;
@@ -104,7 +104,7 @@ void SoundNumbers::listed(quint64 listing, std::vector<sound::SoundFileEntry> fi
     m_fileNames.clear();
     for (const sound::SoundFileEntry &file : files) {
         m_files.push_back(file.number);
-        m_fileNames.push_back(sound::fromNativePath(file.name));
+        m_fileNames.push_back(fromNativePath(file.name));
     }
     m_problem.clear();
     if (state == State::FolderMissing)

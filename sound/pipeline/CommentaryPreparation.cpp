@@ -3,7 +3,7 @@
 #include "SoundFileName.h"
 #include "SoundFileReader.h"
 #include "SoundFolder.h"
-#include "folder/NativePath.h"
+#include "NativePath.h"
 
 namespace quillmoor::sound {
 

@@ -3,6 +3,7 @@
 #include "CommandTexts.h"
 #include "InputBlocker.h"
 #include "MessageBoxes.h"
+#include "NativePath.h"
 #include "NumberText.h"
 #include "RecentFilesMenu.h"
 #include "RelinkDocument.h"
@@ -154,7 +155,7 @@ void FileCommands::openDropped(const QString &path, qsizetype others)
 
 void FileCommands::openChosenFile(const QString &P, const QString &T)
 {
-    if (!m_document.table().File_Exists(std::filesystem::path(P.toStdU16String()))) {
+    if (!m_document.table().File_Exists(toNativePath(P))) {
         tell(toQString(CommandTexts::NoSuchFile));
         return;
     }

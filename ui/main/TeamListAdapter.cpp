@@ -1,18 +1,10 @@
 #include "TeamListAdapter.h"
 
+#include "NativePath.h"
 #include "ProgramFolder.h"
 #include "RecordEditor.h"
 
 namespace quillmoor {
-
-namespace {
-
-std::filesystem::path toPath(const QString &path)
-{
-    return std::filesystem::path(path.toStdU16String());
-}
-
-} // namespace
 
 void TeamListAdapter::attach(const ProgramFolder &folder, RecordEditor &editor)
 {
@@ -22,12 +14,12 @@ void TeamListAdapter::attach(const ProgramFolder &folder, RecordEditor &editor)
 
 std::filesystem::path TeamListAdapter::appDir() const
 {
-    return m_folder ? toPath(m_folder->AppDir()) : std::filesystem::path();
+    return m_folder ? toNativePath(m_folder->AppDir()) : std::filesystem::path();
 }
 
 std::filesystem::path TeamListAdapter::teamListFile() const
 {
-    return m_folder ? toPath(m_folder->teamList()) : std::filesystem::path();
+    return m_folder ? toNativePath(m_folder->teamList()) : std::filesystem::path();
 }
 
 void TeamListAdapter::clearTeamList()

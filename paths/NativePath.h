@@ -5,10 +5,11 @@
 
 #include <filesystem>
 
-namespace quillmoor::sound {
+namespace quillmoor {
 
-// A path in the system's own encoding (wide on Windows), so that any name a
-// folder holds survives the way between Qt's text and the file system.
+// The one way between Qt's text for a path and the file system's own: the
+// system's encoding (wide on Windows), so that any name a folder holds
+// survives the way there and back.
 inline std::filesystem::path toNativePath(const QString &text)
 {
 #ifdef Q_OS_WIN
@@ -27,4 +28,4 @@ inline QString fromNativePath(const std::filesystem::path &path)
 #endif
 }
 
-} // namespace quillmoor::sound
+} // namespace quillmoor
