@@ -1,114 +1,22 @@
 #include "RelinkDocument.h"
 
 #include "DocumentTexts.h"
-#include "FileReplacement.h"
-#include "NumberText.h"
 #include "PatchPlan.h"
 #include "RecordAddCommand.h"
 #include "RecordEditCommand.h"
 #include "RecordsImportCommand.h"
-#include "ToolError.h"
-#include "ToolLimits.h"
-#include "UserFile.h"
-#include "WorkFileName.h"
-#include "WorkFolderCleaning.h"
-
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 
 namespace quillmoor {
 
-namespace {
-
-QString nativePath(const QString &path)
-{
-    return QDir::toNativeSeparators(path);
-}
-
-QString lines(std::initializer_list<QString> parts)
-{
-    QStringList list;
-    for (const QString &part : parts) {
-        if (!part.isEmpty())
-            list.append(part);
-    }
-    return list.join(QLatin1Char('\n'));
-}
-
-QString folderLine(const QString &path)
-{
-    return lines({toQString(DocumentTexts::FolderLine), nativePath(QFileInfo(path).absolutePath())});
-}
-
-std::filesystem::path toPath(const QString &path)
-{
-    return std::filesystem::path(path.toStdU16String());
-}
-
-QString fromPath(const std::filesystem::path &path)
-{
-    return QString::fromStdU16String(path.u16string());
-}
-
-// Writes the bytes of the user's file to the new file `target` (which must
-// not exist). A write that fails says why in the system's words, and nothing
-// is left behind.
-bool writeCopy(const std::vector<std::uint8_t> &bytes, const QString &target, QString &error)
-{
-    QFile output(target);
-    if (!output.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
-        error = output.errorString();
-        return false;
-    }
-    if (!writeAll(output, reinterpret_cast<const char *>(bytes.data()), qint64(bytes.size()), error)) {
-        output.close();
-        output.remove();
-        return false;
-    }
-    return true;
-}
-
-// Why the user's file could not be read: the system's words, or what the
-// path names when it is no file.
-QString readFailure(const std::error_code &reason)
-{
-    if (reason.category() == notAFileCategory())
-        return QString::fromStdString(reasonSentence(reason));
-    return QString::fromLocal8Bit(reason.message());
-}
-
-QByteArray encodedTable(const std::vector<RelinkRecord> &records)
-{
-    QByteArray bytes(qsizetype(relink::fileSizeFor(records.size())), Qt::Uninitialized);
-    relink::encodeTable(records, reinterpret_cast<std::uint8_t *>(bytes.data()));
-    return bytes;
-}
-
-} // namespace
-
 RelinkDocument::RelinkDocument(TeamListHost *host, const QString &appDir, QObject *parent)
-    : QObject(parent), m_table(host), m_folder(appDir), m_area(m_folder.workFolder())
+    : QObject(parent), m_table(host), m_store(appDir)
 {
-    WorkArea::removeAbandoned(m_folder.workFolder());
+    connect(&m_store, &RelinkFileStore::toolRunning, this, &RelinkDocument::toolRunning);
 }
 
 RelinkDocument::~RelinkDocument() = default;
-
-bool RelinkDocument::isInWorkFolder(const QString &P) const
-{
-    const QFileInfo chosen(P);
-    const QFileInfo work(m_folder.workFolder());
-    if (!work.isDir())
-        return false;
-    const QString folder = chosen.absoluteDir().canonicalPath();
-    const QString workPath = work.canonicalFilePath();
-    return folder == workPath || folder.startsWith(workPath + QLatin1Char('/'));
-}
 
 RelinkDocument::Result RelinkDocument::open(const QString &P, const QString &T)
 {
@@ -120,7 +28,7 @@ RelinkDocument::Result RelinkDocument::open(const QString &P, const QString &T)
     m_openedCount = 0;
     m_openedRecords.clear();
     emit opening();
-    Result result = loadChosenFile(P, T);
+    Result result = m_store.load(P, T, m_table);
     if (result.ok) {
         m_state = FileState::Loaded;
         m_openedCount = m_table.Count();
@@ -149,141 +57,16 @@ void RelinkDocument::openRecords(std::vector<RelinkRecord> records, const QStrin
     emit opened();
 }
 
-RelinkDocument::Result RelinkDocument::loadChosenFile(const QString &P, const QString &T)
-{
-    const QString W = m_folder.workFolder();
-    if (!QFileInfo(W).isDir())
-        return {false, lines({toQString(DocumentTexts::WorkFolderMissing), nativePath(W)})};
-    // Read through the one reader of users' files: a pipe, a device or a
-    // folder is refused before a byte is read, and the tool's bound counts
-    // what is read, not the size reported.
-    const UserFileRead source = readUserFile(toPath(P), zlibtool::MaxCompressedInputSize);
-    if (source.tooLarge) {
-        // The tool would refuse it after the whole file was copied.
-        return {false, lines({toQString(DocumentTexts::ExpandFailed),
-                              QStringLiteral("zlibtool: ")
-                                  + toQString(zlibtool::toolErrorText(zlibtool::ToolError::InputTooLarge))})};
-    }
-    if (source.error)
-        return {false, lines({toQString(DocumentTexts::CopyFailed), nativePath(P), readFailure(source.error)})};
-    QString areaError;
-    if (!m_area.ensure(areaError))
-        return {false, lines({toQString(DocumentTexts::CopyFailed), nativePath(P), areaError})};
-
-    const QString WC = m_area.path() + workCopyName(T);
-    if (QFileInfo::exists(WC) && !QFile::remove(WC))
-        return {false, lines({toQString(DocumentTexts::StaleOutputStays), nativePath(WC)})};
-    QString why;
-    if (!writeCopy(source.bytes, WC, why))
-        return {false, lines({toQString(DocumentTexts::CopyFailed), nativePath(P), why, folderLine(WC)})};
-
-    const CompressionTool::Result expanded =
-        runTool([&](const CompressionTool &tool) { return tool.expand(WC); });
-    if (!expanded.ok)
-        return {false, expanded.message};
-
-    if (!m_table.Wczytaj(toPath(expanded.outputPath))) {
-        return {false, lines({toQString(DocumentTexts::NotLoaded),
-                              toQString(describe(m_table.LastLoadError()))})};
-    }
-    if (m_table.Count() <= 0)
-        return {false, toQString(DocumentTexts::NoRecords)};
-    return {true, {}};
-}
-
-template <class Run>
-CompressionTool::Result RelinkDocument::runTool(Run run)
-{
-    struct Announcement
-    {
-        RelinkDocument &document;
-        explicit Announcement(RelinkDocument &d) : document(d) { emit document.toolRunning(true); }
-        ~Announcement() { emit document.toolRunning(false); }
-    } announcement(*this);
-    return run(CompressionTool(m_folder.tool(), m_toolTimeLimit));
-}
-
 RelinkDocument::Result RelinkDocument::save(const Confirm &confirm)
 {
-    if (m_state == FileState::Failed) {
-        // The table may still hold the records of the file opened before,
-        // or none: nothing of it may go over the file just chosen.
+    // After a failed Open the table may still hold the records of the file
+    // opened before, or none: nothing of it may go over the file just chosen.
+    if (m_state != FileState::Loaded)
         return {false, toQString(DocumentTexts::SaveError)};
-    }
-    const QString W = m_folder.workFolder();
-    if (m_state == FileState::Loaded && !QFileInfo(W).isDir()) {
-        return {false, lines({toQString(DocumentTexts::SaveError),
-                              toQString(DocumentTexts::WorkFolderMissing), nativePath(W)})};
-    }
-    if (m_state == FileState::Loaded) {
-        QString areaError;
-        if (!m_area.ensure(areaError))
-            return {false, lines({toQString(DocumentTexts::SaveError), areaError})};
-    }
-    errno = 0;
-    if (!m_table.Zapisz({})) {
-        const int reason = errno;
-        const QString L = fromPath(m_table.Path());
-        if (m_state == FileState::Loaded)
-            removeSaveLeftovers(L);
-        if (m_state != FileState::Loaded || reason == 0)
-            return {false, toQString(DocumentTexts::SaveError)};
-        return {false, lines({toQString(DocumentTexts::SaveError),
-                              QString::fromLocal8Bit(std::strerror(reason)), folderLine(L)})};
-    }
-    const QString L = fromPath(m_table.Path());
-    // Only an output that expands back to the table may go over the user's file.
-    const QByteArray expected = encodedTable(m_table.Records());
-    const CompressionTool::Result compressed = runTool(
-        [&](const CompressionTool &tool) { return tool.compressAndCheck(L, expected); });
-    if (!compressed.ok) {
-        removeSaveLeftovers(L);
-        return {false, compressed.message};
-    }
-
-    // The path must still name the file that was opened, unless it is gone.
-    const FileIdentity now = FileIdentity::of(m_sourcePath);
-    if (now.kind == FileIdentity::Kind::Other) {
-        removeSaveLeftovers(L);
-        return {false, lines({toQString(DocumentTexts::NotAPlainFile), nativePath(m_sourcePath)})};
-    }
-    if (now.kind == FileIdentity::Kind::PlainFile) {
-        const bool changed = !now.sameAs(m_openedFile);
-        if (changed && !confirm(toQString(DocumentTexts::ChangedOnDisk).arg(m_fileName))) {
-            removeSaveLeftovers(L);
-            return {false, {}, toQString(DocumentTexts::NotSaved).arg(m_fileName)};
-        }
-        if (now.links > 1
-            && !confirm(toQString(DocumentTexts::HardLinks).arg(m_fileName).arg(now.links - 1))) {
-            removeSaveLeftovers(L);
-            return {false, {}};
-        }
-    }
-
-    QString error;
-    if (!replaceFile(compressed.outputPath, m_sourcePath, error)) {
-        removeSaveLeftovers(L);
-        return {false, lines({toQString(DocumentTexts::ReplaceFailed), nativePath(m_sourcePath),
-                              error})};
-    }
-    m_openedFile = FileIdentity::of(m_sourcePath);
-    clearWork();
-    markSaved();
-    return {true, {}};
-}
-
-void RelinkDocument::removeSaveLeftovers(const QString &expanded) const
-{
-    const QString compressed = expanded + CompressionTool::CompressedSuffix;
-    for (const QString &path : {expanded, compressed, compressed + CompressionTool::ExpandedSuffix})
-        QFile::remove(path);
-    // The tool's temporary files, from a run that was stopped.
-    removeToolTemporaryFiles(m_area.path());
-}
-
-void RelinkDocument::clearWork()
-{
-    m_area.clear();
+    Result saved = m_store.save(m_table, m_sourcePath, m_fileName, m_openedFile, confirm);
+    if (saved.ok)
+        markSaved();
+    return saved;
 }
 
 bool RelinkDocument::editValues(std::int32_t row, std::int16_t Pole, std::int16_t FirstValue,

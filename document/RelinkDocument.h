@@ -1,10 +1,8 @@
 #pragma once
 
 #include "Baza.h"
-#include "CompressionTool.h"
 #include "FileIdentity.h"
-#include "ProgramFolder.h"
-#include "WorkArea.h"
+#include "RelinkFileStore.h"
 
 #include <QObject>
 #include <QString>
@@ -26,14 +24,11 @@ namespace quillmoor {
 struct PatchPlan;
 class TeamListHost;
 
-// The relink table the user has open, and what Open and Save do with files:
-// the work area, the tool's runs, the load, the check of the tool's output
-// and the all-at-once replacement of the user's file. Below the windows: it
-// shows nothing itself, and says what went wrong through its results.
-//
-// Every change to the table goes through it, as one step on its undo stack,
-// and it knows whether the table differs from the file as last opened or
-// saved.
+// The relink table the user has open: every change to it goes through here,
+// as one step on its undo stack, and it knows whether the table differs from
+// the file as last opened or saved. Open and Save hand the files to its
+// store (RelinkFileStore). Below the windows: it shows nothing itself, and
+// says what went wrong through its results.
 class RelinkDocument : public QObject
 {
     Q_OBJECT
@@ -46,25 +41,8 @@ public:
         Failed, // the last Open got past the file's existence and then failed
     };
 
-    // What became of a command: ok, or a message for the user (empty when
-    // there is nothing to say, as after a question answered with no).
-    struct Result
-    {
-        Result() = default;
-        Result(bool done, QString text, QString afterNo = {})
-            : ok(done), message(std::move(text)), notice(std::move(afterNo))
-        {
-        }
-
-        bool ok = false;
-        QString message;
-        // Said when there is no message: the changed-on-disk question was
-        // answered with no, so the user hears that the file was not saved.
-        QString notice;
-    };
-
-    // Asks the user a yes-or-no question; true for yes.
-    using Confirm = std::function<bool(const QString &question)>;
+    using Result = FileResult;
+    using Confirm = RelinkFileStore::Confirm;
 
     // `host`: the window's lists and new-ID box, for the team operations;
     // `appDir`: the program's folder (empty: the executable's).
@@ -75,7 +53,7 @@ public:
     const Baza &table() const { return m_table; }
     // For the team operations, which read and write the window's lists.
     Baza &table() { return m_table; }
-    const ProgramFolder &folder() const { return m_folder; }
+    const ProgramFolder &folder() const { return m_store.folder(); }
     QUndoStack &undoStack() { return m_undo; }
 
     FileState fileState() const { return m_state; }
@@ -86,11 +64,11 @@ public:
     bool isModified() const { return m_modified; }
 
     // How long one run of the compression tool may take; tests shorten it.
-    void setToolTimeLimit(std::chrono::milliseconds limit) { m_toolTimeLimit = limit; }
+    void setToolTimeLimit(std::chrono::milliseconds limit) { m_store.setToolTimeLimit(limit); }
 
     // Whether `P` lies in the work folder, where no user's file may live
     // (emptying the folder would delete it).
-    bool isInWorkFolder(const QString &P) const;
+    bool isInWorkFolder(const QString &P) const { return m_store.isInWorkFolder(P); }
 
     // Open of the chosen file `P` named `T` (which exists): from here the
     // file opened before is gone, whatever becomes of this one; opening()
@@ -107,9 +85,9 @@ public:
     Result save(const Confirm &confirm);
 
     // Empties the work folder and this document's work area.
-    void clearWork();
+    void clearWork() { m_store.clearWork(); }
     // This document's own folder for work files, ending in "/".
-    QString workAreaPath() const { return m_area.path(); }
+    QString workAreaPath() const { return m_store.workAreaPath(); }
 
     // A typing run that merges with no other edit: the edit is a step of
     // its own.
@@ -168,12 +146,6 @@ signals:
     void toolRunning(bool running);
 
 private:
-    Result loadChosenFile(const QString &P, const QString &T);
-    // Runs `run` on the tool, announcing the run.
-    template <class Run>
-    CompressionTool::Result runTool(Run run);
-    // Removes what a failed Save wrote, so that a retry finds room.
-    void removeSaveLeftovers(const QString &expanded) const;
     void markSaved();
     void noteChange(std::int32_t row, const RelinkRecord &before);
     // The last row leaves the table, or a row is appended.
@@ -182,14 +154,12 @@ private:
     void updateModified();
 
     Baza m_table;
-    ProgramFolder m_folder;
-    WorkArea m_area;
+    RelinkFileStore m_store;
     QUndoStack m_undo;
     FileState m_state = FileState::None;
     QString m_sourcePath;
     QString m_fileName;
     FileIdentity m_openedFile;
-    std::chrono::milliseconds m_toolTimeLimit = CompressionTool::DefaultTimeLimit;
 
     // Records as last saved, kept only for those changed since; and which
     // records now differ from that (added ones always do).
