@@ -4,7 +4,7 @@
 STAGE := build/quillmoor
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build test test-asan fuzz bench run translations windows-check windows-build package clean
+.PHONY: all deps build test test-asan fuzz bench run translations windows-check windows-build windows-package package clean
 
 all: build
 
@@ -53,9 +53,10 @@ run: build
 	@if [ -x $(STAGE)/quillmoor ]; then $(STAGE)/quillmoor; \
 	else echo "The editor is not built yet."; fi
 
-# Cross-compiles the Qt-free parts (core, compression tool) and the core
-# tests for Windows and runs them under Wine; then the tool's process tests
-# against zlibtool.exe through wine.
+# Cross-builds the whole project and its tests for Windows (as windows-build)
+# and runs the whole CTest suite under Wine, headless, leaving out only the
+# tests cmake/WindowsPendingTests.txt names with their reasons; then the
+# tool's process tests against zlibtool.exe through wine.
 windows-check: deps
 	sh cmake/windows-check.sh
 
@@ -65,6 +66,11 @@ windows-check: deps
 # under Wine with: ctest --test-dir build/windows-qt -j8 --timeout 120
 windows-build: deps
 	sh cmake/windows-qt.sh
+
+# The Windows packages, named with the version and win64, under build/: the
+# runnable folder as a portable .zip and its NSIS installer (.exe).
+windows-package: deps
+	sh cmake/windows-package.sh
 
 # The Debian package and a tarball of the runnable folder, from a release
 # build with Debian's hardening flags, then checked by the desktop-file,

@@ -10,6 +10,10 @@
 #   /usr/share/man/man1/, /usr/share/doc/     manual page, copyright, changelog
 # These go in the "desktop" component, which a plain `cmake --install`
 # leaves out, so the runnable folder of `make build` holds nothing new.
+if(QUILLMOOR_WITH_QT AND WIN32)
+    include(${CMAKE_CURRENT_LIST_DIR}/WindowsPackaging.cmake)
+    return()
+endif()
 if(NOT QUILLMOOR_WITH_QT OR NOT UNIX)
     return()
 endif()
