@@ -83,7 +83,7 @@ std::int16_t Baza::Dodaj_Nowy()
 
 std::int16_t Baza::appendRecord(std::int16_t id)
 {
-    if (!m_loaded || Count() == 0 || id <= 0)
+    if (!canAppend(id))
         return 0;
     RelinkRecord record;
     record.ID = id;

@@ -37,6 +37,8 @@ public:
     // for a typed ID. Returns `id`, or 0 (adding nothing) when the table is
     // empty or `id` does not lie in 1..32767.
     std::int16_t appendRecord(std::int16_t id);
+    // Whether appendRecord(id) would add a record.
+    bool canAppend(std::int16_t id) const { return m_loaded && Count() > 0 && id > 0; }
 
     // Removes the last record (the way back from an append). False, changing
     // nothing, when the table holds no more than one record.

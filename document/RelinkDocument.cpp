@@ -163,31 +163,33 @@ void RelinkDocument::putRecords(std::span<const std::pair<std::int32_t, RelinkRe
 
 void RelinkDocument::appendRecords(std::span<const RelinkRecord> records)
 {
-    if (records.empty())
-        return;
     const std::int32_t first = m_table.Count();
-    for (const RelinkRecord &record : records) {
-        if (m_table.appendRecord(record.ID) == 0)
-            break;
+    // The rows that will come, announced before they do.
+    const auto taken = std::find_if(records.begin(), records.end(),
+                                    [this](const RelinkRecord &record) { return !m_table.canAppend(record.ID); });
+    const auto count = std::int32_t(taken - records.begin());
+    if (count > 0)
+        emit recordsAboutToBeAppended(first, first + count - 1);
+    for (const RelinkRecord &record : records.first(std::size_t(count))) {
+        m_table.appendRecord(record.ID);
         m_table.setRecord(m_table.Count() - 1, record);
         noteArrival(m_table.Count() - 1);
     }
     updateModified();
-    if (m_table.Count() > first)
-        emit recordsAppended(first, m_table.Count() - 1);
+    if (count > 0)
+        emit recordsAppended(first, first + count - 1);
 }
 
 void RelinkDocument::dropLastRecords(std::int32_t count)
 {
     const std::int32_t last = m_table.Count() - 1;
-    std::int32_t dropped = 0;
-    for (; dropped < count; ++dropped) {
-        const std::int32_t row = m_table.Count() - 1;
-        if (row < 0)
-            break;
+    // The first record never leaves.
+    const std::int32_t dropped = std::clamp(count, 0, std::max(last, 0));
+    if (dropped > 0)
+        emit recordsAboutToBeRemoved(last - dropped + 1, last);
+    for (std::int32_t row = last; row > last - dropped; --row) {
         const RelinkRecord leaving = m_table.Records().back();
-        if (!m_table.removeLastRecord())
-            break;
+        m_table.removeLastRecord();
         noteDeparture(row, leaving);
     }
     updateModified();
@@ -200,7 +202,8 @@ void RelinkDocument::putRecord(std::int32_t row, const RelinkRecord &record)
     const RelinkRecord before = m_table.Records().at(std::size_t(row));
     m_table.setRecord(row, record);
     noteChange(row, before);
-    emit recordChanged(row);
+    emit recordsChanged(row, row);
+    emit stepOnRecord(row);
 }
 
 void RelinkDocument::changeValues(std::int32_t row, const RelinkRecord &values)
@@ -208,29 +211,26 @@ void RelinkDocument::changeValues(std::int32_t row, const RelinkRecord &values)
     const RelinkRecord before = m_table.Records().at(std::size_t(row));
     m_table.Zmien_Dane(row, values.Pole, values.FirstValue, values.TwoValue);
     noteChange(row, before);
-    emit recordChanged(row);
+    emit recordsChanged(row, row);
+    emit stepOnRecord(row);
 }
 
 void RelinkDocument::appendRecord(std::int16_t id)
 {
+    if (!m_table.canAppend(id))
+        return;
+    const std::int32_t row = m_table.Count();
+    emit recordsAboutToBeAppended(row, row);
     m_table.appendRecord(id);
-    const std::int32_t row = m_table.Count() - 1;
     noteArrival(row);
     updateModified();
-    emit recordAppended(row);
+    emit recordsAppended(row, row);
+    emit stepOnRecord(row);
 }
 
 void RelinkDocument::dropLastRecord()
 {
-    const std::int32_t row = m_table.Count() - 1;
-    if (row < 0)
-        return;
-    const RelinkRecord leaving = m_table.Records().back();
-    if (!m_table.removeLastRecord())
-        return;
-    noteDeparture(row, leaving);
-    updateModified();
-    emit recordRemoved(row);
+    dropLastRecords(1);
 }
 
 void RelinkDocument::markSaved()

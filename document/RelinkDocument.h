@@ -131,16 +131,18 @@ signals:
     void opening();
     // Open has ended, whatever its result: the table holds what it loaded.
     void opened();
-    // A record's values changed (by an edit, an undo or a redo).
-    void recordChanged(int row);
-    // A record was appended, or the last one removed.
-    void recordAppended(int row);
-    void recordRemoved(int row);
-    // Records first..last changed, were appended or removed in one step
-    // (an import, its undo or redo).
+    // Records first..last hold other values now (one record: first ==
+    // last), by an edit, an import, an undo or a redo.
     void recordsChanged(int first, int last);
+    // Rows first..last are about to be appended at the end, and then are;
+    // the same for rows leaving the end.
+    void recordsAboutToBeAppended(int first, int last);
     void recordsAppended(int first, int last);
+    void recordsAboutToBeRemoved(int first, int last);
     void recordsRemoved(int first, int last);
+    // A step about one record (a value edit, an add) was done, undone or
+    // redone, and that record is in the table: it is the one to show.
+    void stepOnRecord(int row);
     void modifiedChanged(bool modified);
     // The compression tool starts or ends a run.
     void toolRunning(bool running);

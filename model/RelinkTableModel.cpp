@@ -9,6 +9,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 
 namespace quillmoor {
 
@@ -80,11 +81,10 @@ RelinkTableModel::RelinkTableModel(RelinkDocument &document, QObject *parent)
 {
     connect(&document, &RelinkDocument::opening, this, &RelinkTableModel::reset);
     connect(&document, &RelinkDocument::opened, this, &RelinkTableModel::reset);
-    connect(&document, &RelinkDocument::recordChanged, this, [this](int row) { rowsChanged(row, row); });
-    connect(&document, &RelinkDocument::recordAppended, this, [this](int row) { rowsAppended(row, row); });
-    connect(&document, &RelinkDocument::recordRemoved, this, [this](int row) { rowsRemoved(row, row); });
     connect(&document, &RelinkDocument::recordsChanged, this, &RelinkTableModel::rowsChanged);
+    connect(&document, &RelinkDocument::recordsAboutToBeAppended, this, &RelinkTableModel::rowsToBeAppended);
     connect(&document, &RelinkDocument::recordsAppended, this, &RelinkTableModel::rowsAppended);
+    connect(&document, &RelinkDocument::recordsAboutToBeRemoved, this, &RelinkTableModel::rowsToBeRemoved);
     connect(&document, &RelinkDocument::recordsRemoved, this, &RelinkTableModel::rowsRemoved);
     reset();
 }
@@ -124,8 +124,7 @@ QVariant RelinkTableModel::data(const QModelIndex &index, int role) const
 {
     const std::vector<RelinkRecord> &records = m_document.table().Records();
     const int row = index.row();
-    // A removed row is gone from the table before its removal is announced.
-    if (!index.isValid() || row >= m_rows || std::size_t(row) >= records.size())
+    if (!index.isValid() || row >= m_rows)
         return {};
     const RelinkRecord &r = records[std::size_t(row)];
     const int column = index.column();
@@ -254,21 +253,33 @@ void RelinkTableModel::rowsChanged(int first, int last)
     marksChanged();
 }
 
-void RelinkTableModel::rowsAppended(int first, int last)
+void RelinkTableModel::rowsToBeAppended(int first, int last)
 {
-    if (first != m_rows || last < first)
+    m_changingRows = first == m_rows && last >= first;
+    if (m_changingRows)
+        beginInsertRows({}, first, last);
+}
+
+void RelinkTableModel::rowsAppended(int, int last)
+{
+    if (!std::exchange(m_changingRows, false))
         return;
-    beginInsertRows({}, first, last);
     m_rows = last + 1;
     endInsertRows();
     marksChanged();
 }
 
-void RelinkTableModel::rowsRemoved(int first, int last)
+void RelinkTableModel::rowsToBeRemoved(int first, int last)
 {
-    if (last != m_rows - 1 || first > last || first < 0)
+    m_changingRows = last == m_rows - 1 && first <= last && first >= 0;
+    if (m_changingRows)
+        beginRemoveRows({}, first, last);
+}
+
+void RelinkTableModel::rowsRemoved(int first, int)
+{
+    if (!std::exchange(m_changingRows, false))
         return;
-    beginRemoveRows({}, first, last);
     m_rows = first;
     endRemoveRows();
     marksChanged();

@@ -74,7 +74,10 @@ public:
 private:
     void reset();
     void rowsChanged(int first, int last);
+    // Rows are announced before the table changes and after.
+    void rowsToBeAppended(int first, int last);
     void rowsAppended(int first, int last);
+    void rowsToBeRemoved(int first, int last);
     void rowsRemoved(int first, int last);
     // The marks of every row may differ after any change.
     void marksChanged();
@@ -84,6 +87,8 @@ private:
     // The rows on show: the table's records while a file is loaded. Kept
     // apart from the table, which changes before it is announced.
     int m_rows = 0;
+    // Between an announcement of rows and their arrival or departure.
+    bool m_changingRows = false;
     mutable RecordMarks m_marks;
 };
 

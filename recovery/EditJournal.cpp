@@ -48,8 +48,6 @@ EditJournal::EditJournal(RelinkDocument &document, const QString &folder)
             rebase();
         }
     });
-    connect(&document, &RelinkDocument::recordChanged, this, [this](int row) { touched(row, row); });
-    connect(&document, &RelinkDocument::recordAppended, this, [this](int row) { touched(row, row); });
     connect(&document, &RelinkDocument::recordsChanged, this, &EditJournal::touched);
     connect(&document, &RelinkDocument::recordsAppended, this, &EditJournal::touched);
     connect(&document.undoStack(), &QUndoStack::indexChanged, this, &EditJournal::stepTaken);

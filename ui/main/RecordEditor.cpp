@@ -42,13 +42,10 @@ RecordEditor::RecordEditor(RelinkDocument &document, const Controls &controls, Q
     for (QLineEdit *box : m_controls.values)
         box->installEventFilter(this);
     connect(&document, &RelinkDocument::opening, this, &RecordEditor::clearValueBoxes);
-    connect(&document, &RelinkDocument::recordChanged, this, &RecordEditor::recordChanged);
-    // The ID list has the new entry already (the model heard first).
-    connect(&document, &RelinkDocument::recordAppended, this,
-            [this](int row) { m_controls.ids->setListIndex(row); });
-    connect(&document, &RelinkDocument::recordRemoved, this, &RecordEditor::recordRemoved);
     connect(&document, &RelinkDocument::recordsChanged, this, &RecordEditor::recordsChanged);
     connect(&document, &RelinkDocument::recordsRemoved, this, &RecordEditor::recordsRemoved);
+    // The ID list has an added record's entry already (the model heard first).
+    connect(&document, &RelinkDocument::stepOnRecord, this, &RecordEditor::stepOnRecord);
 }
 
 bool RecordEditor::eventFilter(QObject *watched, QEvent *event)
@@ -245,22 +242,21 @@ std::u16string RecordEditor::newIdText() const
     return m_controls.newId->text().toStdU16String();
 }
 
-void RecordEditor::recordChanged(int row)
+void RecordEditor::stepOnRecord(int row)
 {
-    if (m_writing)
+    // An undo or redo: the record it changed is shown, as a click shows it
+    // (the record on show was shown again as it changed).
+    if (m_writing || (m_recordShown && row == m_currentIndex))
         return;
-    // An undo or redo: the record it changed is shown, as a click shows it.
     m_controls.ids->setListIndex(row);
-}
-
-void RecordEditor::recordRemoved(int row)
-{
-    recordsRemoved(row, row);
 }
 
 void RecordEditor::recordsChanged(int first, int last)
 {
-    // The values on show are the record's again.
+    // The values on show are the record's again, unless they are the ones
+    // being typed.
+    if (m_writing)
+        return;
     if (m_recordShown && m_currentIndex >= first && m_currentIndex <= last)
         m_controls.ids->setListIndex(m_currentIndex);
 }

@@ -87,8 +87,7 @@ protected:
 
 private:
     // What the document says changed.
-    void recordChanged(int row);
-    void recordRemoved(int row);
+    void stepOnRecord(int row);
     void recordsChanged(int first, int last);
     void recordsRemoved(int first, int last);
 

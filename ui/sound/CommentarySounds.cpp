@@ -44,9 +44,6 @@ CommentarySounds::CommentarySounds(RelinkDocument &document, QWidget *window, Co
         m_folder->setRelinkFile({});
     });
     connect(&m_document, &RelinkDocument::opened, this, &CommentarySounds::opened);
-    connect(&m_document, &RelinkDocument::recordChanged, this, &CommentarySounds::recordsChanged);
-    connect(&m_document, &RelinkDocument::recordAppended, this, &CommentarySounds::recordsChanged);
-    connect(&m_document, &RelinkDocument::recordRemoved, this, &CommentarySounds::recordsChanged);
     connect(&m_document, &RelinkDocument::recordsChanged, this, &CommentarySounds::recordsChanged);
     connect(&m_document, &RelinkDocument::recordsAppended, this, &CommentarySounds::recordsChanged);
     connect(&m_document, &RelinkDocument::recordsRemoved, this, &CommentarySounds::recordsChanged);
