@@ -1,5 +1,7 @@
 #include "AtomicFileOutput.h"
 
+#include "FileKeeping.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -57,27 +59,6 @@ int writeAll(int fd, std::span<const std::uint8_t> bytes)
     return 0;
 }
 
-// Gives the new file the old one's mode, owner and group. Setting the owner
-// is allowed to fail (another user's file, not as root); the owner goes
-// first, since a change of owner clears the set-ID bits.
-int copyMode(int fd, const std::filesystem::path &from)
-{
-#ifdef _WIN32
-    (void)fd;
-    (void)from;
-    return 0;
-#else
-    struct stat status{};
-    if (::stat(from.c_str(), &status) != 0)
-        return errno == ENOENT ? 0 : errno;
-    if (::fchown(fd, status.st_uid, status.st_gid) != 0) {
-        // Keep at least the group where that is allowed.
-        (void)!::fchown(fd, static_cast<uid_t>(-1), status.st_gid);
-    }
-    return ::fchmod(fd, status.st_mode & 07777) == 0 ? 0 : errno;
-#endif
-}
-
 int syncFile(int fd)
 {
 #ifdef _WIN32
@@ -93,25 +74,6 @@ int closeFile(int fd)
     return _close(fd) == 0 ? 0 : errno;
 #else
     return ::close(fd) == 0 ? 0 : errno;
-#endif
-}
-
-// The rename is in the folder's entries: until they reach the disk, a
-// power cut may bring back the old name. NTFS puts a rename in its journal
-// itself.
-int syncFolderOf(const std::filesystem::path &target)
-{
-#ifdef _WIN32
-    (void)target;
-    return 0;
-#else
-    const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return errno;
-    const int failure = ::fsync(fd) == 0 ? 0 : errno;
-    ::close(fd);
-    return failure;
 #endif
 }
 
@@ -172,7 +134,7 @@ ToolFailure writeFileAtomically(const std::filesystem::path &target, std::span<c
 
     int failure = writeAll(fd, bytes);
     if (failure == 0 && options.keepMode)
-        failure = copyMode(fd, target);
+        failure = keepModeAndOwner(fd, target);
     if (failure == 0 && options.sync)
         failure = syncFile(fd);
     const int closed = closeFile(fd);
