@@ -1,5 +1,6 @@
 #include "NumberText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -71,6 +72,15 @@ double roundHalfEven(double value)
     if (std::fabs(value - std::trunc(value)) == 0.5)
         return 2.0 * std::round(value / 2.0);
     return std::round(value);
+}
+
+std::optional<std::int16_t> plainTextToInt16(std::u16string_view text)
+{
+    const std::size_t digitsFrom = !text.empty() && text.front() == u'-' ? 1 : 0;
+    if (text.size() <= digitsFrom || !std::all_of(text.begin() + std::ptrdiff_t(digitsFrom), text.end(), isDigit))
+        return std::nullopt;
+    // A whole number and nothing around it: the rule gives its value as it is.
+    return textToInt16(text);
 }
 
 std::optional<std::int16_t> roundToInt16(double value)

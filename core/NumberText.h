@@ -28,6 +28,11 @@ std::optional<std::int16_t> roundToInt16(double value);
 // parseNumber then roundToInt16; nullopt when either refuses.
 std::optional<std::int16_t> textToInt16(std::u16string_view text);
 
+// The same rule held to plain whole numbers, as the value boxes take them:
+// digits with an optional leading minus, nothing else (no blanks, no plus,
+// no fraction), within -32768..32767. Leading zeros are allowed.
+std::optional<std::int16_t> plainTextToInt16(std::u16string_view text);
+
 // Decimal text of a 16-bit value: digits, a minus sign only when negative.
 std::u16string int16ToText(std::int16_t value);
 

@@ -7,9 +7,8 @@
 
 namespace quillmoor {
 
-// The value boxes' rule for a typed 16-bit number: digits with an optional
-// leading minus, within -32768..32767, nothing else (no blanks, no plus,
-// no fraction). Leading zeros are allowed.
+// The value boxes' rule for a typed 16-bit number (plainTextToInt16) on Qt's
+// text.
 std::optional<std::int16_t> int16FromText(const QString &text);
 
 } // namespace quillmoor

@@ -34,6 +34,24 @@ TEST(NumberText, ConvertsOnlyNumbersWithinSixteenBits)
     }
 }
 
+// The value boxes' plain form of the rule: no blanks, sign or fraction
+// around the digits, but any number of leading zeros.
+TEST(NumberText, PlainWholeNumbersOnlyForTheValueBoxes)
+{
+    const struct { const char16_t *text; std::optional<std::int16_t> value; } cases[] = {
+        {u"0", 0}, {u"1510", 1510}, {u"-4", -4}, {u"007", 7}, {u"-0", 0},
+        {u"32767", 32767}, {u"-32768", -32768}, {u"000000000000000000000000032767", 32767},
+        {u"32768", std::nullopt}, {u"-32769", std::nullopt}, {u"99999999999999999999", std::nullopt},
+        {u"+12", std::nullopt}, {u" 33", std::nullopt}, {u"33 ", std::nullopt}, {u"2.5", std::nullopt},
+        {u"1.", std::nullopt}, {u"", std::nullopt}, {u"-", std::nullopt}, {u"--1", std::nullopt},
+        {u"1-", std::nullopt}, {u"\u0661", std::nullopt},
+    };
+    for (const auto &c : cases) {
+        const std::u16string text = c.text;
+        EXPECT_EQ(plainTextToInt16(text), c.value) << std::string(text.begin(), text.end());
+    }
+}
+
 TEST(NumberText, WritesDecimalText)
 {
     EXPECT_EQ(int16ToText(0), u"0");
