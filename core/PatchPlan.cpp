@@ -46,6 +46,15 @@ std::string_view plannedFieldName(PlannedField field)
     return {};
 }
 
+std::int16_t RelinkRecord::*plannedMember(PlannedField field)
+{
+    for (const PlannedFieldEntry &entry : PlannedFields) {
+        if (entry.field == field)
+            return entry.member;
+    }
+    return &RelinkRecord::Pole;
+}
+
 std::size_t PatchPlan::changedRecords() const
 {
     std::size_t count = 0;

@@ -28,6 +28,8 @@ enum class PlannedField { Status, FirstSound, SecondNameSound, OtherSoundsId };
 
 // The field's name, as the CSV columns name them.
 std::string_view plannedFieldName(PlannedField field);
+// The record's member that holds the field.
+std::int16_t RelinkRecord::*plannedMember(PlannedField field);
 
 struct FieldChange
 {

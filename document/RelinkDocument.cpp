@@ -111,21 +111,7 @@ bool RelinkDocument::applyPlan(const PatchPlan &plan)
             before.emplace_back(row, m_table.Records().at(change.position));
             after.push_back(before.back());
         }
-        RelinkRecord &record = after.back().second;
-        switch (change.field) {
-        case PlannedField::Status:
-            record.Pole = change.newValue;
-            break;
-        case PlannedField::FirstSound:
-            record.FirstValue = change.newValue;
-            break;
-        case PlannedField::SecondNameSound:
-            record.TwoValue = change.newValue;
-            break;
-        case PlannedField::OtherSoundsId:
-            record.ThreeValue = change.newValue;
-            break;
-        }
+        after.back().second.*plannedMember(change.field) = change.newValue;
     }
     m_undo.push(new RecordsImportCommand(*this, std::move(before), std::move(after), plan.added));
     return true;

@@ -42,13 +42,21 @@ constexpr std::array<NumberColumn, 16> NumberColumns{{
     {RelinkTableModel::Pole12, nullptr, &RelinkRecord::Pole12},
 }};
 
-std::optional<std::int32_t> numberOf(const RelinkRecord &record, int column)
+const NumberColumn *numberColumn(int column)
 {
     for (const NumberColumn &entry : NumberColumns) {
         if (entry.column == column)
-            return entry.field16 ? std::int32_t(record.*entry.field16) : record.*entry.field32;
+            return &entry;
     }
-    return std::nullopt;
+    return nullptr;
+}
+
+std::optional<std::int32_t> numberOf(const RelinkRecord &record, int column)
+{
+    const NumberColumn *entry = numberColumn(column);
+    if (!entry)
+        return std::nullopt;
+    return entry->field16 ? std::int32_t(record.*entry->field16) : record.*entry->field32;
 }
 
 static_assert(TableTexts::ColumnTitles.size() == RelinkTableModel::ColumnCount);
@@ -228,12 +236,7 @@ bool RelinkTableModel::setData(const QModelIndex &index, const QVariant &value, 
     if (!number)
         return false;
     RelinkRecord edited = record(index.row());
-    if (index.column() == Status)
-        edited.Pole = *number;
-    else if (index.column() == FirstSound)
-        edited.FirstValue = *number;
-    else
-        edited.TwoValue = *number;
+    edited.*numberColumn(index.column())->field16 = *number;
     return m_document.editValues(index.row(), edited.Pole, edited.FirstValue, edited.TwoValue);
 }
 
