@@ -1,7 +1,9 @@
 // Two editors of one install saving files of the same name from two folders
 // at the same moment, round after round: each file must always hold exactly
 // its own editor's table.
-#include "DocumentTestFolder.h"
+#include "QtPrinting.h"
+#include "ScriptedConfirm.h"
+#include "TestProgramFolder.h"
 
 #include <QProcess>
 
@@ -38,7 +40,7 @@ QString lineFrom(QProcess &child)
 
 TEST(ConcurrentSave, SameNamedFilesFromTwoEditorsStayExact)
 {
-    DocumentTestFolder folder;
+    TestProgramFolder folder;
     ASSERT_TRUE(folder.isValid());
     struct Editor
     {

@@ -23,7 +23,7 @@ namespace {
 // work folder; the file is sparse, so the test itself writes almost nothing.
 TEST(OpenLimits, AFilePastTheToolsLimitIsRefusedBeforeAnyCopy)
 {
-    DocumentTestFolder folder;
+    TestProgramFolder folder;
     ASSERT_TRUE(folder.isValid());
     const QString huge = folder.userFile(QStringLiteral("huge.bin"));
     {
@@ -72,7 +72,11 @@ TEST(OpenLimits, ALongNameOpensAndSaves)
         EXPECT_EQ(work[1], copy + QStringLiteral(".unzlib"));
         EXPECT_TRUE(copy.endsWith(QStringLiteral(".bin")));
         EXPECT_TRUE(c.name.startsWith(copy.chopped(4))) << "not whole characters of the name";
-        EXPECT_LE(copy.toUtf8().size(), MaxWorkCopyNameUnits);
+#ifdef Q_OS_WIN
+        EXPECT_LE(copy.size(), MaxWorkCopyNameUnits) << "in UTF-16 units, as Windows counts";
+#else
+        EXPECT_LE(copy.toUtf8().size(), MaxWorkCopyNameUnits) << "in UTF-8 bytes, as Linux counts";
+#endif
 
         ASSERT_TRUE(table.edit());
         const RelinkDocument::Result saved = table.document.save(answerNo);
@@ -127,7 +131,7 @@ TEST(OpenLimits, AFullDiskSaysSoAndLeavesNothingHalfWritten)
         const SmallDisk disk(root.path());
         if (!disk.mounted())
             GTEST_SKIP() << "No small disk could be mounted here: " << std::strerror(errno);
-        DocumentTestFolder folder(root.path());
+        TestProgramFolder folder(InFolder{root.path()});
         const QString first = folder.makeUserFile(QStringLiteral("first.bin"));
         const QString file = folder.makeUserFile(QStringLiteral("relink.bin"));
         ASSERT_FALSE(first.isEmpty() || file.isEmpty());
@@ -168,7 +172,7 @@ TEST(OpenLimits, AFullDiskAtTheFirstOpenSaysSo)
     const SmallDisk disk(root.path());
     if (!disk.mounted())
         GTEST_SKIP() << "No small disk could be mounted here: " << std::strerror(errno);
-    DocumentTestFolder folder(root.path());
+    TestProgramFolder folder(InFolder{root.path()});
     const QString file = folder.makeUserFile(QStringLiteral("relink.bin"));
     ASSERT_FALSE(file.isEmpty());
     ASSERT_TRUE(disk.fill());
@@ -190,7 +194,7 @@ class OpenRefuses : public ::testing::TestWithParam<NonRegularInput>
 
 TEST_P(OpenRefuses, WhatIsNoFileSayingWhatItIs)
 {
-    DocumentTestFolder folder;
+    TestProgramFolder folder;
     ASSERT_TRUE(folder.isValid());
     const std::filesystem::path path = GetParam().make(folder.userFolder().toStdString());
     if (path.empty())

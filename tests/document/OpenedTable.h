@@ -1,6 +1,8 @@
 #pragma once
 
-#include "DocumentTestFolder.h"
+#include "QtPrinting.h"
+#include "ScriptedConfirm.h"
+#include "TestProgramFolder.h"
 #include "RelinkDocument.h"
 
 namespace quillmoor::test {
@@ -23,7 +25,7 @@ struct OpenedTable
     // `host`: the window's lists and new-ID box, for adding records.
     explicit OpenedTable(const QString &name = QStringLiteral("relink.bin"),
                          const QString &root = {}, TeamListHost *host = nullptr)
-        : folder(root), name(name), path(folder.makeUserFile(name)),
+        : folder(InFolder{root}), name(name), path(folder.makeUserFile(name)),
           document(host, folder.appDir())
     {
         opened = document.open(path, name);
@@ -47,7 +49,7 @@ struct OpenedTable
     // successful Save.
     QStringList workCopyOnly() const { return {name}; }
 
-    DocumentTestFolder folder;
+    TestProgramFolder folder;
     QString name;
     QString path;
     RelinkDocument document;

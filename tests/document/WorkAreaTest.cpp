@@ -24,7 +24,7 @@ std::vector<RelinkRecord> otherRecords()
 // Same names in two folders, open at once in one program folder.
 TEST(WorkArea, TwoDocumentsKeepTheirWorkFilesApart)
 {
-    DocumentTestFolder folder;
+    TestProgramFolder folder;
     ASSERT_TRUE(folder.isValid());
     ASSERT_TRUE(QDir(folder.userFolder()).mkpath(QStringLiteral("A")));
     ASSERT_TRUE(QDir(folder.userFolder()).mkpath(QStringLiteral("B")));
@@ -107,7 +107,7 @@ bool makeFolderWithFile(const QString &folder)
 // What a start clears in the work folder and what it leaves.
 TEST(WorkArea, AStartRemovesOnlyAbandonedAreasAndTheToolsLeftovers)
 {
-    DocumentTestFolder folder;
+    TestProgramFolder folder;
     ASSERT_TRUE(folder.isValid());
     const QString work = folder.workFolder();
     AreaHolder live(work);
@@ -154,7 +154,7 @@ TEST(WorkArea, AStartRemovesOnlyAbandonedAreasAndTheToolsLeftovers)
 // lock the system holds as well: a start leaves that area alone.
 TEST(WorkArea, AnAreaLockedByQLockFileIsLeftAlone)
 {
-    DocumentTestFolder folder;
+    TestProgramFolder folder;
     ASSERT_TRUE(folder.isValid());
     const QString area = folder.workFolder() + QStringLiteral("window-1-1");
     ASSERT_TRUE(makeFolderWithFile(area));
@@ -172,7 +172,7 @@ TEST(WorkArea, AnAreaLockedByQLockFileIsLeftAlone)
 // process's number must not keep this run from opening files.
 TEST(WorkArea, AnAreaLeftUnderTheSameProcessNumberIsNoObstacle)
 {
-    DocumentTestFolder folder;
+    TestProgramFolder folder;
     ASSERT_TRUE(folder.isValid());
     // The next area's name, as areas are named now: the one after this one's.
     const QString probe = QDir::cleanPath(quillmoor::WorkArea(folder.workFolder()).path());

@@ -45,7 +45,7 @@ struct Window
 
 } // namespace
 
-class IdListModelTest : public QObject
+class IdListViewTest : public QObject
 {
     Q_OBJECT
 
@@ -210,5 +210,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(IdListModelTest)
-#include "IdListModelTest.moc"
+QTEST_MAIN(IdListViewTest)
+#include "IdListViewTest.moc"

@@ -1,21 +1,15 @@
 #pragma once
 
-#ifndef QUILLMOOR_EXE_SUFFIX
-#ifdef _WIN32
-#define QUILLMOOR_EXE_SUFFIX ".exe"
-#else
-#define QUILLMOOR_EXE_SUFFIX ""
-#endif
-#endif
-
-// Fakes for the platform services and a throw-away program folder, for the
-// main window's tests. The compression tool in the folder is the real one.
+// Fakes for the platform services and the window's lists as the user sees
+// them, for the tests of the main window; its program folder is a
+// TestProgramFolder, with the real compression tool.
 
 #include "FileChooser.h"
 #include "MessageBoxes.h"
 #include "RelinkFormat.h"
 #include "RelinkTestFiles.h"
 #include "ShellOpen.h"
+#include "TestProgramFolder.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -156,107 +150,5 @@ inline std::vector<RelinkRecord> decodeTable(const QByteArray &bytes)
         records.push_back(relink::decodeRecord(data + at));
     return records;
 }
-
-// A program folder: the real tool in zlib/, the work folder zlib/temp/, a
-// team list in cfg/Teams.cfg (Windows-1250, CR LF), and a folder with
-// spaces in its name for the user's files.
-class TestProgramFolder
-{
-public:
-    explicit TestProgramFolder(const QByteArray &teamsCfg = defaultTeams())
-    {
-        QDir root(m_root.path());
-        root.mkpath(QStringLiteral("zlib/temp"));
-        root.mkpath(QStringLiteral("cfg"));
-        root.mkpath(QStringLiteral("user files"));
-        root.mkpath(QStringLiteral("scratch"));
-        QFile::copy(QStringLiteral(QUILLMOOR_ZLIBTOOL), tool());
-        writeAll(root.filePath(QStringLiteral("cfg/Teams.cfg")), teamsCfg);
-    }
-
-    static QByteArray defaultTeams()
-    {
-        return "AUSTRIA\r\nENGLAND\r\nARGENTINA\r\nARSENAL FC\r\nSPORTING GIJON\r\nSPORTING\r\n"
-               "UNLISTED TEAM\r\n";
-    }
-
-    bool isValid() const { return m_root.isValid() && QFile::exists(tool()); }
-    QString appDir() const { return m_root.path() + QLatin1Char('/'); }
-    QString workFolder() const { return appDir() + QStringLiteral("zlib/temp/"); }
-    QString tool() const { return appDir() + QStringLiteral("zlib/zlibtool" QUILLMOOR_EXE_SUFFIX); }
-    QString userFile(const QString &name) const { return appDir() + QStringLiteral("user files/") + name; }
-
-    // Writes the compressed form of `records` as the user's file `name`;
-    // returns its path, or empty when the tool failed.
-    QString makeUserFile(const QString &name, const std::vector<RelinkRecord> &records) const
-    {
-        return makeCompressed(name, relinkTable(records));
-    }
-
-    QString makeCompressed(const QString &name, const QByteArray &expanded) const
-    {
-        const QString plain = appDir() + QStringLiteral("scratch/") + name;
-        if (!writeAll(plain, expanded) || !runTool({plain}))
-            return {};
-        const QString target = userFile(name);
-        QFile::remove(target);
-        return QFile::rename(plain + QStringLiteral(".zlib"), target) ? target : QString();
-    }
-
-    // The expanded bytes of a compressed file, by the real tool.
-    QByteArray expand(const QString &compressed) const
-    {
-        const QString copy = appDir() + QStringLiteral("scratch/expanded-copy");
-        QFile::remove(copy);
-        QFile::remove(copy + QStringLiteral(".unzlib"));
-        if (!QFile::copy(compressed, copy) || !runTool({copy, QStringLiteral("-d")}))
-            return {};
-        return readAll(copy + QStringLiteral(".unzlib"));
-    }
-
-    // Puts a shell script in place of the tool.
-    bool replaceTool(const QByteArray &script) const
-    {
-        QFile::remove(tool());
-        return writeAll(tool(), "#!/bin/sh\n" + script)
-            && QFile::setPermissions(tool(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                 | QFileDevice::ExeOwner);
-    }
-
-    // The files of the work folder and of the windows' work areas in it
-    // (their locks aside), by name.
-    QStringList workFiles() const
-    {
-        QStringList names = QDir(workFolder()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-        for (const QString &area : workAreas()) {
-            for (const QString &name : QDir(area).entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
-                if (name != QLatin1String(".lock"))
-                    names.append(name);
-            }
-        }
-        names.sort();
-        return names;
-    }
-
-    // The windows' own folders in the work folder, each ending in "/".
-    QStringList workAreas() const
-    {
-        QStringList areas;
-        for (const QString &name :
-             QDir(workFolder()).entryList({QStringLiteral("window-*")}, QDir::Dirs, QDir::Name))
-            areas.append(workFolder() + name + QLatin1Char('/'));
-        return areas;
-    }
-
-    // The one window's work area; empty before it has opened a file.
-    QString workArea() const
-    {
-        const QStringList areas = workAreas();
-        return areas.size() == 1 ? areas.constFirst() : QString();
-    }
-
-private:
-    QTemporaryDir m_root;
-};
 
 } // namespace quillmoor::test

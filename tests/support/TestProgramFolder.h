@@ -8,8 +8,9 @@
 #endif
 #endif
 
-// A throw-away program folder for the document's tests: the real compression
-// tool linked in as zlib/zlibtool, the work folder zlib/temp/, and folders
+// A throw-away program folder as installed: the real compression tool in
+// zlib/ (QUILLMOOR_ZLIBTOOL), the work folder zlib/temp/, a team list in
+// cfg/Teams.cfg (Windows-1250, CR LF), and a folder with a space in its name
 // for the user's files. Helpers build and read compressed tables with the
 // real tool, so that what Save wrote is judged by the tool's own expansion.
 
@@ -24,31 +25,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include <deque>
-#include <ostream>
 #include <vector>
-
-// Qt's strings and bytes as the tests' failure messages show them.
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
-inline void PrintTo(const QStringList &texts, std::ostream *out)
-{
-    *out << '{';
-    for (qsizetype i = 0; i < texts.size(); ++i) {
-        *out << (i == 0 ? "" : ", ");
-        PrintTo(texts[i], out);
-    }
-    *out << '}';
-}
-
-inline void PrintTo(const QByteArray &bytes, std::ostream *out)
-{
-    *out << bytes.size() << " bytes: " << bytes.left(48).toHex(' ').toStdString()
-         << (bytes.size() > 48 ? " ..." : "");
-}
 
 namespace quillmoor::test {
 
@@ -60,24 +37,43 @@ inline const std::vector<RelinkRecord> &sampleRecords()
     return records;
 }
 
-class DocumentTestFolder
+// An existing folder to build the program folder in (a small disk, say).
+struct InFolder
+{
+    QString path;
+};
+
+class TestProgramFolder
 {
 public:
-    // `root`: an existing folder to build in (a small disk, say); empty
-    // means a fresh temporary folder. The scratch folder for building
-    // compressed files is always on the temporary folder's disk.
-    explicit DocumentTestFolder(const QString &root = {})
-        : m_root(root.isEmpty() ? m_temporary.path() : root)
+    explicit TestProgramFolder(const QByteArray &teamsCfg = defaultTeams()) : TestProgramFolder(InFolder{}, teamsCfg) {}
+
+    // In `root`; the scratch folder for building compressed files stays on
+    // the temporary folder's disk.
+    explicit TestProgramFolder(const InFolder &root, const QByteArray &teamsCfg = defaultTeams())
+        : m_root(root.path.isEmpty() ? m_temporary.path() : root.path)
     {
         QDir folder(m_root);
         folder.mkpath(QStringLiteral("zlib/temp"));
+        folder.mkpath(QStringLiteral("cfg"));
         folder.mkpath(QStringLiteral("user files"));
         QDir(m_temporary.path()).mkpath(QStringLiteral("scratch"));
 #ifdef Q_OS_WIN
         QFile::copy(QStringLiteral(QUILLMOOR_ZLIBTOOL), tool()); // a link would be a .lnk file
 #else
-        QFile::link(QStringLiteral(QUILLMOOR_ZLIBTOOL), tool());
+        // On a disk of the test's own a link leaves its room to the test.
+        if (root.path.isEmpty())
+            QFile::copy(QStringLiteral(QUILLMOOR_ZLIBTOOL), tool());
+        else
+            QFile::link(QStringLiteral(QUILLMOOR_ZLIBTOOL), tool());
 #endif
+        writeAll(folder.filePath(QStringLiteral("cfg/Teams.cfg")), teamsCfg);
+    }
+
+    static QByteArray defaultTeams()
+    {
+        return "AUSTRIA\r\nENGLAND\r\nARGENTINA\r\nARSENAL FC\r\nSPORTING GIJON\r\nSPORTING\r\n"
+               "UNLISTED TEAM\r\n";
     }
 
     bool isValid() const { return m_temporary.isValid() && QFile::exists(tool()); }
@@ -87,34 +83,53 @@ public:
     QString userFolder() const { return appDir() + QStringLiteral("user files/"); }
     QString userFile(const QString &name) const { return userFolder() + name; }
 
-    // Writes the compressed form of `records` to `target`; false when the
-    // tool failed.
-    bool writeCompressed(const QString &target, const std::vector<RelinkRecord> &records) const
+    // Writes the compressed form of the expanded table `expanded` to
+    // `target`; false when the tool failed.
+    bool writeCompressedBytes(const QString &target, const QByteArray &expanded) const
     {
-        const QString plain = m_temporary.path() + QStringLiteral("/scratch/table");
+        const QString plain = scratch() + QStringLiteral("table");
         QFile::remove(plain + QStringLiteral(".zlib"));
-        if (!writeAll(plain, relinkTable(records)) || !runTool({plain}))
+        if (!writeAll(plain, expanded) || !runTool({plain}))
             return false;
         return writeAll(target, readAll(plain + QStringLiteral(".zlib")));
     }
 
+    bool writeCompressed(const QString &target, const std::vector<RelinkRecord> &records) const
+    {
+        return writeCompressedBytes(target, relinkTable(records));
+    }
+
     // The user's file `name` holding `records`; its path, or empty.
-    QString makeUserFile(const QString &name,
-                         const std::vector<RelinkRecord> &records = sampleRecords()) const
+    QString makeUserFile(const QString &name, const std::vector<RelinkRecord> &records = sampleRecords()) const
+    {
+        return makeCompressed(name, relinkTable(records));
+    }
+
+    QString makeCompressed(const QString &name, const QByteArray &expanded) const
     {
         const QString target = userFile(name);
-        return writeCompressed(target, records) ? target : QString();
+        QFile::remove(target);
+        return writeCompressedBytes(target, expanded) ? target : QString();
     }
 
     // The expanded bytes of a compressed file, by the real tool.
     QByteArray expand(const QString &compressed) const
     {
-        const QString copy = m_temporary.path() + QStringLiteral("/scratch/expanded-copy");
+        const QString copy = scratch() + QStringLiteral("expanded-copy");
         QFile::remove(copy);
         QFile::remove(copy + QStringLiteral(".unzlib"));
         if (!QFile::copy(compressed, copy) || !runTool({copy, QStringLiteral("-d")}))
             return {};
         return readAll(copy + QStringLiteral(".unzlib"));
+    }
+
+    // Puts a shell script in place of the tool.
+    bool replaceTool(const QByteArray &script) const
+    {
+        QFile::remove(tool());
+        return writeAll(tool(), "#!/bin/sh\n" + script)
+            && QFile::setPermissions(tool(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                 | QFileDevice::ExeOwner);
     }
 
     // The files of the work folder and of every work area in it (their locks
@@ -123,8 +138,7 @@ public:
     {
         QStringList names = QDir(workFolder()).entryList(QDir::Files | QDir::Hidden | QDir::System);
         for (const QString &area : workAreas()) {
-            for (const QString &name :
-                 QDir(area).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+            for (const QString &name : QDir(area).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
                 if (name != QLatin1String(".lock"))
                     names.append(name);
             }
@@ -133,7 +147,7 @@ public:
         return names;
     }
 
-    // The work areas in the work folder, each ending in "/".
+    // The windows' own folders in the work folder, each ending in "/".
     QStringList workAreas() const
     {
         QStringList areas;
@@ -143,35 +157,25 @@ public:
         return areas;
     }
 
+    // The one window's work area; empty before it has opened a file.
+    QString workArea() const
+    {
+        const QStringList areas = workAreas();
+        return areas.size() == 1 ? areas.constFirst() : QString();
+    }
+
     // Every entry of the user's folder, by name.
     QStringList userFolderEntries() const
     {
-        return QDir(userFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
-                                                | QDir::NoDotAndDotDot,
+        return QDir(userFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                                             QDir::Name);
     }
 
 private:
+    QString scratch() const { return m_temporary.path() + QStringLiteral("/scratch/"); }
+
     QTemporaryDir m_temporary;
     QString m_root;
-};
-
-// Answers Save's questions from a script (no once it is used up) and keeps
-// them.
-struct ScriptedConfirm
-{
-    std::deque<bool> answers;
-    QStringList asked;
-
-    bool operator()(const QString &question)
-    {
-        asked.append(question);
-        if (answers.empty())
-            return false;
-        const bool answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
 };
 
 } // namespace quillmoor::test
