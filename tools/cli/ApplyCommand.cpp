@@ -1,3 +1,4 @@
+#include "Catalogue.h"
 #include "CliExit.h"
 #include "Commands.h"
 #include "Messages.h"
@@ -93,7 +94,7 @@ int applyPatch(const RelinkPatch &patch, const std::vector<std::string> &names, 
         files.push_back(std::move(planned));
     }
     if (!readable) {
-        reportError(output.errors, "no file was changed");
+        reportError(output.errors, tr("no file was changed"));
         return ExitFailure;
     }
 
@@ -126,7 +127,7 @@ int applyPatch(const RelinkPatch &patch, const std::vector<std::string> &names, 
                     if (!files[j].plan.empty())
                         left.push_back(files[j].file.name);
                 }
-                reportError(output.errors, "replaced: " + joined(replaced) + "; not replaced: " + joined(left));
+                reportError(output.errors, format(tr("replaced: %1; not replaced: %2"), {joined(replaced), joined(left)}));
                 return ExitFailure;
             }
             replaced.push_back(planned.file.name);
@@ -157,13 +158,13 @@ int runApply(const ApplyOptions &options, const Output &output)
         zlibtool::readInputFile(pathFromArgument(options.patchFile), zlibtool::MaxExpandedSize, bytes);
     if (failure.failed()) {
         reportFileError(output.errors, options.patchFile, describe(failure));
-        reportError(output.errors, "no file was changed");
+        reportError(output.errors, tr("no file was changed"));
         return ExitFailure;
     }
     const PatchText patch = readRelinkPatch(std::string_view(reinterpret_cast<const char *>(bytes.data()), bytes.size()));
     if (patch.error) {
         reportCsvError(output.errors, options.patchFile, patch.error->line, patch.error->reason);
-        reportError(output.errors, "no file was changed");
+        reportError(output.errors, tr("no file was changed"));
         return ExitFailure;
     }
     return applyPatch(patch.patch, options.files, options.dryRun, options.breakHardLinks, output);
@@ -187,7 +188,7 @@ int runSet(const SetOptions &options, const Output &output)
     }
     const PatchText patch = readRelinkPatch(header + "\n" + row + "\n");
     if (patch.error || patch.patch.rows.size() != 1) {
-        reportError(output.errors, "set: " + (patch.error ? patch.error->reason : std::string("the row has no id")));
+        reportError(output.errors, "set: " + std::string(tr(patch.error ? patch.error->reason : "the row has no id")));
         return ExitUsage;
     }
     return applyPatch(patch.patch, options.files, false, options.breakHardLinks, output);

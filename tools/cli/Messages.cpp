@@ -1,5 +1,6 @@
 #include "Messages.h"
 
+#include "Catalogue.h"
 #include "VisibleText.h"
 
 #include <string>
@@ -19,12 +20,12 @@ void writeLine(std::ostream &errors, const std::string &line)
 // A file's name as the user gave it, with what would not show escaped.
 void reportFileError(std::ostream &errors, std::string_view file, std::string_view reason)
 {
-    writeLine(errors, std::string(ProgramName) + ": " + visibleText(file) + ": " + std::string(reason));
+    writeLine(errors, std::string(ProgramName) + ": " + visibleText(file) + ": " + std::string(tr(reason)));
 }
 
 void reportCsvError(std::ostream &errors, std::string_view file, std::size_t line, std::string_view reason)
 {
-    writeLine(errors, visibleText(file) + ":" + std::to_string(line) + ": " + std::string(reason));
+    writeLine(errors, visibleText(file) + ":" + std::to_string(line) + ": " + std::string(tr(reason)));
 }
 
 void reportError(std::ostream &errors, std::string_view text)

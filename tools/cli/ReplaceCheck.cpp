@@ -1,5 +1,7 @@
 #include "ReplaceCheck.h"
 
+#include "Catalogue.h"
+
 #include <cerrno>
 #include <system_error>
 
@@ -22,8 +24,12 @@ std::string systemReason(const std::error_code &error)
 std::string hardLinksReason(std::uintmax_t links)
 {
     const std::uintmax_t others = links - 1;
-    return "the file has " + std::to_string(others) + (others == 1 ? " other name" : " other names")
-         + " (hard links), which would keep the old table; --break-hard-links replaces this name only";
+    if (others == 1)
+        return std::string(tr("the file has 1 other name (hard links), which would keep the old table; "
+                              "--break-hard-links replaces this name only"));
+    return format(tr("the file has %1 other names (hard links), which would keep the old table; "
+                     "--break-hard-links replaces this name only"),
+                  {std::to_string(others)});
 }
 
 } // namespace
@@ -36,7 +42,7 @@ std::optional<std::string> checkReplaceable(const fs::path &path, bool breakHard
         // The rename goes over the file the link names, in its folder.
         target = fs::canonical(path, error);
         if (error)
-            return "the link leads to no file: " + systemReason(error);
+            return format(tr("the link leads to no file: %1"), {systemReason(error)});
     }
     fs::path folder = target.parent_path();
     if (folder.empty())
@@ -47,7 +53,7 @@ std::optional<std::string> checkReplaceable(const fs::path &path, bool breakHard
     if (error)
         return systemReason(error);
     if ((status.permissions() & fs::perms::owner_write) == fs::perms::none)
-        return std::string("the file is read-only");
+        return std::string(tr("the file is read-only"));
     const std::uintmax_t links = fs::hard_link_count(target, error);
     if (!error && links > 1 && !breakHardLinks)
         return hardLinksReason(links);
@@ -58,17 +64,17 @@ std::optional<std::string> checkReplaceable(const fs::path &path, bool breakHard
     if (::stat(target.c_str(), &file) != 0)
         return systemReason(std::error_code(errno, std::generic_category()));
     if (::access(folder.c_str(), W_OK | X_OK) != 0)
-        return "its folder cannot be written to: " + systemReason(std::error_code(errno, std::generic_category()));
+        return format(tr("its folder cannot be written to: %1"), {systemReason(std::error_code(errno, std::generic_category()))});
     // No write bit at all counts as read-only for root too, who may write
     // anything: the owner meant the file to stay as it is.
     if ((file.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0)
-        return std::string("the file is read-only");
+        return std::string(tr("the file is read-only"));
     if (file.st_nlink > 1 && !breakHardLinks)
         return hardLinksReason(file.st_nlink);
     if (::stat(folder.c_str(), &place) != 0)
-        return "its folder cannot be read: " + systemReason(std::error_code(errno, std::generic_category()));
+        return format(tr("its folder cannot be read: %1"), {systemReason(std::error_code(errno, std::generic_category()))});
     if (place.st_dev != file.st_dev)
-        return std::string("the file is mounted over its folder's disk, so a new file cannot be renamed over it");
+        return std::string(tr("the file is mounted over its folder's disk, so a new file cannot be renamed over it"));
     return std::nullopt;
 #endif
 }

@@ -1,5 +1,6 @@
 #include "SubcommandGuess.h"
 
+#include "Catalogue.h"
 #include "VisibleText.h"
 
 #include <algorithm>
@@ -32,10 +33,12 @@ std::size_t slips(std::string_view a, std::string_view b)
 
 std::string joinedNames(const std::vector<std::string> &names)
 {
+    if (names.size() < 2)
+        return names.empty() ? std::string() : names.front();
     std::string text;
-    for (std::size_t i = 0; i < names.size(); ++i)
-        text += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
-    return text;
+    for (std::size_t i = 0; i + 1 < names.size(); ++i)
+        text += (i == 0 ? "" : ", ") + names[i];
+    return format(tr("%1 and %2"), {text, names.back()});
 }
 
 } // namespace
@@ -69,10 +72,10 @@ std::optional<std::string> unknownCommand(const std::vector<std::string> &argume
                                     [](const std::string &argument) { return !argument.starts_with('-'); });
     if (first == arguments.end() || std::find(names.begin(), names.end(), *first) != names.end())
         return std::nullopt;
-    std::string text = "unknown command \"" + visibleText(*first) + "\"";
+    const std::string shown = visibleText(*first);
     if (const auto guess = nearestSubcommand(*first, names))
-        return text + "; did you mean \"" + *guess + "\"?";
-    return text + "; the commands are " + joinedNames(names);
+        return format(tr("unknown command \"%1\"; did you mean \"%2\"?"), {shown, *guess});
+    return format(tr("unknown command \"%1\"; the commands are %2"), {shown, joinedNames(names)});
 }
 
 } // namespace quillmoor::cli

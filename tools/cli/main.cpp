@@ -1,4 +1,5 @@
 // quillmoor-cli: the editor's edits, scriptable. See Commands.h.
+#include "Catalogue.h"
 #include "CliExit.h"
 #include "Commands.h"
 #include "Messages.h"
@@ -18,10 +19,10 @@ namespace {
 
 using namespace quillmoor::cli;
 
-constexpr const char *BreakHardLinksHelp =
+constexpr std::string_view BreakHardLinksHelp =
     "replace a file that has other names (hard links) too; the other names keep the old table";
 
-constexpr const char *Description =
+constexpr std::string_view Description =
     "Shows, exports, patches and compares relink tables: the game's compressed container, a bare zlib "
     "stream or an expanded table, each written back in the form it was read.";
 
@@ -43,57 +44,75 @@ std::vector<std::string> argumentsOf(int argc, char **argv)
 }
 #endif
 
+// A text of --help in the language of the messages.
+std::string help(std::string_view english)
+{
+    return std::string(tr(english));
+}
+
 // An option or file given as "" is a mistake, not a value left out.
 const CLI::Validator NotEmpty(
-    [](std::string &value) { return value.empty() ? std::string("the value is empty") : std::string(); },
+    [](std::string &value) { return value.empty() ? help("the value is empty") : std::string(); },
     "", "not empty");
 
 int run(std::vector<std::string> arguments)
 {
-    CLI::App app{Description, std::string(ProgramName)};
-    app.set_version_flag("--version", std::string(ProgramName) + " " + QUILLMOOR_VERSION);
+    CLI::App app{help(Description), std::string(ProgramName)};
+    // The words of the help's layout; the names of values (FILE, TEXT) are
+    // the command line's own.
+    for (const char *label : {"Usage", "Positionals", "REQUIRED"})
+        app.get_formatter()->label(label, help(label));
+    app.option_defaults()->group(help("Options"));
+    app.set_help_flag("-h,--help", help("Print this help message and exit"));
+    app.set_version_flag("--version", std::string(ProgramName) + " " + QUILLMOOR_VERSION,
+                         help("Display program version information and exit"));
     app.require_subcommand(1);
 
     std::string showFile;
-    CLI::App *show = app.add_subcommand("show", "Print the records as an aligned table.");
-    show->add_option("FILE", showFile, "the relink table file")->required()->check(NotEmpty);
+    CLI::App *show = app.add_subcommand("show", help("Print the records as an aligned table."));
+    show->add_option("FILE", showFile, help("the relink table file"))->required()->check(NotEmpty);
 
     ExportOptions exportOptions;
-    CLI::App *exporting = app.add_subcommand("export", "Write the table as CSV, on standard output by default.");
-    exporting->add_option("FILE", exportOptions.file, "the relink table file")->required()->check(NotEmpty);
-    exporting->add_option("--output,-o", exportOptions.outputFile, "write the CSV into this file instead")
+    CLI::App *exporting = app.add_subcommand("export", help("Write the table as CSV, on standard output by default."));
+    exporting->add_option("FILE", exportOptions.file, help("the relink table file"))->required()->check(NotEmpty);
+    exporting->add_option("--output,-o", exportOptions.outputFile, help("write the CSV into this file instead"))
         ->check(NotEmpty);
     exporting->add_option("--since", exportOptions.originalFile,
-                          "only the records that differ from ORIGINAL at the same position, and those "
-                          "beyond its count")
+                          help("only the records that differ from ORIGINAL at the same position, and those "
+                               "beyond its count"))
         ->type_name("ORIGINAL")
         ->check(NotEmpty);
 
     ApplyOptions applyOptions;
     CLI::App *apply = app.add_subcommand(
-        "apply", "Apply a CSV patch to each FILE: every file is read and every row checked before any "
-                 "file is replaced.");
-    apply->add_option("PATCH", applyOptions.patchFile, "the CSV patch")->required()->check(NotEmpty);
-    apply->add_option("FILE", applyOptions.files, "the relink table files")->required()->check(NotEmpty);
-    apply->add_flag("--dry-run,-n", applyOptions.dryRun, "print the changes and write nothing");
-    apply->add_flag("--break-hard-links", applyOptions.breakHardLinks, BreakHardLinksHelp);
+        "apply", help("Apply a CSV patch to each FILE: every file is read and every row checked before any "
+                      "file is replaced."));
+    apply->add_option("PATCH", applyOptions.patchFile, help("the CSV patch"))->required()->check(NotEmpty);
+    apply->add_option("FILE", applyOptions.files, help("the relink table files"))->required()->check(NotEmpty);
+    apply->add_flag("--dry-run,-n", applyOptions.dryRun, help("print the changes and write nothing"));
+    apply->add_flag("--break-hard-links", applyOptions.breakHardLinks, help(BreakHardLinksHelp));
 
     SetOptions setOptions;
-    CLI::App *set = app.add_subcommand("set", "Set one ID's values in each FILE, as a one-row patch would.");
-    set->add_option("FILE", setOptions.files, "the relink table files")->required()->check(NotEmpty);
-    set->add_option("--id", setOptions.id, "the team ID, 1 to 32767")->required()->check(NotEmpty);
-    set->add_option("--status", setOptions.status, "a number, or national, nationals or club")->check(NotEmpty);
-    set->add_option("--first", setOptions.firstSound, "the first sound's number")->check(NotEmpty);
-    set->add_option("--second", setOptions.secondNameSound, "the second-name sound's number")->check(NotEmpty);
-    set->add_flag("--break-hard-links", setOptions.breakHardLinks, BreakHardLinksHelp);
+    CLI::App *set = app.add_subcommand("set", help("Set one ID's values in each FILE, as a one-row patch would."));
+    set->add_option("FILE", setOptions.files, help("the relink table files"))->required()->check(NotEmpty);
+    set->add_option("--id", setOptions.id, help("the team ID, 1 to 32767"))->required()->check(NotEmpty);
+    set->add_option("--status", setOptions.status, help("a number, or national, nationals or club"))->check(NotEmpty);
+    set->add_option("--first", setOptions.firstSound, help("the first sound's number"))->check(NotEmpty);
+    set->add_option("--second", setOptions.secondNameSound, help("the second-name sound's number"))->check(NotEmpty);
+    set->add_flag("--break-hard-links", setOptions.breakHardLinks, help(BreakHardLinksHelp));
 
     std::string diffA;
     std::string diffB;
     CLI::App *diff = app.add_subcommand(
-        "diff", "Print the records that differ, field by field; exit 0 when the tables are equal, 1 "
-                "when they differ.");
-    diff->add_option("A", diffA, "the first relink table file")->required()->check(NotEmpty);
-    diff->add_option("B", diffB, "the second relink table file")->required()->check(NotEmpty);
+        "diff", help("Print the records that differ, field by field; exit 0 when the tables are equal, 1 "
+                     "when they differ."));
+    diff->add_option("A", diffA, help("the first relink table file"))->required()->check(NotEmpty);
+    diff->add_option("B", diffB, help("the second relink table file"))->required()->check(NotEmpty);
+
+    for (CLI::App *command : {show, exporting, apply, set, diff}) {
+        command->group(help("Subcommands"));
+        command->get_help_ptr()->group(help("Options"));
+    }
 
     arguments.erase(arguments.begin());
     std::vector<std::string> commands;
@@ -113,7 +132,7 @@ int run(std::vector<std::string> arguments)
     } catch (const CLI::CallForVersion &version) {
         return app.exit(version);
     } catch (const CLI::ParseError &error) {
-        reportError(std::cerr, std::string(error.what()) + " (see quillmoor-cli --help)");
+        reportError(std::cerr, format(tr("%1 (see quillmoor-cli --help)"), {error.what()}));
         return ExitUsage;
     }
 
@@ -137,12 +156,13 @@ int wmain(int argc, wchar_t **argv)
 int main(int argc, char **argv)
 #endif
 {
+    setMessageLanguage(environmentLanguage());
     try {
         return run(argumentsOf(argc, argv));
     } catch (const std::bad_alloc &) {
-        reportError(std::cerr, "not enough memory");
+        reportError(std::cerr, tr("not enough memory"));
     } catch (const std::exception &error) {
-        reportError(std::cerr, std::string("unexpected failure: ") + error.what());
+        reportError(std::cerr, format(tr("unexpected failure: %1"), {error.what()}));
     }
     return ExitFailure;
 }
