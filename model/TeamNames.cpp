@@ -3,6 +3,7 @@
 #include "RelinkCsv.h"
 #include "TeamTable.h"
 
+#include <QCollator>
 #include <QHash>
 
 #include <algorithm>
@@ -29,9 +30,11 @@ const QHash<std::int16_t, QString> &byId()
 const std::vector<std::uint16_t> &places()
 {
     static const std::vector<std::uint16_t> result = [] {
-        const auto before = [](const QString &a, const QString &b) {
-            return a.compare(b, Qt::CaseInsensitive) < 0;
-        };
+        // In the order of the user's language: accented names among the
+        // others, not after Z.
+        QCollator collator;
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        const auto before = [&collator](const QString &a, const QString &b) { return collator.compare(a, b) < 0; };
         const auto &names = byId();
         // The empty text first: the place of every ID without names.
         std::vector<QString> texts{QString()};

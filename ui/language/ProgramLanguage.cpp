@@ -92,6 +92,9 @@ QString install(const QString &code, const QString &folder)
     remove(state.qt);
     state.language = toQString(SourceLanguage);
     const QString language = code.isEmpty() ? systemLanguage(QLocale::system().uiLanguages()) : code;
+    // Dates and counts as the language chosen writes them; the system's
+    // way for English and for the system's language.
+    QLocale::setDefault(code.isEmpty() || !isShipped(code) ? QLocale::system() : QLocale(code));
     if (!isShipped(language) || !QCoreApplication::instance())
         return state.language;
     QTranslator *program = loaded(QStringLiteral("quillmoor_") + language, {folder});

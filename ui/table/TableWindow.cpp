@@ -25,6 +25,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -341,7 +342,10 @@ void TableWindow::activated(const QModelIndex &index)
 
 void TableWindow::updateCount()
 {
-    m_count->setText(toQString(TableTexts::CountText).arg(m_filter->rowCount()).arg(m_table.rowCount()));
+    // Counts in the locale's digits and grouping, unlike IDs and sound numbers.
+    const QLocale locale;
+    m_count->setText(toQString(TableTexts::CountText)
+                         .arg(locale.toString(m_filter->rowCount()), locale.toString(m_table.rowCount())));
 }
 
 
