@@ -1,7 +1,9 @@
 #include "SearchBoxKeys.h"
 
 #include "ListBox.h"
+#include "MainTexts.h"
 #include "MdlSearch.h"
+#include "Retranslation.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -13,6 +15,13 @@ namespace quillmoor {
 SearchBoxKeys::SearchBoxKeys(QLineEdit &box, ListBox &teams) : QObject(&box), m_box(box), m_teams(teams)
 {
     box.installEventFilter(this);
+    // The prompt is the box's text: it follows the language while it stands
+    // there untouched.
+    Retranslation::keep(&box, [&box, prompt = QString()]() mutable {
+        if (box.text().isEmpty() || box.text() == prompt)
+            box.setText(toQString(MainTexts::SearchPrompt));
+        prompt = toQString(MainTexts::SearchPrompt);
+    });
 }
 
 bool SearchBoxKeys::eventFilter(QObject *watched, QEvent *event)

@@ -8,8 +8,9 @@ namespace quillmoor {
 
 class ListBox;
 
-// The search box's focus and keys: its text is selected when the focus
-// moves into it, and Up and Down step the team list's selection.
+// The search box's prompt, focus and keys: it starts with its prompt, its
+// text is selected when the focus moves into it, and Up and Down step the
+// team list's selection.
 class SearchBoxKeys final : public QObject
 {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "frmMain.h"
 
+#include "AboutMenu.h"
 #include "AboutSettings.h"
 #include "Button_XP.h"
 #include "CommentaryControls.h"
@@ -11,15 +12,14 @@
 #include "FileCommands.h"
 #include "IdListModel.h"
 #include "IdListView.h"
-#include "LanguageMenu.h"
 #include "Int16Validator.h"
 #include "ListBox.h"
 #include "MainButtons.h"
+#include "MainMenu.h"
 #include "MainTexts.h"
 #include "MdlSearch.h"
 #include "MessageBoxes.h"
 #include "ProgramArt.h"
-#include "RecentFilesMenu.h"
 #include "RecordEditor.h"
 #include "RelinkTableModel.h"
 #include "ProgramLanguage.h"
@@ -28,7 +28,6 @@
 #include "Retranslation.h"
 #include "SearchBoxKeys.h"
 #include "ShortcutsOverBoxes.h"
-#include "ShellOpen.h"
 #include "TableWindow.h"
 #include "Twips.h"
 #include "WindowFonts.h"
@@ -45,7 +44,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
-#include <QUrl>
 
 namespace quillmoor {
 
@@ -151,13 +149,7 @@ void frmMain::buildControls()
         list->setUniformItemSizes(true);
     txtSearch = textBox(Frame9, QStringLiteral("txtSearch"), twipsRect(120, 4320, 2895, 285),
                         arialItalic());
-    // The prompt is the box's text: it follows the language while it stands
-    // there untouched.
-    Retranslation::keep(txtSearch, [this, prompt = QString()]() mutable {
-        if (txtSearch->text().isEmpty() || txtSearch->text() == prompt)
-            txtSearch->setText(toQString(MainTexts::SearchPrompt));
-        prompt = toQString(MainTexts::SearchPrompt);
-    });
+    new SearchBoxKeys(*txtSearch, *List2);
 
     Frame3 = frame(client, "Frame3", MainTexts::RelinkValueFrame, twipsRect(4920, 0, 4455, 4695), arialBold());
     Frame4 = frame(Frame3, "Frame4", MainTexts::StatusFrame, twipsRect(120, 240, 4215, 735), arialBold());
@@ -177,12 +169,9 @@ void frmMain::buildControls()
     txt[0]->setAlignment(Qt::AlignCenter);
     txt[0]->setVisible(false);
 
-    Frame5 = frame(Frame3, "Frame5", MainTexts::FirstSoundFrame,
-                   twipsRect(120, 960, 4215, 735), arialBold());
-    Frame6 = frame(Frame3, "Frame6", MainTexts::SecondNameFrame,
-                   twipsRect(120, 1680, 4215, 735), arialBold());
-    Frame7 = frame(Frame3, "Frame7", MainTexts::OtherSoundsFrame,
-                   twipsRect(120, 2400, 4215, 735), arialBold());
+    Frame5 = frame(Frame3, "Frame5", MainTexts::FirstSoundFrame, twipsRect(120, 960, 4215, 735), arialBold());
+    Frame6 = frame(Frame3, "Frame6", MainTexts::SecondNameFrame, twipsRect(120, 1680, 4215, 735), arialBold());
+    Frame7 = frame(Frame3, "Frame7", MainTexts::OtherSoundsFrame, twipsRect(120, 2400, 4215, 735), arialBold());
     const QString unnamed = QStringLiteral("unnamed_");
     const QString adx = QStringLiteral(".adx");
     label(Frame5, "Label1", unnamed, twipsRect(720, 480, 870, 210), arialBold());
@@ -191,8 +180,7 @@ void frmMain::buildControls()
     label(Frame6, "Label5", adx, twipsRect(2400, 480, 330, 210), arialBold());
     const std::array<QGroupBox *, 3> valueFrames{Frame5, Frame6, Frame7};
     for (std::size_t i = 1; i < txt.size(); ++i) {
-        txt[i] = textBox(valueFrames[i - 1], QStringLiteral("txt(%1)").arg(i), ValueBoxPlace,
-                         arialBold());
+        txt[i] = textBox(valueFrames[i - 1], QStringLiteral("txt(%1)").arg(i), ValueBoxPlace, arialBold());
         colour(txt[i], Yellow, Red);
         txt[i]->setValidator(new Int16Validator(txt[i]));
         txt[i]->setEnabled(false);
@@ -209,14 +197,10 @@ void frmMain::buildControls()
         Retranslation::keep(button, [button, caption] { button->Caption(toQString(caption)); });
 
     Frame8 = frame(client, "Frame8", MainTexts::OtherFrame, twipsRect(9360, 3360, 4455, 1335), defaultFont());
-    label(Frame8, "Label7", AboutSettings::AuthorCredit, twipsRect(120, 240, 2040, 195),
-          arialBoldItalic());
-    label(Frame8, "Label8", AboutSettings::Thanks1, twipsRect(120, 480, 3150, 210),
-          arialBold());
-    label(Frame8, "Label9", AboutSettings::Thanks2, twipsRect(120, 720, 4245, 210),
-          arialBold());
-    label(Frame8, "Label10", AboutSettings::Thanks3, twipsRect(120, 960, 3135, 210),
-          arialBold());
+    label(Frame8, "Label7", AboutSettings::AuthorCredit, twipsRect(120, 240, 2040, 195), arialBoldItalic());
+    label(Frame8, "Label8", AboutSettings::Thanks1, twipsRect(120, 480, 3150, 210), arialBold());
+    label(Frame8, "Label9", AboutSettings::Thanks2, twipsRect(120, 720, 4245, 210), arialBold());
+    label(Frame8, "Label10", AboutSettings::Thanks3, twipsRect(120, 960, 3135, 210), arialBold());
 
     Image1 = new QLabel(client);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -227,7 +211,6 @@ void frmMain::buildControls()
     connect(List1, &IdListView::Click, this, &frmMain::List1_Click);
     connect(List2, &ListBox::Click, this, &frmMain::List2_Click);
     connect(txtSearch, &QLineEdit::textChanged, this, &frmMain::txtSearch_Change);
-    new SearchBoxKeys(*txtSearch, *List2);
     for (std::size_t i = 0; i < txt.size(); ++i)
         connect(txt[i], &QLineEdit::textChanged, this, [this, i] { txt_Change(int(i)); });
     connect(ID_txt, &QLineEdit::textChanged, this, &frmMain::ID_txt_Change);
@@ -276,59 +259,18 @@ void frmMain::buildCommands()
 
 void frmMain::buildMenus()
 {
-    using Command = EditorActions::Command;
-    QMenu *menu = menuBar()->addMenu(QString());
-    Retranslation::title(menu, MainTexts::MainMenu);
-    menu->setObjectName(QStringLiteral("Menu"));
-    menu->addAction(m_files->openAction());
-    menu->addMenu(m_files->recentMenu());
-    menu->addSeparator();
-    menu->addAction(m_files->saveAction());
-    QAction *undo = m_actions->addEntry(menu, Command::Undo, this, "MnuUndo", MainTexts::UndoMenu);
-    QAction *redo = m_actions->addEntry(menu, Command::Redo, this, "MnuRedo", MainTexts::RedoMenu);
+    auto *menu = new MainMenu(this, *m_files, *m_actions, m_sounds->folderAction(),
+                              ProgramLanguage::folderOf(AppDir));
+    menuBar()->addMenu(menu);
     // Every text box: the window's undo and redo win over the box's own.
     const QList<QLineEdit *> boxes = findChildren<QLineEdit *>();
-    new ShortcutsOverBoxes({undo, redo}, QList<QWidget *>(boxes.begin(), boxes.end()), this);
-    menu->addSeparator();
-    m_actions->addEntry(menu, Command::Table, this, "MnuTable", MainTexts::TableMenu);
-    m_actions->addEntry(menu, Command::ExportAll, this, "MnuExportCsv", MainTexts::ExportCsvMenu);
-    m_actions->addEntry(menu, Command::ExportChanges, this, "MnuExportChangesCsv",
-                        MainTexts::ExportChangesCsvMenu);
-    m_actions->addEntry(menu, Command::Import, this, "MnuImportCsv", MainTexts::ImportCsvMenu);
-    menu->addSeparator();
-    menu->addMenu(new LanguageMenu(ProgramLanguage::folderOf(AppDir), this));
-    menu->addSeparator();
-    menu->addAction(m_files->quitAction());
-    menu->addSeparator();
-    menu->addAction(m_sounds->folderAction());
-
-    const auto entry = [this](QAction *action, std::string_view name, QKeySequence shortcut, auto handler) {
-        action->setObjectName(QLatin1String(name.data(), qsizetype(name.size())));
-        action->setShortcut(shortcut);
-        connect(action, &QAction::triggered, this, handler);
-    };
+    new ShortcutsOverBoxes({menu->undoAction(), menu->redoAction()}, QList<QWidget *>(boxes.begin(), boxes.end()),
+                           this);
     QAction *work = menuBar()->addAction(QString());
     Retranslation::text(work, MainTexts::WorkFileMenu);
-    entry(work, "work", {}, &frmMain::work_Click);
-
-    QMenu *about = menuBar()->addMenu(QString());
-    Retranslation::title(about, MainTexts::AboutMenu);
-    about->setObjectName(QStringLiteral("About"));
-    QMenu *visitMenu = about->addMenu(QString());
-    Retranslation::title(visitMenu, MainTexts::VisitMenu);
-    visitMenu->setObjectName(QStringLiteral("Visit"));
-    for (std::size_t i = 0; i < AboutSettings::VisitEntries.size(); ++i) {
-        const AboutSettings::VisitEntry &link = AboutSettings::VisitEntries[i];
-        if (i > 0)
-            visitMenu->addSeparator();
-        QAction *visitEntry = visitMenu->addAction(QString());
-        Retranslation::text(visitEntry, link.caption);
-        entry(visitEntry, link.objectName, QKeySequence(link.shortcut), [this, i] { visit(i); });
-    }
-    about->addSeparator();
-    QAction *copyright = about->addAction(QString());
-    Retranslation::text(copyright, MainTexts::CopyrightMenu);
-    entry(copyright, "Copyright", QKeySequence(Qt::CTRL | Qt::Key_C), &frmMain::Copyright_Click);
+    work->setObjectName(QStringLiteral("work"));
+    connect(work, &QAction::triggered, this, &frmMain::work_Click);
+    menuBar()->addMenu(new AboutMenu(this));
 }
 
 void frmMain::setFocusOrder()
@@ -395,19 +337,9 @@ void frmMain::tell(const QString &text)
     showMessage(this, Message{text, {}, MessageIcon::None});
 }
 
-void frmMain::MnuFileOpen_Click()
-{
-    m_files->openChosen();
-}
-
 void frmMain::MnuSaveFile_Click()
 {
     m_files->save();
-}
-
-void frmMain::mnuQuit_Click()
-{
-    m_files->quit();
 }
 
 void frmMain::offerRestore()
@@ -504,18 +436,6 @@ void frmMain::work_Click()
     m_guide = guide;
     guide->show();
     setEnabled(false);
-}
-
-void frmMain::Copyright_Click()
-{
-    showMessage(this, Message{toQString(AboutSettings::CopyrightNotice), {},
-                              MessageIcon::Information});
-}
-
-void frmMain::visit(std::size_t entry)
-{
-    // No browser is not the program's concern: nothing is said.
-    openUrl(QUrl(toQString(AboutSettings::VisitEntries.at(entry).url)));
 }
 
 } // namespace quillmoor

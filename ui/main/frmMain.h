@@ -93,9 +93,7 @@ private:
     void Form_Load();
 
     // File commands.
-    void MnuFileOpen_Click();
     void MnuSaveFile_Click();
-    void mnuQuit_Click();
     void opened(bool loaded);
     void tell(const QString &text);
     void updateTitle();
@@ -116,8 +114,6 @@ private:
 
     // Guide and About.
     void work_Click();
-    void Copyright_Click();
-    void visit(std::size_t entry);
 
     // Before the document, which takes it.
     TeamListAdapter m_teamListHost;
