@@ -537,7 +537,7 @@
     </message>
     <message>
         <source>to all who tried early versions and reported back,</source>
-        <translation>an alle, die frühe Versionen getestet und berichtet haben,</translation>
+        <translation>an alle, die frühe Versionen getestet haben,</translation>
     </message>
     <message>
         <source>and to all who gathered the team names.</source>

@@ -537,7 +537,7 @@
     </message>
     <message>
         <source>to all who tried early versions and reported back,</source>
-        <translation>wszystkim, którzy testowali wczesne wersje i zgłaszali uwagi,</translation>
+        <translation>wszystkim, którzy testowali pierwsze wersje,</translation>
     </message>
     <message>
         <source>and to all who gathered the team names.</source>

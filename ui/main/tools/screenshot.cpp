@@ -1,9 +1,11 @@
 // Renders the main window with a relink file open and a team picked into a
 // PNG, using the window's own grab(), so no display is needed. Run through
-// screenshot.sh beside this file.
+// screenshot.sh beside this file, and ui/language/tools/screenshots.sh for
+// each language (QUILLMOOR_LANGUAGE=de, say; English without it).
 //   quillmoor_screenshot PROGRAM_FOLDER RELINK_FILE OUTPUT_PNG [TEAM]
 #include "FileChooser.h"
 #include "MessageBoxes.h"
+#include "ProgramLanguage.h"
 #include "ProgramLook.h"
 #include "frmMain.h"
 
@@ -61,6 +63,12 @@ int main(int argc, char *argv[])
 
     QApplication::setApplicationName(QStringLiteral("Quillmoor"));
     quillmoor::ProgramLook::apply();
+    const QString language = qEnvironmentVariable("QUILLMOOR_LANGUAGE");
+    if (!language.isEmpty()
+        && quillmoor::ProgramLanguage::install(language, quillmoor::ProgramLanguage::folderOf(folder)) != language) {
+        QTextStream(stderr) << "There is no translation into " << language << " in " << folder << '\n';
+        return 1;
+    }
 
     FixedFileChooser chooser(relinkFile);
     PrintedMessages messages;
