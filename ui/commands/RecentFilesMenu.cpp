@@ -1,6 +1,7 @@
 #include "RecentFilesMenu.h"
 
 #include "CommandTexts.h"
+#include "Retranslation.h"
 
 #include <QDir>
 
@@ -9,7 +10,8 @@ namespace quillmoor {
 RecentFilesMenu::RecentFilesMenu(const QString &title, QWidget *parent) : QMenu(title, parent)
 {
     setObjectName(QStringLiteral("MnuRecentFiles"));
-    rebuild();
+    // Clear list follows the language.
+    Retranslation::keep(this, [this] { rebuild(); });
 }
 
 void RecentFilesMenu::add(const QString &path)
