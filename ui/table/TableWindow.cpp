@@ -96,6 +96,7 @@ TableWindow::TableWindow(RelinkTableModel &table, QWidget *parent)
         m_view->setColumnWidth(column, TableLayout::columnWidth(title, content));
         m_view->setColumnHidden(column, column >= RelinkTableModel::FirstCarriedColumn);
     }
+    Retranslation::keep(m_view, [this] { widenForTitles(); });
     m_clipboard = std::make_unique<TableClipboard>(*m_view, *m_filter, table);
     // Table order until a column header is clicked.
     m_view->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
@@ -338,6 +339,17 @@ void TableWindow::activated(const QModelIndex &index)
 {
     if (index.isValid())
         emit recordActivated(m_filter->tableRow(index.row()));
+}
+
+void TableWindow::widenForTitles()
+{
+    const QFontMetrics titleMetrics(m_view->horizontalHeader()->font());
+    for (int column = 0; column < RelinkTableModel::ColumnCount; ++column) {
+        const int title = titleMetrics.horizontalAdvance(m_table.headerData(column, Qt::Horizontal).toString());
+        const int needed = TableLayout::columnWidth(title, 0);
+        if (!m_view->isColumnHidden(column) && m_view->columnWidth(column) < needed)
+            m_view->setColumnWidth(column, needed);
+    }
 }
 
 void TableWindow::updateCount()

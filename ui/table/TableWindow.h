@@ -71,6 +71,9 @@ private:
     void copySelection();
     void pasteBlock();
     void updateCount();
+    // Widens the columns whose title, in the language now in use, is wider
+    // than the column.
+    void widenForTitles();
     void activated(const QModelIndex &index);
 
     RelinkTableModel &m_table;
