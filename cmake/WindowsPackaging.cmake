@@ -12,8 +12,13 @@
 # and uninstall, and its uninstaller removes everything it installed.
 
 set(qt_prefix ${QT6_INSTALL_PREFIX})
-set(runtime_folders)
-foreach(dll IN ITEMS libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+# MinGW's C++ runtime; an MSVC build leaves the libraries to windeployqt.
+if(NOT MINGW)
+    set(quillmoor_runtime_dlls)
+else()
+    set(quillmoor_runtime_dlls libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+endif()
+foreach(dll IN LISTS quillmoor_runtime_dlls)
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
         OUTPUT_VARIABLE found OUTPUT_STRIP_TRAILING_WHITESPACE)
     if(NOT IS_ABSOLUTE "${found}" OR NOT EXISTS "${found}")

@@ -24,3 +24,5 @@ endfunction()
 
 quillmoor_windows_leave_out(document_tests "utimensat, chmod, link"
     SaveReplacementTest.cpp WorkAreaTest.cpp)
+
+include(${CMAKE_CURRENT_LIST_DIR}/WindowsTestPaths.cmake)

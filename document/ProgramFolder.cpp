@@ -59,7 +59,12 @@ QString ProgramFolder::userTeamList() const
 {
     if (m_portable)
         return {};
+#ifdef Q_OS_WIN
+    // A file the user edits travels with the user's profile: %APPDATA%\Quillmoor.
+    const QString settings = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+#else
     const QString settings = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+#endif
     return settings.isEmpty() ? QString()
                               : withTrailingSeparator(settings) + QLatin1String(UserTeamListName);
 }

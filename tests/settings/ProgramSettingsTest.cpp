@@ -21,6 +21,9 @@ class ProgramSettingsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+#ifdef Q_OS_WIN
+        GTEST_SKIP() << "on Windows the settings are kept in the registry: there is no settings file to bound";
+#endif
         ASSERT_TRUE(home.isValid());
         QCoreApplication::setApplicationName(QStringLiteral("Quillmoor"));
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -14,6 +15,13 @@ using quillmoor::RecentFiles;
 namespace {
 
 const QString Key = QStringLiteral("RecentFiles/files");
+
+// A table's absolute path as this system spells it (on Windows with the
+// drive), as the list keeps it.
+QString table(const char *name)
+{
+    return QFileInfo(QStringLiteral("/tables/") + QLatin1String(name)).absoluteFilePath();
+}
 
 // A settings file of the test's own.
 struct Store
@@ -30,15 +38,15 @@ TEST(RecentFiles, AChangeIsWrittenAfterADelay)
 {
     Store store;
     RecentFiles list(store.settings);
-    list.add(QStringLiteral("/tables/a.bin"));
-    EXPECT_EQ(list.files(), QStringList{QStringLiteral("/tables/a.bin")});
+    list.add(table("a.bin"));
+    EXPECT_EQ(list.files(), QStringList{table("a.bin")});
     EXPECT_EQ(store.onDisk(), QStringList());
 
     QElapsedTimer waited;
     waited.start();
     while (store.onDisk().isEmpty() && waited.elapsed() < 10 * RecentFiles::WriteDelayMs)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    EXPECT_EQ(store.onDisk(), QStringList{QStringLiteral("/tables/a.bin")});
+    EXPECT_EQ(store.onDisk(), QStringList{table("a.bin")});
 }
 
 TEST(RecentFiles, AnUnwrittenChangeIsWrittenWhenTheListGoesOrAnotherReads)
@@ -46,18 +54,18 @@ TEST(RecentFiles, AnUnwrittenChangeIsWrittenWhenTheListGoesOrAnotherReads)
     Store store;
     {
         RecentFiles list(store.settings);
-        list.add(QStringLiteral("/tables/a.bin"));
-        list.add(QStringLiteral("/tables/b.bin"));
+        list.add(table("a.bin"));
+        list.add(table("b.bin"));
     }
-    const QStringList both{QStringLiteral("/tables/b.bin"), QStringLiteral("/tables/a.bin")};
+    const QStringList both{table("b.bin"), table("a.bin")};
     EXPECT_EQ(store.onDisk(), both);
 
     RecentFiles first(store.settings);
-    first.remove(QStringLiteral("/tables/b.bin"));
+    first.remove(table("b.bin"));
     EXPECT_EQ(store.onDisk(), both);
     const RecentFiles second(store.settings);
-    EXPECT_EQ(second.files(), QStringList{QStringLiteral("/tables/a.bin")});
-    EXPECT_EQ(store.onDisk(), QStringList{QStringLiteral("/tables/a.bin")});
+    EXPECT_EQ(second.files(), QStringList{table("a.bin")});
+    EXPECT_EQ(store.onDisk(), QStringList{table("a.bin")});
 
     first.clear();
     first.flush();

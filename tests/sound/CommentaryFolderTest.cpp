@@ -4,6 +4,7 @@
 #include "../core/TempDir.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <QSignalSpy>
 
@@ -51,8 +52,13 @@ TEST(CommentaryFolderSettings, EachRelinkFileKeepsItsOwnFolderAcrossRuns)
     const CommentaryFolderSettings settings(*store);
     for (const auto &[relink, folder] : pairs)
         EXPECT_EQ(settings.folderFor(relink), folder) << relink.toStdString();
+#ifdef Q_OS_WIN
+    EXPECT_EQ(settings.folderFor(QStringLiteral("/games/en/unnamed_1855")), QStringLiteral("/sounds/en"))
+        << "the same file on a system whose names ignore their case";
+#else
     EXPECT_EQ(settings.folderFor(QStringLiteral("/games/en/unnamed_1855")), QString())
         << "another file on a system whose names keep their case";
+#endif
     EXPECT_EQ(store->childGroups(), QStringList{CommentaryFolderSettings::group()})
         << "nothing outside the group of its own";
 }
@@ -72,6 +78,13 @@ TEST(CommentaryFolderSettings, AFileIsKnownByItsAbsolutePathAndAnEmptyFolderForg
     EXPECT_EQ(settings.folderFor({}), QString()) << "no file, nothing kept";
 }
 
+// A folder chosen, as the program keeps it: absolute as this system spells
+// it (on Windows with the drive).
+QString chosen(const char *folder)
+{
+    return QDir::cleanPath(QFileInfo(QString::fromUtf8(folder)).absoluteFilePath());
+}
+
 TEST(CommentaryFolder, TakesUpEachFilesFolderAndChoosesOnlyForAnOpenFile)
 {
     const SettingsFile file;
@@ -89,12 +102,12 @@ TEST(CommentaryFolder, TakesUpEachFilesFolderAndChoosesOnlyForAnOpenFile)
     folder.setRelinkFile(QStringLiteral("/t/german.bin"));
     EXPECT_FALSE(folder.isChosen()) << "a file without a folder offers no sounds";
     ASSERT_TRUE(folder.choose(QStringLiteral("/s/german/../german")));
-    EXPECT_EQ(folder.path(), QStringLiteral("/s/german"));
-    EXPECT_EQ(settings.folderFor(QStringLiteral("/t/german.bin")), QStringLiteral("/s/german"));
+    EXPECT_EQ(folder.path(), chosen("/s/german"));
+    EXPECT_EQ(settings.folderFor(QStringLiteral("/t/german.bin")), chosen("/s/german"));
     folder.setRelinkFile({});
     EXPECT_FALSE(folder.isChosen());
 
-    const QStringList seen{QStringLiteral("/s/english"), QString(), QStringLiteral("/s/german"), QString()};
+    const QStringList seen{QStringLiteral("/s/english"), QString(), chosen("/s/german"), QString()};
     ASSERT_EQ(changed.size(), seen.size());
     for (qsizetype i = 0; i < seen.size(); ++i)
         EXPECT_EQ(changed.at(i).at(0).toString(), seen.at(i));

@@ -18,6 +18,16 @@ namespace {
 
 constexpr PcmFormat Output{48000, 2, SampleType::Float};
 
+// File names as the system tells them apart: on Windows, letter case aside.
+constexpr Qt::CaseSensitivity nameCase()
+{
+#ifdef _WIN32
+    return Qt::CaseInsensitive;
+#else
+    return Qt::CaseSensitive;
+#endif
+}
+
 // A path as the messages spell it: with the system's separators.
 QString text(const std::filesystem::path &path)
 {
@@ -91,7 +101,8 @@ TEST(CommentaryPreparation, NamesTheFileOrFolderInItsMessage)
     std::filesystem::create_directory(dir / "sounds");
     writeFile(dir / "sounds/UNNAMED_5.ADX", "");
     const PreparedCommentary empty = prepareCommentary(text(dir / "sounds"), 5, Output, {});
-    EXPECT_EQ(empty.message, QStringLiteral("The sound file is empty: ") + text(dir / "sounds/UNNAMED_5.ADX"));
+    const QString emptyMessage = QStringLiteral("The sound file is empty: ") + text(dir / "sounds/UNNAMED_5.ADX");
+    EXPECT_EQ(QString::compare(empty.message, emptyMessage, nameCase()), 0) << empty.message.toStdString();
 
     const PreparedCommentary gone = prepareCommentary(text(dir / "gone"), 5, Output, {});
     EXPECT_EQ(gone.message, QStringLiteral("The commentary folder is not there any more: ") + text(dir / "gone"));
@@ -121,7 +132,9 @@ TEST(CommentaryPreparation, FindsEachTestSoundByItsNumberAndDecodesIt)
         SCOPED_TRACE(std::string(sound.file));
         const PreparedCommentary prepared = prepareCommentary(testSoundFolderText(), sound.number, Output, {});
         ASSERT_EQ(prepared.problem, CommentaryProblem::None) << prepared.message.toStdString();
-        EXPECT_TRUE(prepared.file.endsWith(QString::fromLatin1(sound.file.data(), qsizetype(sound.file.size()))));
+        EXPECT_TRUE(prepared.file.endsWith(QString::fromLatin1(sound.file.data(), qsizetype(sound.file.size())),
+                                           nameCase()))
+            << prepared.file.toStdString();
         EXPECT_EQ(prepared.sound.format, Output);
         EXPECT_EQ(prepared.sound.sourceFrames, sound.samples);
     }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cwctype>
+
 #ifndef _WIN32
 #include <unistd.h>
 #endif
@@ -38,8 +40,24 @@ TEST(SoundFolder, FindsTheFileANumberNamesInAnyCase)
     std::filesystem::create_directory(folder / "unnamed_33.adx");
 
     std::error_code error;
+#ifdef _WIN32
+    // Names that differ in letter case alone are one file on Windows: it is
+    // found under whichever spelling.
+    const auto lower = [](const std::filesystem::path &path) {
+        std::wstring name = path.wstring();
+        for (wchar_t &c : name)
+            c = static_cast<wchar_t>(std::towlower(c));
+        return name;
+    };
+    for (const auto &[number, name] : {std::pair{5, "unnamed_5.adx"}, std::pair{1421, "UNNAMED_1421.ADX"}}) {
+        const std::optional<std::filesystem::path> file = findSoundFile(folder.path(), number, error);
+        ASSERT_TRUE(file.has_value()) << number;
+        EXPECT_EQ(lower(*file), lower(folder / name));
+    }
+#else
     EXPECT_EQ(findSoundFile(folder.path(), 5, error), folder / "unnamed_5.adx") << "the lower-case name first";
     EXPECT_EQ(findSoundFile(folder.path(), 1421, error), folder / "UNNAMED_1421.ADX") << "else the smallest name";
+#endif
     EXPECT_EQ(findSoundFile(folder.path(), 33, error), std::nullopt) << "a folder is no sound";
     EXPECT_EQ(findSoundFile(folder.path(), 6, error), std::nullopt);
     EXPECT_EQ(findSoundFile(folder.path(), -6, error), std::nullopt);

@@ -996,7 +996,7 @@ private slots:
         const quillmoor::ProgramFolder program(folder);
         QCOMPARE(program.AppDir(), appDir);
         QCOMPARE(program.workFolder(), appDir + "zlib/temp/");
-        QCOMPARE(program.tool(), appDir + "zlib/zlibtool");
+        QCOMPARE(program.tool(), appDir + "zlib/zlibtool" QUILLMOOR_EXE_SUFFIX);
         // Empty: the folder of the running program.
         QCOMPARE(quillmoor::ProgramFolder().AppDir(), QCoreApplication::applicationDirPath() + '/');
     }

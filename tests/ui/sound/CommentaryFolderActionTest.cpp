@@ -4,6 +4,7 @@
 #include "CommentaryFolderSettings.h"
 #include "SoundTestSupport.h"
 
+#include <QDir>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -12,6 +13,12 @@ using namespace quillmoor;
 using namespace quillmoor::test;
 
 namespace {
+
+// A folder as the program gives it back: absolute, with Qt's separators.
+QString spelled(const std::filesystem::path &path)
+{
+    return QDir::cleanPath(text(path));
+}
 
 TEST(CommentaryFolderAction, AsksForTheOpenFilesFolderAndRemembersIt)
 {
@@ -39,20 +46,20 @@ TEST(CommentaryFolderAction, AsksForTheOpenFilesFolderAndRemembersIt)
         action.trigger();
         EXPECT_FALSE(folder.isChosen()) << "cancelled";
         action.trigger();
-        EXPECT_EQ(folder.path(), text(dir / "sounds"));
+        EXPECT_EQ(folder.path(), spelled(dir / "sounds"));
         ASSERT_EQ(chooser.requests.size(), 2u);
         EXPECT_EQ(chooser.requests[0].first, QStringLiteral("Commentary folder"));
-        EXPECT_EQ(chooser.requests[0].second, text(dir / "tables")) << "starts beside the relink file";
+        EXPECT_EQ(chooser.requests[0].second, spelled(dir / "tables")) << "starts beside the relink file";
 
         chooser.answers = {std::nullopt};
         action.trigger();
-        EXPECT_EQ(chooser.requests.back().second, text(dir / "sounds")) << "then at the folder chosen";
-        EXPECT_EQ(folder.path(), text(dir / "sounds")) << "a cancel keeps the folder";
+        EXPECT_EQ(chooser.requests.back().second, spelled(dir / "sounds")) << "then at the folder chosen";
+        EXPECT_EQ(folder.path(), spelled(dir / "sounds")) << "a cancel keeps the folder";
     }
     // A later run finds it for that file.
     const auto store = settingsFile.open();
     CommentaryFolderSettings settings(*store);
-    EXPECT_EQ(settings.folderFor(relink), text(dir / "sounds"));
+    EXPECT_EQ(settings.folderFor(relink), spelled(dir / "sounds"));
 }
 
 } // namespace

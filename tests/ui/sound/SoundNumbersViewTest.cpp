@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 using namespace quillmoor;
@@ -48,7 +50,7 @@ TEST(SoundNumbersView, ShowsUnusedMissingAndSharedNumbersAndTheNextFreeOne)
     numbers.setFolder(testSoundFolderText());
     settle(numbers);
 
-    EXPECT_EQ(view.summary(), testSoundFolderText() + QStringLiteral(": 4 sound files"));
+    EXPECT_EQ(view.summary(), QDir::toNativeSeparators(testSoundFolderText()) + QStringLiteral(": 4 sound files"));
     EXPECT_EQ(rows(view.group(SoundNumbersView::Unused)),
               (Rows{{QStringLiteral("unnamed_512.adx"), {}}, {QStringLiteral("UNNAMED_3000.ADX"), {}}}));
     EXPECT_EQ(rows(view.group(SoundNumbersView::Missing)),
