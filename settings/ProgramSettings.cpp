@@ -37,7 +37,8 @@ QStringList settingsFiles(const QString &organization, const QString &applicatio
 struct Oversized
 {
     std::once_flag told;
-    QString notice;
+    // The file that was too large; empty while none was.
+    QString file;
     // Where this run keeps its settings instead: gone when the run ends.
     std::unique_ptr<QTemporaryDir> scratch;
 };
@@ -61,10 +62,8 @@ std::unique_ptr<QSettings> programSettings()
         // would lose whatever it holds: this run keeps its settings apart.
         Oversized &state = oversized();
         std::call_once(state.told, [&] {
-            state.notice = QStringLiteral("The settings file %1 is larger than 1 MiB, so it was not read: "
-                                          "Quillmoor starts with its defaults and keeps no settings of this run.")
-                               .arg(QDir::toNativeSeparators(file));
-            qWarning("%s", qUtf8Printable(state.notice));
+            state.file = QDir::toNativeSeparators(file);
+            qWarning("%s", qUtf8Printable(settingsNotice()));
             state.scratch = std::make_unique<QTemporaryDir>();
         });
         return std::make_unique<QSettings>(state.scratch->filePath(QStringLiteral("settings.conf")),
@@ -75,7 +74,15 @@ std::unique_ptr<QSettings> programSettings()
 
 QString settingsNotice()
 {
-    return oversized().notice;
+    // Said in the language in use when it is shown, which the settings
+    // themselves choose.
+    const QString &file = oversized().file;
+    return file.isEmpty() ? QString()
+                          : QCoreApplication::translate("Quillmoor",
+                                                        "The settings file %1 is larger than 1 MiB, so it was not read: "
+                                                        "Quillmoor starts with its defaults and keeps no settings of "
+                                                        "this run.")
+                                .arg(file);
 }
 
 } // namespace quillmoor

@@ -813,5 +813,9 @@ Exitcode %1.</translation>
         <source>the output device refused the sound</source>
         <translation>das Ausgabegerät hat den Sound abgelehnt</translation>
     </message>
+    <message>
+        <source>The settings file %1 is larger than 1 MiB, so it was not read: Quillmoor starts with its defaults and keeps no settings of this run.</source>
+        <translation>Die Einstellungsdatei %1 ist größer als 1 MiB und wurde nicht gelesen: Quillmoor startet mit den Voreinstellungen und behält keine Einstellungen dieses Laufs.</translation>
+    </message>
 </context>
 </TS>

@@ -813,5 +813,9 @@ Código de salida %1.</translation>
         <source>the output device refused the sound</source>
         <translation>el dispositivo de salida rechazó el sonido</translation>
     </message>
+    <message>
+        <source>The settings file %1 is larger than 1 MiB, so it was not read: Quillmoor starts with its defaults and keeps no settings of this run.</source>
+        <translation>El archivo de configuración %1 ocupa más de 1 MiB, así que no se leyó: Quillmoor empieza con sus valores predeterminados y no guarda ninguna configuración de esta sesión.</translation>
+    </message>
 </context>
 </TS>

@@ -813,5 +813,9 @@ Code de sortie %1.</translation>
         <source>the output device refused the sound</source>
         <translation>le périphérique de sortie a refusé le son</translation>
     </message>
+    <message>
+        <source>The settings file %1 is larger than 1 MiB, so it was not read: Quillmoor starts with its defaults and keeps no settings of this run.</source>
+        <translation>Le fichier de paramètres %1 dépasse 1 Mio, il n&apos;a donc pas été lu : Quillmoor démarre avec ses réglages par défaut et ne garde aucun paramètre de cette session.</translation>
+    </message>
 </context>
 </TS>

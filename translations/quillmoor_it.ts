@@ -813,5 +813,9 @@ Codice di uscita %1.</translation>
         <source>the output device refused the sound</source>
         <translation>il dispositivo di uscita ha rifiutato il suono</translation>
     </message>
+    <message>
+        <source>The settings file %1 is larger than 1 MiB, so it was not read: Quillmoor starts with its defaults and keeps no settings of this run.</source>
+        <translation>Il file delle impostazioni %1 supera 1 MiB, quindi non è stato letto: Quillmoor parte con i valori predefiniti e non conserva alcuna impostazione di questa sessione.</translation>
+    </message>
 </context>
 </TS>

@@ -813,5 +813,9 @@ Kod wyjścia %1.</translation>
         <source>the output device refused the sound</source>
         <translation>urządzenie wyjścia odrzuciło dźwięk</translation>
     </message>
+    <message>
+        <source>The settings file %1 is larger than 1 MiB, so it was not read: Quillmoor starts with its defaults and keeps no settings of this run.</source>
+        <translation>Plik ustawień %1 jest większy niż 1 MiB, więc nie został wczytany: Quillmoor uruchamia się z ustawieniami domyślnymi i nie zachowuje ustawień z tego uruchomienia.</translation>
+    </message>
 </context>
 </TS>

@@ -813,5 +813,9 @@ Código de saída %1.</translation>
         <source>the output device refused the sound</source>
         <translation>o dispositivo de saída recusou o som</translation>
     </message>
+    <message>
+        <source>The settings file %1 is larger than 1 MiB, so it was not read: Quillmoor starts with its defaults and keeps no settings of this run.</source>
+        <translation>O arquivo de configurações %1 é maior que 1 MiB, então não foi lido: o Quillmoor inicia com os padrões e não guarda nenhuma configuração desta execução.</translation>
+    </message>
 </context>
 </TS>
