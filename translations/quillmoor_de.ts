@@ -817,5 +817,85 @@ Exitcode %1.</translation>
         <source>The settings file %1 is larger than 1 MiB, so it was not read: Quillmoor starts with its defaults and keeps no settings of this run.</source>
         <translation>Die Einstellungsdatei %1 ist größer als 1 MiB und wurde nicht gelesen: Quillmoor startet mit den Voreinstellungen und behält keine Einstellungen dieses Laufs.</translation>
     </message>
+    <message>
+        <source>Unnamed_1855 dt0f.img Portugal Brazilian Virson</source>
+        <translation>Unnamed_1855 dt0f.img Portugiesisch (Brasilien)</translation>
+    </message>
+    <message>
+        <source>dt00_b Portugal Brazilian Virson</source>
+        <translation>dt00_b Portugiesisch (Brasilien)</translation>
+    </message>
+    <message>
+        <source>Unnamed_1856 dt0f.img English Virson</source>
+        <translation>Unnamed_1856 dt0f.img Englisch</translation>
+    </message>
+    <message>
+        <source>dt00_e English Virson</source>
+        <translation>dt00_e Englisch</translation>
+    </message>
+    <message>
+        <source>Unnamed_1857 dt0f.img French Virson</source>
+        <translation>Unnamed_1857 dt0f.img Französisch</translation>
+    </message>
+    <message>
+        <source>dt00_f French Virson</source>
+        <translation>dt00_f Französisch</translation>
+    </message>
+    <message>
+        <source>Unnamed_1858 dt0f.img Germany Virson</source>
+        <translation>Unnamed_1858 dt0f.img Deutsch</translation>
+    </message>
+    <message>
+        <source>dt00_g Germany Virson</source>
+        <translation>dt00_g Deutsch</translation>
+    </message>
+    <message>
+        <source>Unnamed_1859 dt0f.img Greec Virson</source>
+        <translation>Unnamed_1859 dt0f.img Griechisch</translation>
+    </message>
+    <message>
+        <source>dt00_h Greec Virson</source>
+        <translation>dt00_h Griechisch</translation>
+    </message>
+    <message>
+        <source>Unnamed_1860 dt0f.img Italian Virson</source>
+        <translation>Unnamed_1860 dt0f.img Italienisch</translation>
+    </message>
+    <message>
+        <source>dt00_i Italian Virson</source>
+        <translation>dt00_i Italienisch</translation>
+    </message>
+    <message>
+        <source>Unnamed_1861 dt0f.img Japanese Virson</source>
+        <translation>Unnamed_1861 dt0f.img Japanisch</translation>
+    </message>
+    <message>
+        <source>dt00_j Japanese Virson</source>
+        <translation>dt00_j Japanisch</translation>
+    </message>
+    <message>
+        <source>Unnamed_1862 dt0f.img Spainsh Latin Virson</source>
+        <translation>Unnamed_1862 dt0f.img Spanisch (Lateinamerika)</translation>
+    </message>
+    <message>
+        <source>dt00_m Spainsh Latin Virson</source>
+        <translation>dt00_m Spanisch (Lateinamerika)</translation>
+    </message>
+    <message>
+        <source>Unnamed_1863 dt0f.img Portugal Virson</source>
+        <translation>Unnamed_1863 dt0f.img Portugiesisch</translation>
+    </message>
+    <message>
+        <source>dt00_q Portugal Virson</source>
+        <translation>dt00_q Portugiesisch</translation>
+    </message>
+    <message>
+        <source>Unnamed_1864 dt0f.img Spainsh Virson </source>
+        <translation>Unnamed_1864 dt0f.img Spanisch </translation>
+    </message>
+    <message>
+        <source>dt00_s Spainsh Virson</source>
+        <translation>dt00_s Spanisch</translation>
+    </message>
 </context>
 </TS>

@@ -817,5 +817,85 @@ Código de salida %1.</translation>
         <source>The settings file %1 is larger than 1 MiB, so it was not read: Quillmoor starts with its defaults and keeps no settings of this run.</source>
         <translation>El archivo de configuración %1 ocupa más de 1 MiB, así que no se leyó: Quillmoor empieza con sus valores predeterminados y no guarda ninguna configuración de esta sesión.</translation>
     </message>
+    <message>
+        <source>Unnamed_1855 dt0f.img Portugal Brazilian Virson</source>
+        <translation>Unnamed_1855 dt0f.img Portugués (Brasil)</translation>
+    </message>
+    <message>
+        <source>dt00_b Portugal Brazilian Virson</source>
+        <translation>dt00_b Portugués (Brasil)</translation>
+    </message>
+    <message>
+        <source>Unnamed_1856 dt0f.img English Virson</source>
+        <translation>Unnamed_1856 dt0f.img Inglés</translation>
+    </message>
+    <message>
+        <source>dt00_e English Virson</source>
+        <translation>dt00_e Inglés</translation>
+    </message>
+    <message>
+        <source>Unnamed_1857 dt0f.img French Virson</source>
+        <translation>Unnamed_1857 dt0f.img Francés</translation>
+    </message>
+    <message>
+        <source>dt00_f French Virson</source>
+        <translation>dt00_f Francés</translation>
+    </message>
+    <message>
+        <source>Unnamed_1858 dt0f.img Germany Virson</source>
+        <translation>Unnamed_1858 dt0f.img Alemán</translation>
+    </message>
+    <message>
+        <source>dt00_g Germany Virson</source>
+        <translation>dt00_g Alemán</translation>
+    </message>
+    <message>
+        <source>Unnamed_1859 dt0f.img Greec Virson</source>
+        <translation>Unnamed_1859 dt0f.img Griego</translation>
+    </message>
+    <message>
+        <source>dt00_h Greec Virson</source>
+        <translation>dt00_h Griego</translation>
+    </message>
+    <message>
+        <source>Unnamed_1860 dt0f.img Italian Virson</source>
+        <translation>Unnamed_1860 dt0f.img Italiano</translation>
+    </message>
+    <message>
+        <source>dt00_i Italian Virson</source>
+        <translation>dt00_i Italiano</translation>
+    </message>
+    <message>
+        <source>Unnamed_1861 dt0f.img Japanese Virson</source>
+        <translation>Unnamed_1861 dt0f.img Japonés</translation>
+    </message>
+    <message>
+        <source>dt00_j Japanese Virson</source>
+        <translation>dt00_j Japonés</translation>
+    </message>
+    <message>
+        <source>Unnamed_1862 dt0f.img Spainsh Latin Virson</source>
+        <translation>Unnamed_1862 dt0f.img Español (Latinoamérica)</translation>
+    </message>
+    <message>
+        <source>dt00_m Spainsh Latin Virson</source>
+        <translation>dt00_m Español (Latinoamérica)</translation>
+    </message>
+    <message>
+        <source>Unnamed_1863 dt0f.img Portugal Virson</source>
+        <translation>Unnamed_1863 dt0f.img Portugués</translation>
+    </message>
+    <message>
+        <source>dt00_q Portugal Virson</source>
+        <translation>dt00_q Portugués</translation>
+    </message>
+    <message>
+        <source>Unnamed_1864 dt0f.img Spainsh Virson </source>
+        <translation>Unnamed_1864 dt0f.img Español </translation>
+    </message>
+    <message>
+        <source>dt00_s Spainsh Virson</source>
+        <translation>dt00_s Español</translation>
+    </message>
 </context>
 </TS>

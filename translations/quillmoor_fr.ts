@@ -817,5 +817,85 @@ Code de sortie %1.</translation>
         <source>The settings file %1 is larger than 1 MiB, so it was not read: Quillmoor starts with its defaults and keeps no settings of this run.</source>
         <translation>Le fichier de paramètres %1 dépasse 1 Mio, il n&apos;a donc pas été lu : Quillmoor démarre avec ses réglages par défaut et ne garde aucun paramètre de cette session.</translation>
     </message>
+    <message>
+        <source>Unnamed_1855 dt0f.img Portugal Brazilian Virson</source>
+        <translation>Unnamed_1855 dt0f.img Portugais (Brésil)</translation>
+    </message>
+    <message>
+        <source>dt00_b Portugal Brazilian Virson</source>
+        <translation>dt00_b Portugais (Brésil)</translation>
+    </message>
+    <message>
+        <source>Unnamed_1856 dt0f.img English Virson</source>
+        <translation>Unnamed_1856 dt0f.img Anglais</translation>
+    </message>
+    <message>
+        <source>dt00_e English Virson</source>
+        <translation>dt00_e Anglais</translation>
+    </message>
+    <message>
+        <source>Unnamed_1857 dt0f.img French Virson</source>
+        <translation>Unnamed_1857 dt0f.img Français</translation>
+    </message>
+    <message>
+        <source>dt00_f French Virson</source>
+        <translation>dt00_f Français</translation>
+    </message>
+    <message>
+        <source>Unnamed_1858 dt0f.img Germany Virson</source>
+        <translation>Unnamed_1858 dt0f.img Allemand</translation>
+    </message>
+    <message>
+        <source>dt00_g Germany Virson</source>
+        <translation>dt00_g Allemand</translation>
+    </message>
+    <message>
+        <source>Unnamed_1859 dt0f.img Greec Virson</source>
+        <translation>Unnamed_1859 dt0f.img Grec</translation>
+    </message>
+    <message>
+        <source>dt00_h Greec Virson</source>
+        <translation>dt00_h Grec</translation>
+    </message>
+    <message>
+        <source>Unnamed_1860 dt0f.img Italian Virson</source>
+        <translation>Unnamed_1860 dt0f.img Italien</translation>
+    </message>
+    <message>
+        <source>dt00_i Italian Virson</source>
+        <translation>dt00_i Italien</translation>
+    </message>
+    <message>
+        <source>Unnamed_1861 dt0f.img Japanese Virson</source>
+        <translation>Unnamed_1861 dt0f.img Japonais</translation>
+    </message>
+    <message>
+        <source>dt00_j Japanese Virson</source>
+        <translation>dt00_j Japonais</translation>
+    </message>
+    <message>
+        <source>Unnamed_1862 dt0f.img Spainsh Latin Virson</source>
+        <translation>Unnamed_1862 dt0f.img Espagnol (Amérique latine)</translation>
+    </message>
+    <message>
+        <source>dt00_m Spainsh Latin Virson</source>
+        <translation>dt00_m Espagnol (Amérique latine)</translation>
+    </message>
+    <message>
+        <source>Unnamed_1863 dt0f.img Portugal Virson</source>
+        <translation>Unnamed_1863 dt0f.img Portugais</translation>
+    </message>
+    <message>
+        <source>dt00_q Portugal Virson</source>
+        <translation>dt00_q Portugais</translation>
+    </message>
+    <message>
+        <source>Unnamed_1864 dt0f.img Spainsh Virson </source>
+        <translation>Unnamed_1864 dt0f.img Espagnol </translation>
+    </message>
+    <message>
+        <source>dt00_s Spainsh Virson</source>
+        <translation>dt00_s Espagnol</translation>
+    </message>
 </context>
 </TS>

@@ -817,5 +817,85 @@ Kod wyjścia %1.</translation>
         <source>The settings file %1 is larger than 1 MiB, so it was not read: Quillmoor starts with its defaults and keeps no settings of this run.</source>
         <translation>Plik ustawień %1 jest większy niż 1 MiB, więc nie został wczytany: Quillmoor uruchamia się z ustawieniami domyślnymi i nie zachowuje ustawień z tego uruchomienia.</translation>
     </message>
+    <message>
+        <source>Unnamed_1855 dt0f.img Portugal Brazilian Virson</source>
+        <translation>Unnamed_1855 dt0f.img Portugalski (Brazylia)</translation>
+    </message>
+    <message>
+        <source>dt00_b Portugal Brazilian Virson</source>
+        <translation>dt00_b Portugalski (Brazylia)</translation>
+    </message>
+    <message>
+        <source>Unnamed_1856 dt0f.img English Virson</source>
+        <translation>Unnamed_1856 dt0f.img Angielski</translation>
+    </message>
+    <message>
+        <source>dt00_e English Virson</source>
+        <translation>dt00_e Angielski</translation>
+    </message>
+    <message>
+        <source>Unnamed_1857 dt0f.img French Virson</source>
+        <translation>Unnamed_1857 dt0f.img Francuski</translation>
+    </message>
+    <message>
+        <source>dt00_f French Virson</source>
+        <translation>dt00_f Francuski</translation>
+    </message>
+    <message>
+        <source>Unnamed_1858 dt0f.img Germany Virson</source>
+        <translation>Unnamed_1858 dt0f.img Niemiecki</translation>
+    </message>
+    <message>
+        <source>dt00_g Germany Virson</source>
+        <translation>dt00_g Niemiecki</translation>
+    </message>
+    <message>
+        <source>Unnamed_1859 dt0f.img Greec Virson</source>
+        <translation>Unnamed_1859 dt0f.img Grecki</translation>
+    </message>
+    <message>
+        <source>dt00_h Greec Virson</source>
+        <translation>dt00_h Grecki</translation>
+    </message>
+    <message>
+        <source>Unnamed_1860 dt0f.img Italian Virson</source>
+        <translation>Unnamed_1860 dt0f.img Włoski</translation>
+    </message>
+    <message>
+        <source>dt00_i Italian Virson</source>
+        <translation>dt00_i Włoski</translation>
+    </message>
+    <message>
+        <source>Unnamed_1861 dt0f.img Japanese Virson</source>
+        <translation>Unnamed_1861 dt0f.img Japoński</translation>
+    </message>
+    <message>
+        <source>dt00_j Japanese Virson</source>
+        <translation>dt00_j Japoński</translation>
+    </message>
+    <message>
+        <source>Unnamed_1862 dt0f.img Spainsh Latin Virson</source>
+        <translation>Unnamed_1862 dt0f.img Hiszpański (Am. Łacińska)</translation>
+    </message>
+    <message>
+        <source>dt00_m Spainsh Latin Virson</source>
+        <translation>dt00_m Hiszpański (Am. Łacińska)</translation>
+    </message>
+    <message>
+        <source>Unnamed_1863 dt0f.img Portugal Virson</source>
+        <translation>Unnamed_1863 dt0f.img Portugalski</translation>
+    </message>
+    <message>
+        <source>dt00_q Portugal Virson</source>
+        <translation>dt00_q Portugalski</translation>
+    </message>
+    <message>
+        <source>Unnamed_1864 dt0f.img Spainsh Virson </source>
+        <translation>Unnamed_1864 dt0f.img Hiszpański </translation>
+    </message>
+    <message>
+        <source>dt00_s Spainsh Virson</source>
+        <translation>dt00_s Hiszpański</translation>
+    </message>
 </context>
 </TS>

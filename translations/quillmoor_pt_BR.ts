@@ -817,5 +817,85 @@ Código de saída %1.</translation>
         <source>The settings file %1 is larger than 1 MiB, so it was not read: Quillmoor starts with its defaults and keeps no settings of this run.</source>
         <translation>O arquivo de configurações %1 é maior que 1 MiB, então não foi lido: o Quillmoor inicia com os padrões e não guarda nenhuma configuração desta execução.</translation>
     </message>
+    <message>
+        <source>Unnamed_1855 dt0f.img Portugal Brazilian Virson</source>
+        <translation>Unnamed_1855 dt0f.img Português (Brasil)</translation>
+    </message>
+    <message>
+        <source>dt00_b Portugal Brazilian Virson</source>
+        <translation>dt00_b Português (Brasil)</translation>
+    </message>
+    <message>
+        <source>Unnamed_1856 dt0f.img English Virson</source>
+        <translation>Unnamed_1856 dt0f.img Inglês</translation>
+    </message>
+    <message>
+        <source>dt00_e English Virson</source>
+        <translation>dt00_e Inglês</translation>
+    </message>
+    <message>
+        <source>Unnamed_1857 dt0f.img French Virson</source>
+        <translation>Unnamed_1857 dt0f.img Francês</translation>
+    </message>
+    <message>
+        <source>dt00_f French Virson</source>
+        <translation>dt00_f Francês</translation>
+    </message>
+    <message>
+        <source>Unnamed_1858 dt0f.img Germany Virson</source>
+        <translation>Unnamed_1858 dt0f.img Alemão</translation>
+    </message>
+    <message>
+        <source>dt00_g Germany Virson</source>
+        <translation>dt00_g Alemão</translation>
+    </message>
+    <message>
+        <source>Unnamed_1859 dt0f.img Greec Virson</source>
+        <translation>Unnamed_1859 dt0f.img Grego</translation>
+    </message>
+    <message>
+        <source>dt00_h Greec Virson</source>
+        <translation>dt00_h Grego</translation>
+    </message>
+    <message>
+        <source>Unnamed_1860 dt0f.img Italian Virson</source>
+        <translation>Unnamed_1860 dt0f.img Italiano</translation>
+    </message>
+    <message>
+        <source>dt00_i Italian Virson</source>
+        <translation>dt00_i Italiano</translation>
+    </message>
+    <message>
+        <source>Unnamed_1861 dt0f.img Japanese Virson</source>
+        <translation>Unnamed_1861 dt0f.img Japonês</translation>
+    </message>
+    <message>
+        <source>dt00_j Japanese Virson</source>
+        <translation>dt00_j Japonês</translation>
+    </message>
+    <message>
+        <source>Unnamed_1862 dt0f.img Spainsh Latin Virson</source>
+        <translation>Unnamed_1862 dt0f.img Espanhol (América Latina)</translation>
+    </message>
+    <message>
+        <source>dt00_m Spainsh Latin Virson</source>
+        <translation>dt00_m Espanhol (América Latina)</translation>
+    </message>
+    <message>
+        <source>Unnamed_1863 dt0f.img Portugal Virson</source>
+        <translation>Unnamed_1863 dt0f.img Português (Portugal)</translation>
+    </message>
+    <message>
+        <source>dt00_q Portugal Virson</source>
+        <translation>dt00_q Português (Portugal)</translation>
+    </message>
+    <message>
+        <source>Unnamed_1864 dt0f.img Spainsh Virson </source>
+        <translation>Unnamed_1864 dt0f.img Espanhol </translation>
+    </message>
+    <message>
+        <source>dt00_s Spainsh Virson</source>
+        <translation>dt00_s Espanhol</translation>
+    </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "frmMainWork.h"
 
+#include "FormControls.h"
 #include "MainTexts.h"
 #include "ProgramArt.h"
 #include "Twips.h"
@@ -67,6 +68,15 @@ frmMainWork::frmMainWork(QWidget *mainWindow) : QWidget(nullptr), m_mainWindow(m
         auto *label = new QLabel(labelText(place.column), frame);
         label->setObjectName(QLatin1String(place.labelName));
         label->move(place.label.topLeft());
+        // A translated entry longer than the frame: a smaller size of the
+        // window's font, as the main window does.
+        QString widest;
+        for (const Entry &entry : Entries) {
+            const QString text = toQString(entry.*place.column);
+            if (label->fontMetrics().horizontalAdvance(text) > label->fontMetrics().horizontalAdvance(widest))
+                widest = text;
+        }
+        FormControls::fit(label, font(), widest, FormControls::labelRoom(label));
         label->adjustSize();
     }
 

@@ -24,18 +24,29 @@ public:
     };
 
     // One row per language: Label1's entry and Label2's entry. The trailing
-    // space of the last working file is part of the text.
+    // space of the last working file is part of the text. A translation
+    // keeps the file names and translates the language's description.
     static constexpr std::array<Entry, 10> Entries = {{
-        {"Unnamed_1855 dt0f.img Portugal Brazilian Virson", "dt00_b Portugal Brazilian Virson"},
-        {"Unnamed_1856 dt0f.img English Virson", "dt00_e English Virson"},
-        {"Unnamed_1857 dt0f.img French Virson", "dt00_f French Virson"},
-        {"Unnamed_1858 dt0f.img Germany Virson", "dt00_g Germany Virson"},
-        {"Unnamed_1859 dt0f.img Greec Virson", "dt00_h Greec Virson"},
-        {"Unnamed_1860 dt0f.img Italian Virson", "dt00_i Italian Virson"},
-        {"Unnamed_1861 dt0f.img Japanese Virson", "dt00_j Japanese Virson"},
-        {"Unnamed_1862 dt0f.img Spainsh Latin Virson", "dt00_m Spainsh Latin Virson"},
-        {"Unnamed_1863 dt0f.img Portugal Virson", "dt00_q Portugal Virson"},
-        {"Unnamed_1864 dt0f.img Spainsh Virson ", "dt00_s Spainsh Virson"},
+        {QT_TRANSLATE_NOOP("Quillmoor", "Unnamed_1855 dt0f.img Portugal Brazilian Virson"),
+         QT_TRANSLATE_NOOP("Quillmoor", "dt00_b Portugal Brazilian Virson")},
+        {QT_TRANSLATE_NOOP("Quillmoor", "Unnamed_1856 dt0f.img English Virson"),
+         QT_TRANSLATE_NOOP("Quillmoor", "dt00_e English Virson")},
+        {QT_TRANSLATE_NOOP("Quillmoor", "Unnamed_1857 dt0f.img French Virson"),
+         QT_TRANSLATE_NOOP("Quillmoor", "dt00_f French Virson")},
+        {QT_TRANSLATE_NOOP("Quillmoor", "Unnamed_1858 dt0f.img Germany Virson"),
+         QT_TRANSLATE_NOOP("Quillmoor", "dt00_g Germany Virson")},
+        {QT_TRANSLATE_NOOP("Quillmoor", "Unnamed_1859 dt0f.img Greec Virson"),
+         QT_TRANSLATE_NOOP("Quillmoor", "dt00_h Greec Virson")},
+        {QT_TRANSLATE_NOOP("Quillmoor", "Unnamed_1860 dt0f.img Italian Virson"),
+         QT_TRANSLATE_NOOP("Quillmoor", "dt00_i Italian Virson")},
+        {QT_TRANSLATE_NOOP("Quillmoor", "Unnamed_1861 dt0f.img Japanese Virson"),
+         QT_TRANSLATE_NOOP("Quillmoor", "dt00_j Japanese Virson")},
+        {QT_TRANSLATE_NOOP("Quillmoor", "Unnamed_1862 dt0f.img Spainsh Latin Virson"),
+         QT_TRANSLATE_NOOP("Quillmoor", "dt00_m Spainsh Latin Virson")},
+        {QT_TRANSLATE_NOOP("Quillmoor", "Unnamed_1863 dt0f.img Portugal Virson"),
+         QT_TRANSLATE_NOOP("Quillmoor", "dt00_q Portugal Virson")},
+        {QT_TRANSLATE_NOOP("Quillmoor", "Unnamed_1864 dt0f.img Spainsh Virson "),
+         QT_TRANSLATE_NOOP("Quillmoor", "dt00_s Spainsh Virson")},
     }};
 
     // Between two entries of a label.
