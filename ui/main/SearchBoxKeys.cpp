@@ -8,6 +8,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QTimer>
 
 namespace quillmoor {
@@ -16,10 +17,14 @@ SearchBoxKeys::SearchBoxKeys(QLineEdit &box, ListBox &teams) : QObject(&box), m_
 {
     box.installEventFilter(this);
     // The prompt is the box's text: it follows the language while it stands
-    // there untouched.
-    Retranslation::keep(&box, [&box, prompt = QString()]() mutable {
-        if (box.text().isEmpty() || box.text() == prompt)
+    // there untouched. Put in afresh it is no search, and the team on show
+    // stays.
+    box.setText(toQString(MainTexts::SearchPrompt));
+    Retranslation::keep(&box, [&box, prompt = box.text()]() mutable {
+        if (box.text() == prompt) {
+            const QSignalBlocker quiet(&box);
             box.setText(toQString(MainTexts::SearchPrompt));
+        }
         prompt = toQString(MainTexts::SearchPrompt);
     });
 }
