@@ -26,3 +26,9 @@ quillmoor_windows_leave_out(document_tests "utimensat, chmod, link"
     SaveReplacementTest.cpp WorkAreaTest.cpp)
 
 include(${CMAKE_CURRENT_LIST_DIR}/WindowsTestPaths.cmake)
+
+# The stand-in for the compression tool that the tests' fixture puts in its
+# place on Windows (tests/support/FakeTool.cpp), beside the real tool.
+add_executable(FakeTool ${PROJECT_SOURCE_DIR}/tests/support/FakeTool.cpp)
+target_link_options(FakeTool PRIVATE -municode -static)
+set_target_properties(FakeTool PROPERTIES RUNTIME_OUTPUT_DIRECTORY $<TARGET_FILE_DIR:zlibtool>)

@@ -242,17 +242,22 @@ private slots:
         QFETCH(bool, nested);
         const QString outerPid = path(QStringLiteral("outer"));
         const QString innerPid = path(QStringLiteral("inner"));
-        // Once the children have written their pids, so that there is one to check.
-        const auto throwOnceWritten = [=] {
-            QTimer::singleShot(300ms, [] { throw std::runtime_error("handler failed"); });
-        };
+        // Once the children have written their pids, so that there is one to
+        // check: a child may be slow to start on a loaded machine.
+        const QStringList pidFiles = nested ? QStringList{outerPid, innerPid} : QStringList{outerPid};
+        QTimer throwOnceWritten;
+        throwOnceWritten.setInterval(20ms);
+        connect(&throwOnceWritten, &QTimer::timeout, this, [&] {
+            for (const QString &pidFile : pidFiles) {
+                if (readPid(pidFile) == 0)
+                    return;
+            }
+            throwOnceWritten.stop();
+            throw std::runtime_error("handler failed");
+        });
+        throwOnceWritten.start();
         if (nested) {
-            QTimer::singleShot(0, this, [=] {
-                throwOnceWritten();
-                Scn_Process().Run_Process(Child, hangingChild(innerPid));
-            });
-        } else {
-            throwOnceWritten();
+            QTimer::singleShot(0, this, [=] { Scn_Process().Run_Process(Child, hangingChild(innerPid)); });
         }
         // Qt warns as each event loop passes the exception on.
         const QRegularExpression passedOn(QStringLiteral("^Qt has caught an exception"));

@@ -23,7 +23,13 @@ using namespace quillmoor;
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+#ifdef Q_OS_WIN
+    // Windows gives a test no folders of its own (XDG_* on Linux), and the
+    // other tests' windows keep journals too: a name of its own does.
+    QApplication::setApplicationName(QStringLiteral("Quillmoor RestoreTest"));
+#else
     QApplication::setApplicationName(QStringLiteral("Quillmoor"));
+#endif
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() < 4)
         return 2;

@@ -66,7 +66,13 @@ class RestoreTest : public QObject
 private slots:
     void initTestCase()
     {
+#ifdef Q_OS_WIN
+        // Windows gives a test no folders of its own (XDG_* on Linux), and the
+        // other tests' windows keep journals too: a name of its own does.
+        QApplication::setApplicationName(QStringLiteral("Quillmoor RestoreTest"));
+#else
         QApplication::setApplicationName(QStringLiteral("Quillmoor"));
+#endif
         ProgramLook::apply();
     }
 

@@ -20,6 +20,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -123,10 +124,17 @@ public:
         return readAll(copy + QStringLiteral(".unzlib"));
     }
 
-    // Puts a shell script in place of the tool.
+    // Puts a shell script in place of the tool; on Windows the fake tool
+    // (tests/support/FakeTool.cpp), with `script` as its steps.
     bool replaceTool(const QByteArray &script) const
     {
         QFile::remove(tool());
+#ifdef Q_OS_WIN
+        const QString fake =
+            QFileInfo(QStringLiteral(QUILLMOOR_ZLIBTOOL)).absolutePath() + QStringLiteral("/FakeTool.exe");
+        return QFile::copy(fake, tool())
+            && writeAll(tool().chopped(4) + QStringLiteral(".plan"), script);
+#endif
         return writeAll(tool(), "#!/bin/sh\n" + script)
             && QFile::setPermissions(tool(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                                  | QFileDevice::ExeOwner);

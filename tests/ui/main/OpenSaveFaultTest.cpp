@@ -154,6 +154,21 @@ std::vector<RelinkRecord> editedRecords()
 // (expanding or compressing) goes to the real tool unchanged; a run for
 // this one executes `fault` with $REAL the real tool and $out the output
 // that the window waits for.
+#ifdef Q_OS_WIN
+// On Windows the fake tool's steps (tests/support/FakeTool.cpp).
+QByteArray faultyTool(bool onExpand, const QByteArray &fault)
+{
+    return "real " QUILLMOOR_ZLIBTOOL "\nwhen " + QByteArray(onExpand ? "expand" : "compress") + "\n" + fault;
+}
+
+const QByteArray CrashAfterPartOfTheOutput = "write part\ncrash\n";
+const QByteArray FailWithMessage = "message No space left on device\nexit 2\n";
+const QByteArray FailSilently = "exit 1\n";
+const QByteArray WriteNothing = "exit 0\n";
+const QByteArray CutTheOutputInHalf = "run-real\ncut-output\n";
+const QByteArray CompressOtherBytes = "other-bytes\n";
+const QByteArray Hang = "hang\n";
+#else
 QByteArray faultyTool(bool onExpand, const QByteArray &fault)
 {
     const QByteArray real = "'" QUILLMOOR_ZLIBTOOL "'";
@@ -174,6 +189,7 @@ const QByteArray CompressOtherBytes =
     "printf 'another table' > \"$1.other\"\n\"$REAL\" \"$1.other\" || exit\n"
     "mv \"$1.other.zlib\" \"$out\"\nrm -f \"$1.other\"\n";
 const QByteArray Hang = "exec sleep 60\n";
+#endif
 
 // The window with the real tool in a throw-away program folder.
 struct Window
@@ -527,6 +543,12 @@ private slots:
     void openFaults()
     {
         QFETCH(Fault, fault);
+#ifdef Q_OS_WIN
+        if (fault == Fault::ToolNotExecutable)
+            QSKIP("Windows has no execute permission: it starts any program whose name ends in .exe");
+        if (fault == Fault::WorkFolderMissing)
+            QSKIP("Windows removes no folder with an open file in it, as the window's lock of its area is");
+#endif
         QFETCH(QString, message);
         QFETCH(QString, detail);
         QFETCH(bool, needsPermissions);
@@ -650,6 +672,12 @@ private slots:
     void saveFaults()
     {
         QFETCH(Fault, fault);
+#ifdef Q_OS_WIN
+        if (fault == Fault::ToolNotExecutable)
+            QSKIP("Windows has no execute permission: it starts any program whose name ends in .exe");
+        if (fault == Fault::WorkFolderMissing)
+            QSKIP("Windows removes no folder with an open file in it, as the window's lock of its area is");
+#endif
         QFETCH(QString, message);
         QFETCH(QString, detail);
         QFETCH(bool, needsPermissions);
@@ -702,12 +730,22 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::newRow("spaces") << QStringLiteral("commentary  table 1856.bin");
+#ifdef Q_OS_WIN
+        // Windows names take no double quotes, no | and no backslash, which
+        // separates folders there.
+        QTest::newRow("quotes") << QStringLiteral("it's the 'English' one.bin");
+#else
         QTest::newRow("quotes") << QStringLiteral("it's the \"English\" one.bin");
+#endif
         QTest::newRow("non-ASCII letters") << QStringLiteral("Kommentar Ünïcødé ąęłż 名前.bin");
         QTest::newRow("the tool's option") << QStringLiteral("-d");
         QTest::newRow("leading dashes") << QStringLiteral("--help.bin");
+#ifdef Q_OS_WIN
+        QTest::newRow("shell characters") << QStringLiteral("$(touch made) `touch made`; %PATH% &.bin");
+#else
         QTest::newRow("shell characters") << QStringLiteral("$(touch made) `touch made`; |&.bin");
         QTest::newRow("backslash") << QStringLiteral("back\\slash.bin");
+#endif
     }
     void awkwardNamesRoundTrip()
     {
@@ -755,7 +793,7 @@ private slots:
         // Started and waited for until it is about to replace.
         const auto start = [&](QProcess &child) {
             child.start(QStringLiteral(QUILLMOOR_REPLACE_CHILD), {source, target});
-            return child.waitForReadyRead(30'000) && child.readLine() == "ready\n";
+            return child.waitForReadyRead(30'000) && child.readLine().trimmed() == "ready";
         };
 
         // How long a whole replacement takes here, at the longest of a few.

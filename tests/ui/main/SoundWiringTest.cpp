@@ -235,7 +235,7 @@ private slots:
         chooser.answers.push_back(sounds);
         w.action("MnuCommentaryFolder")->trigger();
         QVERIFY(!table->statusBar()->isHidden() && !dock->isHidden());
-        QCOMPARE(table->folderLabel()->text(), QStringLiteral("Commentary folder: ") + sounds);
+        QCOMPARE(table->folderLabel()->text(), QStringLiteral("Commentary folder: ") + QDir::toNativeSeparators(sounds));
 
         // Record 2 is ENGLAND's: 4242 has no file.
         QTableView *view = table->view();

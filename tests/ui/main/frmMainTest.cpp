@@ -1021,7 +1021,11 @@ private slots:
         FakeServices services;
         TestProgramFolder folder;
         const QString userFile = folder.makeUserFile("table.bin", standardRecords());
+#ifdef Q_OS_WIN
+        QVERIFY(folder.replaceTool("real " QUILLMOOR_ZLIBTOOL "\nsleep 1000\nrun-real\n"));
+#else
         QVERIFY(folder.replaceTool("sleep 1\nexec '" QUILLMOOR_ZLIBTOOL "' \"$@\"\n"));
+#endif
         Window w(folder);
         w.window.show();
 
