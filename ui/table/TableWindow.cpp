@@ -10,6 +10,7 @@
 #include "Retranslation.h"
 #include "RelinkTableModel.h"
 #include "MessageBoxes.h"
+#include "ProgramLanguage.h"
 #include "ProgramSettings.h"
 #include "SoundNumbersView.h"
 #include "SoundTexts.h"
@@ -47,6 +48,8 @@ namespace {
 const QString GeometryKey = QStringLiteral("TableWindow/geometry");
 const QString ColumnsKey = QStringLiteral("TableWindow/columnWidths");
 const QString StateKey = QStringLiteral("TableWindow/state");
+// The language the widths were left in: titles of another may be longer.
+const QString LanguageKey = QStringLiteral("TableWindow/language");
 
 // How long a failed play's message stays in the status line.
 constexpr int ProblemShownMs = 10'000;
@@ -171,6 +174,10 @@ void TableWindow::restoreLayout()
                 m_view->setColumnWidth(column, width);
         }
     }
+    // Widths kept before there were languages were left in English.
+    const QString english = QString::fromUtf8(SourceLanguage.data(), qsizetype(SourceLanguage.size()));
+    if (settings->value(LanguageKey, english).toString() != ProgramLanguage::current())
+        widenForTitles();
     if (!restoreGeometry(settings->value(GeometryKey).toByteArray()))
         resize(fittedWidth(), height());
     if (!restoreState(settings->value(StateKey).toByteArray()) && m_soundsDock)
@@ -186,6 +193,7 @@ void TableWindow::saveLayout() const
     for (int column = 0; column < RelinkTableModel::ColumnCount; ++column)
         widths.append(m_view->columnWidth(column));
     settings->setValue(ColumnsKey, widths);
+    settings->setValue(LanguageKey, ProgramLanguage::current());
     settings->setValue(GeometryKey, saveGeometry());
     settings->setValue(StateKey, saveState());
 }

@@ -6,6 +6,7 @@
 #include "FileChooser.h"
 #include "FolderChooser.h"
 #include "MessageBoxes.h"
+#include "ProgramLanguage.h"
 #include "ProgramLook.h"
 #include "RelinkTableModel.h"
 #include "SoundNumbers.h"
@@ -83,6 +84,13 @@ int main(int argc, char *argv[])
 
     QApplication::setApplicationName(QStringLiteral("Quillmoor"));
     quillmoor::ProgramLook::apply();
+    // ui/language/tools/screenshots.sh draws it in each language.
+    const QString language = qEnvironmentVariable("QUILLMOOR_LANGUAGE");
+    if (!language.isEmpty()
+        && quillmoor::ProgramLanguage::install(language, quillmoor::ProgramLanguage::folderOf(folder)) != language) {
+        QTextStream(stderr) << "There is no translation into " << language << " in " << folder << '\n';
+        return 1;
+    }
 
     FixedFileChooser chooser(relinkFile);
     PrintedMessages messages;
