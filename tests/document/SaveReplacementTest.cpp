@@ -22,11 +22,17 @@
 #include <optional>
 #include <thread>
 
+#ifdef Q_OS_WIN
+#include <filesystem>
+
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <linux/capability.h>
 #include <sys/syscall.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 using namespace quillmoor;
 using namespace quillmoor::test;
@@ -37,6 +43,74 @@ QString text(std::string_view s)
 {
     return toQString(s);
 }
+
+#ifdef Q_OS_WIN
+
+// What Windows tells of an entry: opened as a link itself when `asLink`,
+// else as the file it leads to.
+struct EntryInfo
+{
+    bool exists = false;
+    DWORD attributes = 0;
+    quint64 index = 0; // the file's number on its volume
+    quint64 links = 0;
+    FILETIME written{};
+    FILETIME accessed{};
+};
+
+EntryInfo entryInfo(const QString &path, bool asLink = false)
+{
+    EntryInfo entry;
+    const HANDLE file = CreateFileW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16()),
+                                    FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING,
+                                    FILE_FLAG_BACKUP_SEMANTICS | (asLink ? FILE_FLAG_OPEN_REPARSE_POINT : 0), nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return entry;
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (GetFileInformationByHandle(file, &info)) {
+        entry.exists = true;
+        entry.attributes = info.dwFileAttributes;
+        entry.index = (quint64(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+        entry.links = info.nNumberOfLinks;
+        entry.written = info.ftLastWriteTime;
+        entry.accessed = info.ftLastAccessTime;
+    }
+    CloseHandle(file);
+    return entry;
+}
+
+quint64 linkCount(const QString &path)
+{
+    return entryInfo(path).links;
+}
+
+// What a path is, as far as the tests tell files apart: the kind and number
+// of the entry itself (a link is a link), and the bytes it leads to.
+struct PathState
+{
+    quint64 type = 0;
+    quint64 inode = 0;
+    QByteArray bytes;
+
+    static PathState of(const QString &path)
+    {
+        PathState state;
+        const EntryInfo entry = entryInfo(path, true);
+        if (!entry.exists)
+            return state;
+        constexpr DWORD Kinds = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT;
+        state.type = 1 + (entry.attributes & Kinds);
+        state.inode = entry.index;
+        if (!(entry.attributes & Kinds))
+            state.bytes = readAll(path);
+        return state;
+    }
+
+    bool operator==(const PathState &) const = default;
+};
+
+#else
 
 struct stat statusOf(const QString &path)
 {
@@ -49,8 +123,8 @@ struct stat statusOf(const QString &path)
 // of the entry itself (a link is a link), and the bytes it leads to.
 struct PathState
 {
-    mode_t type = 0;
-    ino_t inode = 0;
+    quint64 type = 0;
+    quint64 inode = 0;
     QByteArray bytes;
 
     static PathState of(const QString &path)
@@ -69,8 +143,36 @@ struct PathState
     bool operator==(const PathState &) const = default;
 };
 
+quint64 linkCount(const QString &path)
+{
+    return quint64(statusOf(path).st_nlink);
+}
+
+#endif
+
 // ---------------------------------------------------------------------------
 // Mode and owner
+
+#ifdef Q_OS_WIN
+
+// Windows files have no permission bits, set-ID bits or owners of the kind
+// these tests check.
+TEST(SaveReplacement, KeepsThePermissionBitsOfTheReplacedFile)
+{
+    GTEST_SKIP() << "Windows files have no POSIX permission bits";
+}
+
+TEST(SaveReplacement, KeepsTheSetIdBitsOfTheReplacedFile)
+{
+    GTEST_SKIP() << "Windows files have no set-ID bits";
+}
+
+TEST(SaveReplacement, KeepsTheOwnerAndGroupWithTheSetIdBits)
+{
+    GTEST_SKIP() << "Windows files have no POSIX owner and group";
+}
+
+#else
 
 // Root keeps a file's set-ID bits when it writes to it; anyone else loses
 // them with the first write. For its life this takes that power from the
@@ -160,6 +262,8 @@ TEST(SaveReplacement, KeepsTheOwnerAndGroupWithTheSetIdBits)
     EXPECT_EQ(table.folder.expand(table.path), relinkTable(OpenedTable::editedRecords()));
 }
 
+#endif
+
 // ---------------------------------------------------------------------------
 // Other names
 
@@ -169,9 +273,15 @@ TEST(SaveReplacement, AsksBeforeReplacingAFileWithOtherNames)
     OpenedTable table;
     ASSERT_TRUE(table.isValid()) << table.opened.message.toStdString();
     const QString otherName = table.folder.userFile(QStringLiteral("also.bin"));
+#ifdef Q_OS_WIN
+    ASSERT_TRUE(CreateHardLinkW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(otherName).utf16()),
+                                reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(table.path).utf16()),
+                                nullptr));
+#else
     ASSERT_EQ(::link(QFile::encodeName(table.path).constData(),
                      QFile::encodeName(otherName).constData()),
               0);
+#endif
     const QByteArray old = readAll(table.path);
     ASSERT_TRUE(table.edit());
 
@@ -183,7 +293,7 @@ TEST(SaveReplacement, AsksBeforeReplacingAFileWithOtherNames)
     EXPECT_EQ(refused.message, QString()); // the user said no: nothing to tell
     EXPECT_EQ(confirm.asked,
               QStringList{text(DocumentTexts::HardLinks).arg(table.name).arg(1)});
-    EXPECT_EQ(statusOf(table.path).st_nlink, nlink_t(2));
+    EXPECT_EQ(linkCount(table.path), 2u);
     EXPECT_EQ(readAll(table.path), old);
     EXPECT_EQ(table.folder.workFiles(), table.workCopyOnly());
     EXPECT_TRUE(table.document.isModified());
@@ -194,7 +304,7 @@ TEST(SaveReplacement, AsksBeforeReplacingAFileWithOtherNames)
     EXPECT_EQ(confirm.asked.size(), 2);
     EXPECT_EQ(table.folder.expand(table.path), relinkTable(OpenedTable::editedRecords()));
     EXPECT_EQ(readAll(otherName), old);
-    EXPECT_EQ(statusOf(table.path).st_nlink, nlink_t(1));
+    EXPECT_EQ(linkCount(table.path), 1u);
     EXPECT_EQ(table.folder.workFiles(), QStringList());
 }
 
@@ -245,16 +355,49 @@ bool replaceByRename(const QString &path, const QString &other)
     bytes[bytes.size() - 1] = char(bytes.back() ^ 0x55);
     if (!writeAll(other, bytes))
         return false;
+#ifdef Q_OS_WIN
+    const EntryInfo old = entryInfo(path);
+    const std::wstring target = QDir::toNativeSeparators(path).toStdWString();
+    const std::wstring source = QDir::toNativeSeparators(other).toStdWString();
+    const HANDLE file = CreateFileW(source.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                    nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    const bool timed = SetFileTime(file, nullptr, &old.accessed, &old.written);
+    CloseHandle(file);
+    return timed && MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING);
+#else
     const struct stat old = statusOf(path);
     const struct timespec times[2] = {old.st_atim, old.st_mtim};
     return ::utimensat(AT_FDCWD, QFile::encodeName(other).constData(), times, 0) == 0
         && ::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()) == 0;
+#endif
 }
 
 bool turnIntoLinkToACopy(const QString &path, const QString &other)
 {
+#ifdef Q_OS_WIN
+    // A symbolic link: QFile::link makes a shortcut file on Windows.
+    std::error_code error;
+    if (!QFile::copy(path, other) || !QFile::remove(path))
+        return false;
+    std::filesystem::create_symlink(other.toStdWString(), path.toStdWString(), error);
+    return !error;
+#else
     return QFile::copy(path, other) && QFile::remove(path) && QFile::link(other, path);
+#endif
 }
+
+#ifdef Q_OS_WIN
+bool canMakeLinks()
+{
+    const QTemporaryDir dir;
+    std::error_code error;
+    std::filesystem::create_symlink(dir.filePath(QStringLiteral("file")).toStdWString(),
+                                    dir.filePath(QStringLiteral("link")).toStdWString(), error);
+    return !error;
+}
+#endif
 
 bool deleteIt(const QString &path, const QString &)
 {
@@ -263,7 +406,12 @@ bool deleteIt(const QString &path, const QString &)
 
 bool turnIntoPipe(const QString &path, const QString &)
 {
+#ifdef Q_OS_WIN
+    (void)path;
+    return false; // see the test
+#else
     return QFile::remove(path) && ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0;
+#endif
 }
 
 const DiskChangeCase DiskChangeCases[] = {
@@ -289,6 +437,12 @@ class SaveAfterDiskChange : public testing::TestWithParam<DiskChangeCase>
 TEST_P(SaveAfterDiskChange, AsksOrRefusesAsTheChangeDemands)
 {
     const DiskChangeCase &c = GetParam();
+#ifdef Q_OS_WIN
+    if (std::string_view(c.name) == "turned into a pipe")
+        GTEST_SKIP() << "Windows keeps named pipes apart from folders: a file cannot become one";
+    if (std::string_view(c.name) == "turned into a link to another file" && !canMakeLinks())
+        GTEST_SKIP() << "Windows makes links only for users with the right to (Wine for none)";
+#endif
     OpenedTable table;
     ASSERT_TRUE(table.isValid()) << table.opened.message.toStdString();
     ASSERT_TRUE(table.edit());

@@ -8,8 +8,17 @@
 
 #include <gtest/gtest.h>
 
+#ifdef Q_OS_WIN
+#include <QDir>
+
+#include <filesystem>
+#include <iostream>
+
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <sys/stat.h>
+#endif
 
 using namespace quillmoor;
 using namespace quillmoor::test;
@@ -92,11 +101,43 @@ struct AreaHolder
 
 bool setAge(const QString &path, int seconds)
 {
+#ifdef Q_OS_WIN
+    // A folder too: it is opened for its attributes alone.
+    const HANDLE file = CreateFileW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16()),
+                                    FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    FILETIME now{};
+    GetSystemTimeAsFileTime(&now);
+    ULARGE_INTEGER then{};
+    then.LowPart = now.dwLowDateTime;
+    then.HighPart = now.dwHighDateTime;
+    then.QuadPart -= ULONGLONG(seconds) * 10'000'000; // 100-nanosecond steps
+    const FILETIME time{then.LowPart, then.HighPart};
+    const bool set = SetFileTime(file, nullptr, &time, &time);
+    CloseHandle(file);
+    return set;
+#else
     timespec times[2];
     clock_gettime(CLOCK_REALTIME, &times[0]);
     times[0].tv_sec -= seconds;
     times[1] = times[0];
     return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
+#endif
+}
+
+// A link to a folder; on Windows a folder's symbolic link (QFile::link
+// makes a shortcut file there).
+bool linkFolder(const QString &folder, const QString &link)
+{
+#ifdef Q_OS_WIN
+    std::error_code error;
+    std::filesystem::create_directory_symlink(folder.toStdWString(), link.toStdWString(), error);
+    return !error;
+#else
+    return QFile::link(folder, link);
+#endif
 }
 
 bool makeFolderWithFile(const QString &folder)
@@ -126,7 +167,15 @@ TEST(WorkArea, AStartRemovesOnlyAbandonedAreasAndTheToolsLeftovers)
     const QString elsewhere = folder.appDir() + QStringLiteral("elsewhere");
     ASSERT_TRUE(makeFolderWithFile(elsewhere));
     ASSERT_TRUE(setAge(elsewhere, 120));
-    ASSERT_TRUE(QFile::link(elsewhere, work + QStringLiteral("window-3-1")));
+    const bool linked = linkFolder(elsewhere, work + QStringLiteral("window-3-1"));
+#ifdef Q_OS_WIN
+    // Windows makes links only for users with the right to (Wine for none):
+    // without it that case goes untried.
+    if (!linked)
+        std::cout << "[   NOTE   ] this user may not make a folder link: the link case is not tried\n";
+#else
+    ASSERT_TRUE(linked);
+#endif
     ASSERT_TRUE(writeAll(work + QStringLiteral(".zlibtool-0123456789abcdef.tmp"), "half"));
     ASSERT_TRUE(writeAll(work + QStringLiteral(".zlibtool-0123.tmp"), "not the tool's"));
 
