@@ -30,7 +30,12 @@ wineboot --init >"$build/wineboot.log" 2>&1 || { cat "$build/wineboot.log"; exit
 pending=$(sed -n 's/^\([^#[:space:]][^[:space:]]*\)[[:space:]].*/\1/p' cmake/WindowsPendingTests.txt | paste -sd '|')
 echo "Left out under Wine, not yet passing there (cmake/WindowsPendingTests.txt):"
 grep -v '^#' cmake/WindowsPendingTests.txt | sed 's/^/  /'
+# Under Wine the clipboard is the system's, one for every program: the
+# tests that copy and paste run one at a time, after the others.
+clipboard='^frmMainTest$|^ui_table\.TableSpreadsheet\.'
 ctest --test-dir "$build" -j"${JOBS:-12}" --timeout 120 --output-on-failure \
+    --exclude-regex "${pending:+$pending|}$clipboard"
+ctest --test-dir "$build" --timeout 120 --output-on-failure --tests-regex "$clipboard" \
     ${pending:+--exclude-regex "$pending"}
 
 # The runnable Windows folder, as it would be installed.
