@@ -897,5 +897,49 @@ Exitcode %1.</translation>
         <source>dt00_s Spainsh Virson</source>
         <translation>dt00_s Spanisch</translation>
     </message>
+    <message>
+        <source>Files no record uses</source>
+        <translation>Dateien, die kein Datensatz verwendet</translation>
+    </message>
+    <message>
+        <source>Numbers with no file</source>
+        <translation>Nummern ohne Datei</translation>
+    </message>
+    <message>
+        <source>Numbers two or more teams share</source>
+        <translation>Nummern, die sich zwei oder mehr Teams teilen</translation>
+    </message>
+    <message>
+        <source>Sound file</source>
+        <translation>Sounddatei</translation>
+    </message>
+    <message>
+        <source>Team IDs</source>
+        <translation>Team-IDs</translation>
+    </message>
+    <message>
+        <source>No commentary folder is chosen for this file.</source>
+        <translation>Für diese Datei ist kein Kommentarordner gewählt.</translation>
+    </message>
+    <message>
+        <source>Listing %1…</source>
+        <translation>%1 wird aufgelistet…</translation>
+    </message>
+    <message>
+        <source>%1: 1 sound file</source>
+        <translation>%1: 1 Sounddatei</translation>
+    </message>
+    <message>
+        <source>%1: %2 sound files</source>
+        <translation>%1: %2 Sounddateien</translation>
+    </message>
+    <message>
+        <source>Next free number: %1 (%2 is in the folder, no record uses it)</source>
+        <translation>Nächste freie Nummer: %1 (%2 liegt im Ordner, kein Datensatz verwendet sie)</translation>
+    </message>
+    <message>
+        <source>Next free number: %1 (no record uses it; the folder has no %2)</source>
+        <translation>Nächste freie Nummer: %1 (kein Datensatz verwendet sie; der Ordner hat kein %2)</translation>
+    </message>
 </context>
 </TS>

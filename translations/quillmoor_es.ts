@@ -897,5 +897,49 @@ Código de salida %1.</translation>
         <source>dt00_s Spainsh Virson</source>
         <translation>dt00_s Español</translation>
     </message>
+    <message>
+        <source>Files no record uses</source>
+        <translation>Archivos que ningún registro usa</translation>
+    </message>
+    <message>
+        <source>Numbers with no file</source>
+        <translation>Números sin archivo</translation>
+    </message>
+    <message>
+        <source>Numbers two or more teams share</source>
+        <translation>Números que comparten dos o más equipos</translation>
+    </message>
+    <message>
+        <source>Sound file</source>
+        <translation>Archivo de sonido</translation>
+    </message>
+    <message>
+        <source>Team IDs</source>
+        <translation>ID de equipos</translation>
+    </message>
+    <message>
+        <source>No commentary folder is chosen for this file.</source>
+        <translation>No se ha elegido ninguna carpeta de comentarios para este archivo.</translation>
+    </message>
+    <message>
+        <source>Listing %1…</source>
+        <translation>Listando %1…</translation>
+    </message>
+    <message>
+        <source>%1: 1 sound file</source>
+        <translation>%1: 1 archivo de sonido</translation>
+    </message>
+    <message>
+        <source>%1: %2 sound files</source>
+        <translation>%1: %2 archivos de sonido</translation>
+    </message>
+    <message>
+        <source>Next free number: %1 (%2 is in the folder, no record uses it)</source>
+        <translation>Siguiente número libre: %1 (%2 está en la carpeta, ningún registro lo usa)</translation>
+    </message>
+    <message>
+        <source>Next free number: %1 (no record uses it; the folder has no %2)</source>
+        <translation>Siguiente número libre: %1 (ningún registro lo usa; la carpeta no tiene %2)</translation>
+    </message>
 </context>
 </TS>

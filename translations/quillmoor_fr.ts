@@ -897,5 +897,49 @@ Code de sortie %1.</translation>
         <source>dt00_s Spainsh Virson</source>
         <translation>dt00_s Espagnol</translation>
     </message>
+    <message>
+        <source>Files no record uses</source>
+        <translation>Fichiers qu&apos;aucun enregistrement n&apos;utilise</translation>
+    </message>
+    <message>
+        <source>Numbers with no file</source>
+        <translation>Numéros sans fichier</translation>
+    </message>
+    <message>
+        <source>Numbers two or more teams share</source>
+        <translation>Numéros partagés par deux équipes ou plus</translation>
+    </message>
+    <message>
+        <source>Sound file</source>
+        <translation>Fichier son</translation>
+    </message>
+    <message>
+        <source>Team IDs</source>
+        <translation>ID des équipes</translation>
+    </message>
+    <message>
+        <source>No commentary folder is chosen for this file.</source>
+        <translation>Aucun dossier des commentaires n&apos;est choisi pour ce fichier.</translation>
+    </message>
+    <message>
+        <source>Listing %1…</source>
+        <translation>Liste de %1…</translation>
+    </message>
+    <message>
+        <source>%1: 1 sound file</source>
+        <translation>%1 : 1 fichier son</translation>
+    </message>
+    <message>
+        <source>%1: %2 sound files</source>
+        <translation>%1 : %2 fichiers son</translation>
+    </message>
+    <message>
+        <source>Next free number: %1 (%2 is in the folder, no record uses it)</source>
+        <translation>Prochain numéro libre : %1 (%2 est dans le dossier, aucun enregistrement ne l&apos;utilise)</translation>
+    </message>
+    <message>
+        <source>Next free number: %1 (no record uses it; the folder has no %2)</source>
+        <translation>Prochain numéro libre : %1 (aucun enregistrement ne l&apos;utilise ; le dossier n&apos;a pas de %2)</translation>
+    </message>
 </context>
 </TS>

@@ -897,5 +897,49 @@ Codice di uscita %1.</translation>
         <source>dt00_s Spainsh Virson</source>
         <translation>dt00_s Spagnolo</translation>
     </message>
+    <message>
+        <source>Files no record uses</source>
+        <translation>File che nessun record usa</translation>
+    </message>
+    <message>
+        <source>Numbers with no file</source>
+        <translation>Numeri senza file</translation>
+    </message>
+    <message>
+        <source>Numbers two or more teams share</source>
+        <translation>Numeri condivisi da due o più squadre</translation>
+    </message>
+    <message>
+        <source>Sound file</source>
+        <translation>File audio</translation>
+    </message>
+    <message>
+        <source>Team IDs</source>
+        <translation>ID delle squadre</translation>
+    </message>
+    <message>
+        <source>No commentary folder is chosen for this file.</source>
+        <translation>Per questo file non è scelta alcuna cartella del commento.</translation>
+    </message>
+    <message>
+        <source>Listing %1…</source>
+        <translation>Elenco di %1…</translation>
+    </message>
+    <message>
+        <source>%1: 1 sound file</source>
+        <translation>%1: 1 file audio</translation>
+    </message>
+    <message>
+        <source>%1: %2 sound files</source>
+        <translation>%1: %2 file audio</translation>
+    </message>
+    <message>
+        <source>Next free number: %1 (%2 is in the folder, no record uses it)</source>
+        <translation>Prossimo numero libero: %1 (%2 è nella cartella, nessun record lo usa)</translation>
+    </message>
+    <message>
+        <source>Next free number: %1 (no record uses it; the folder has no %2)</source>
+        <translation>Prossimo numero libero: %1 (nessun record lo usa; la cartella non ha %2)</translation>
+    </message>
 </context>
 </TS>

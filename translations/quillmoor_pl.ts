@@ -897,5 +897,49 @@ Kod wyjścia %1.</translation>
         <source>dt00_s Spainsh Virson</source>
         <translation>dt00_s Hiszpański</translation>
     </message>
+    <message>
+        <source>Files no record uses</source>
+        <translation>Pliki, których nie używa żaden rekord</translation>
+    </message>
+    <message>
+        <source>Numbers with no file</source>
+        <translation>Numery bez pliku</translation>
+    </message>
+    <message>
+        <source>Numbers two or more teams share</source>
+        <translation>Numery wspólne dla dwóch lub więcej drużyn</translation>
+    </message>
+    <message>
+        <source>Sound file</source>
+        <translation>Plik dźwiękowy</translation>
+    </message>
+    <message>
+        <source>Team IDs</source>
+        <translation>ID drużyn</translation>
+    </message>
+    <message>
+        <source>No commentary folder is chosen for this file.</source>
+        <translation>Dla tego pliku nie wybrano folderu komentarza.</translation>
+    </message>
+    <message>
+        <source>Listing %1…</source>
+        <translation>Wczytywanie listy %1…</translation>
+    </message>
+    <message>
+        <source>%1: 1 sound file</source>
+        <translation>%1: 1 plik dźwiękowy</translation>
+    </message>
+    <message>
+        <source>%1: %2 sound files</source>
+        <translation>%1: plików dźwiękowych: %2</translation>
+    </message>
+    <message>
+        <source>Next free number: %1 (%2 is in the folder, no record uses it)</source>
+        <translation>Następny wolny numer: %1 (%2 jest w folderze, żaden rekord go nie używa)</translation>
+    </message>
+    <message>
+        <source>Next free number: %1 (no record uses it; the folder has no %2)</source>
+        <translation>Następny wolny numer: %1 (żaden rekord go nie używa; w folderze nie ma %2)</translation>
+    </message>
 </context>
 </TS>

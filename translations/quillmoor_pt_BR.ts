@@ -897,5 +897,49 @@ Código de saída %1.</translation>
         <source>dt00_s Spainsh Virson</source>
         <translation>dt00_s Espanhol</translation>
     </message>
+    <message>
+        <source>Files no record uses</source>
+        <translation>Arquivos que nenhum registro usa</translation>
+    </message>
+    <message>
+        <source>Numbers with no file</source>
+        <translation>Números sem arquivo</translation>
+    </message>
+    <message>
+        <source>Numbers two or more teams share</source>
+        <translation>Números que dois ou mais times compartilham</translation>
+    </message>
+    <message>
+        <source>Sound file</source>
+        <translation>Arquivo de som</translation>
+    </message>
+    <message>
+        <source>Team IDs</source>
+        <translation>IDs dos times</translation>
+    </message>
+    <message>
+        <source>No commentary folder is chosen for this file.</source>
+        <translation>Nenhuma pasta dos comentários foi escolhida para este arquivo.</translation>
+    </message>
+    <message>
+        <source>Listing %1…</source>
+        <translation>Listando %1…</translation>
+    </message>
+    <message>
+        <source>%1: 1 sound file</source>
+        <translation>%1: 1 arquivo de som</translation>
+    </message>
+    <message>
+        <source>%1: %2 sound files</source>
+        <translation>%1: %2 arquivos de som</translation>
+    </message>
+    <message>
+        <source>Next free number: %1 (%2 is in the folder, no record uses it)</source>
+        <translation>Próximo número livre: %1 (%2 está na pasta, nenhum registro o usa)</translation>
+    </message>
+    <message>
+        <source>Next free number: %1 (no record uses it; the folder has no %2)</source>
+        <translation>Próximo número livre: %1 (nenhum registro o usa; a pasta não tem %2)</translation>
+    </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 #include "NumberText.h"
 #include "RecentFilesMenu.h"
 #include "RelinkDocument.h"
+#include "Retranslation.h"
 #include "Scn_Common_Dialog.h"
 #include "TableDrop.h"
 
@@ -59,21 +60,23 @@ private:
 FileCommands::FileCommands(RelinkDocument &document, QWidget &window)
     : m_document(document), m_window(window)
 {
-    const auto action = [this](const char *name, const QString &caption, QKeySequence shortcut,
+    const auto action = [this](const char *name, std::string_view caption, QKeySequence shortcut,
                                const std::function<void()> &run) {
-        auto *entry = new QAction(caption, &m_window);
+        auto *entry = new QAction(&m_window);
+        Retranslation::text(entry, caption);
         entry->setObjectName(QLatin1String(name));
         entry->setShortcut(shortcut);
         connect(entry, &QAction::triggered, this, run);
         return entry;
     };
-    m_openAction = action("MnuFileOpen", QStringLiteral("Open"), QKeySequence(Qt::CTRL | Qt::Key_O),
+    m_openAction = action("MnuFileOpen", CommandTexts::OpenMenu, QKeySequence(Qt::CTRL | Qt::Key_O),
                           [this] { openChosen(); });
-    m_saveAction = action("MnuSaveFile", QStringLiteral("Save"), QKeySequence(Qt::CTRL | Qt::Key_S),
+    m_saveAction = action("MnuSaveFile", CommandTexts::SaveMenu, QKeySequence(Qt::CTRL | Qt::Key_S),
                           [this] { save(); });
-    m_quitAction = action("mnuQuit", QStringLiteral("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q),
+    m_quitAction = action("mnuQuit", CommandTexts::QuitMenu, QKeySequence(Qt::CTRL | Qt::Key_Q),
                           [this] { quit(); });
-    m_recentMenu = new RecentFilesMenu(toQString(CommandTexts::RecentFilesMenu), &m_window);
+    m_recentMenu = new RecentFilesMenu(QString(), &m_window);
+    Retranslation::title(m_recentMenu, CommandTexts::RecentFilesMenu);
     connect(m_recentMenu, &RecentFilesMenu::openRequested, this, &FileCommands::openRecent);
     m_drop = new TableDrop(&m_window);
     connect(m_drop, &TableDrop::dropped, this, &FileCommands::openDropped);

@@ -1,8 +1,10 @@
 #include "SoundNumbersView.h"
 
+#include "Retranslation.h"
 #include "SoundNumberText.h"
 #include "SoundNumbers.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
@@ -30,9 +32,9 @@ QString idList(const Numbers &ids)
 QString groupTitle(int group)
 {
     switch (group) {
-    case SoundNumbersView::Unused: return QStringLiteral("Files no record uses");
-    case SoundNumbersView::Missing: return QStringLiteral("Numbers with no file");
-    default: return QStringLiteral("Numbers two or more teams share");
+    case SoundNumbersView::Unused: return QCoreApplication::translate("Quillmoor", "Files no record uses");
+    case SoundNumbersView::Missing: return QCoreApplication::translate("Quillmoor", "Numbers with no file");
+    default: return QCoreApplication::translate("Quillmoor", "Numbers two or more teams share");
     }
 }
 
@@ -73,7 +75,6 @@ SoundNumbersView::SoundNumbersView(SoundNumbers &numbers, QWidget *parent)
     m_nextFree->setObjectName(QStringLiteral("nextFreeNumber"));
     m_nextFree->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_tree->setColumnCount(2);
-    m_tree->setHeaderLabels({QStringLiteral("Sound file"), QStringLiteral("Team IDs")});
     m_tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     m_tree->setUniformRowHeights(true);
     for (int group : {Unused, Missing, Shared})
@@ -87,7 +88,12 @@ SoundNumbersView::SoundNumbersView(SoundNumbers &numbers, QWidget *parent)
 
     connect(&m_numbers, &SoundNumbers::changed, this, &SoundNumbersView::refresh);
     connect(m_tree, &QTreeWidget::itemActivated, this, &SoundNumbersView::activated);
-    refresh();
+    // Every text of the dock follows the language.
+    Retranslation::keep(this, [this] {
+        m_tree->setHeaderLabels({QCoreApplication::translate("Quillmoor", "Sound file"),
+                                 QCoreApplication::translate("Quillmoor", "Team IDs")});
+        refresh();
+    });
 }
 
 QTreeWidgetItem *SoundNumbersView::group(Group which) const
@@ -111,15 +117,15 @@ void SoundNumbersView::refresh()
     const bool listed = m_numbers.state() == SoundNumbers::State::Listed;
     switch (m_numbers.state()) {
     case SoundNumbers::State::NoFolder:
-        m_summary->setText(QStringLiteral("No commentary folder is chosen for this file."));
+        m_summary->setText(QCoreApplication::translate("Quillmoor", "No commentary folder is chosen for this file."));
         break;
     case SoundNumbers::State::Listing:
-        m_summary->setText(QStringLiteral("Listing %1\u2026").arg(folder));
+        m_summary->setText(QCoreApplication::translate("Quillmoor", "Listing %1…").arg(folder));
         break;
     case SoundNumbers::State::Listed:
         m_summary->setText(m_numbers.files().size() == 1
-                               ? QStringLiteral("%1: 1 sound file").arg(folder)
-                               : QStringLiteral("%1: %2 sound files").arg(folder).arg(m_numbers.files().size()));
+                               ? QCoreApplication::translate("Quillmoor", "%1: 1 sound file").arg(folder)
+                               : QCoreApplication::translate("Quillmoor", "%1: %2 sound files").arg(folder).arg(m_numbers.files().size()));
         break;
     case SoundNumbers::State::FolderMissing:
     case SoundNumbers::State::FolderUnreadable:
@@ -131,11 +137,11 @@ void SoundNumbersView::refresh()
     if (!listed || !usage.nextFree)
         m_nextFree->clear();
     else if (usage.nextFree->exists)
-        m_nextFree->setText(QStringLiteral("Next free number: %1 (%2 is in the folder, no record uses it)")
+        m_nextFree->setText(QCoreApplication::translate("Quillmoor", "Next free number: %1 (%2 is in the folder, no record uses it)")
                                 .arg(usage.nextFree->number)
                                 .arg(m_numbers.fileNameOf(usage.nextFree->number)));
     else
-        m_nextFree->setText(QStringLiteral("Next free number: %1 (no record uses it; the folder has no %2)")
+        m_nextFree->setText(QCoreApplication::translate("Quillmoor", "Next free number: %1 (no record uses it; the folder has no %2)")
                                 .arg(usage.nextFree->number)
                                 .arg(soundFileNameOf(usage.nextFree->number)));
 

@@ -1,0 +1,326 @@
+// The windows in other languages: a German and a Polish run, a change of
+// language in the menu while windows are open, and what happens when a
+// translation's files are missing or damaged.
+#include "Button_XP.h"
+#include "LanguageTexts.h"
+#include "MainTexts.h"
+#include "MainWindowTestSupport.h"
+#include "ProgramLanguage.h"
+#include "ProgramLook.h"
+#include "ProgramSettings.h"
+#include "RelinkTableModel.h"
+#include "SoundNumbersView.h"
+#include "TableTexts.h"
+#include "TableWindow.h"
+#include "TeamNames.h"
+#include "frmMain.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QTableView>
+#include <QTest>
+#include <QTreeWidgetItem>
+
+using namespace quillmoor;
+using namespace quillmoor::test;
+
+namespace {
+
+const QString BuiltTranslations = QStringLiteral(QUILLMOOR_TRANSLATIONS_DIR);
+
+// The program's translations beside a test program folder, as installed.
+void installTranslations(const TestProgramFolder &folder)
+{
+    const QString target = ProgramLanguage::folderOf(folder.appDir());
+    QDir().mkpath(target);
+    for (const QString &name : QDir(BuiltTranslations).entryList({QStringLiteral("*.qm")}))
+        QFile::copy(BuiltTranslations + QLatin1Char('/') + name, target + QLatin1Char('/') + name);
+}
+
+QStringList menuBarTitles(const QMainWindow &window)
+{
+    QStringList titles;
+    for (const QAction *top : window.menuBar()->actions())
+        titles.append(top->text());
+    return titles;
+}
+
+QString frameTitle(const QWidget &window, const char *name)
+{
+    const auto *frame = window.findChild<QGroupBox *>(QLatin1String(name));
+    return frame ? frame->title() : QString();
+}
+
+// The language change reaches the windows as a posted event.
+void deliverLanguageChange()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCoreApplication::processEvents();
+}
+
+void choose(frmMain &window, const char *entry)
+{
+    auto *action = window.findChild<QAction *>(QLatin1String(entry));
+    QVERIFY2(action, entry);
+    action->trigger();
+    deliverLanguageChange();
+}
+
+} // namespace
+
+class LanguageTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QApplication::setApplicationName(QStringLiteral("Quillmoor"));
+        ProgramLook::apply();
+    }
+
+    void cleanup()
+    {
+        ProgramLanguage::install(QString::fromUtf8(SourceLanguage.data()), BuiltTranslations);
+        ProgramLanguage::storeChoice({});
+        deliverLanguageChange();
+    }
+
+    // The menus, the unsaved-changes question and Qt's standard buttons
+    // under it all speak the language.
+    void translatedRun_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("menuBar");
+        QTest::addColumn<QStringList>("menuEntries");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::newRow("German") << "de" << QStringList{"Menü", "Arbeitsdatei", "Info"}
+                                << QStringList{"Öffnen", "Zuletzt geöffnet", "Speichern", "Rückgängig",
+                                               "Wiederholen", "Tabelle", "Tabelle als CSV exportieren...",
+                                               "Änderungen als CSV exportieren...", "CSV importieren...",
+                                               "Sprache", "&Beenden", "Kommentarordner…"}
+                                << "Änderungen an table.bin speichern?"
+                                << QStringList{"Speichern", "Verwerfen", "Abbrechen"};
+        QTest::newRow("Polish") << "pl" << QStringList{"Menu", "Plik roboczy", "O programie"}
+                                << QStringList{"Otwórz", "Ostatnie pliki", "Zapisz", "Cofnij", "Ponów", "Tabela",
+                                               "Eksportuj tabelę jako CSV...", "Eksportuj zmiany jako CSV...",
+                                               "Importuj CSV...", "Język", "&Zakończ", "Folder komentarza…"}
+                                << "Zapisać zmiany w table.bin?"
+                                << QStringList{"Zachowaj", "Odrzuć", "Anuluj"};
+    }
+    void translatedRun()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, menuBar);
+        QFETCH(QStringList, menuEntries);
+        QFETCH(QString, question);
+        QFETCH(QStringList, buttons);
+        QCOMPARE(ProgramLanguage::install(language, BuiltTranslations), language);
+
+        FakeServices services;
+        TestProgramFolder folder;
+        QVERIFY(folder.isValid());
+        const QString file = folder.makeUserFile(QStringLiteral("table.bin"), {record(21, 0, 1400, 2600, 1400)});
+        frmMain window(folder.appDir());
+        window.show();
+        QCOMPARE(menuBarTitles(window), menuBar);
+        const QMenu *menu = window.findChild<QMenu *>(QStringLiteral("Menu"));
+        QVERIFY(menu);
+        QStringList entries;
+        for (const QAction *entry : menu->actions()) {
+            if (!entry->isSeparator())
+                entries.append(entry->text());
+        }
+        QCOMPARE(entries, menuEntries);
+
+        services.chooser.answers.push_back(file);
+        window.findChild<QAction *>(QStringLiteral("MnuFileOpen"))->trigger();
+        auto *teams = window.findChild<QListWidget *>(QStringLiteral("List2"));
+        clickEntry(teams, QStringLiteral("AUSTRIA"));
+        auto *first = window.findChild<QLineEdit *>(QStringLiteral("txt(1)"));
+        first->setFocus();
+        first->selectAll();
+        QTest::keyClicks(first, QStringLiteral("4242"));
+        window.close();
+        QCOMPARE(services.messages.asked.size(), std::size_t(1));
+        const Question &asked = services.messages.asked[0];
+        QCOMPARE(asked.text, question);
+        QCOMPARE(asked.buttons, (std::vector<Answer>{Answer::Save, Answer::Discard, Answer::Cancel}));
+
+        // The box the question is shown in takes Qt's own captions.
+        QMessageBox box(QMessageBox::Question, QString(), asked.text,
+                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        QCOMPARE((QStringList{box.button(QMessageBox::Save)->text(), box.button(QMessageBox::Discard)->text(),
+                              box.button(QMessageBox::Cancel)->text()}),
+                 buttons);
+    }
+
+    // A language picked in the menu reaches every open window at once, is
+    // kept in the settings, and English comes back the same way.
+    void switchingRetranslatesOpenWindows()
+    {
+        FakeServices services;
+        TestProgramFolder folder;
+        installTranslations(folder);
+        frmMain window(folder.appDir());
+        window.show();
+        window.findChild<QAction *>(QStringLiteral("MnuTable"))->trigger();
+        TableWindow *table = window.tableWindow();
+        QVERIFY(table);
+        auto *combo = window.findChild<QComboBox *>(QStringLiteral("Combo1"));
+        auto *count = table->findChild<QLabel *>(QStringLiteral("count"));
+        QCOMPARE(frameTitle(window, "Frame3"), QStringLiteral("Relink Value"));
+
+        // The team on show stays on show.
+        services.chooser.answers.push_back(
+            folder.makeUserFile(QStringLiteral("table.bin"), {record(21, 0, 1400, 2600, 1400)}));
+        window.findChild<QAction *>(QStringLiteral("MnuFileOpen"))->trigger();
+        auto *teams = window.findChild<QListWidget *>(QStringLiteral("List2"));
+        clickEntry(teams, QStringLiteral("AUSTRIA"));
+        choose(window, "language_de");
+        QCOMPARE(selectedText(teams), QStringLiteral("AUSTRIA"));
+        QCOMPARE(window.findChild<QLineEdit *>(QStringLiteral("txt(1)"))->text(), QStringLiteral("1400"));
+        QCOMPARE(combo->currentText(), QStringLiteral("Nationalteam"));
+        QVERIFY(!window.isWindowModified());
+        QCOMPARE(ProgramLanguage::current(), QStringLiteral("de"));
+        QCOMPARE(ProgramLanguage::storedChoice(), QStringLiteral("de"));
+        QCOMPARE(menuBarTitles(window), (QStringList{"Menü", "Arbeitsdatei", "Info"}));
+        QCOMPARE(frameTitle(window, "Frame3"), QStringLiteral("Relink-Wert"));
+        QCOMPARE(window.findChild<Button_XP *>(QStringLiteral("cmd_QSave"))->Caption(), QStringLiteral("Speichern"));
+        QCOMPARE(window.findChild<QLineEdit *>(QStringLiteral("txtSearch"))->text(), QStringLiteral("Suchen.."));
+        QCOMPARE(combo->itemText(0), QStringLiteral("Nationalteam"));
+        QCOMPARE(window.findChild<QAction *>(QStringLiteral("MnuUndo"))->text(), QStringLiteral("Rückgängig"));
+        QCOMPARE(table->windowTitle(), QStringLiteral("Tabelle - Quillmoor"));
+        QCOMPARE(menuBarTitles(*table).mid(0, 3), (QStringList{"CSV", "Bearbeiten", "Spalten"}));
+        QCOMPARE(count->text(), QStringLiteral("1 von 1 Datensätzen angezeigt"));
+        const auto *numbers = table->findChild<SoundNumbersView *>();
+        QVERIFY(numbers);
+        QCOMPARE(numbers->summary(), QStringLiteral("Für diese Datei ist kein Kommentarordner gewählt."));
+        QCOMPARE(numbers->group(SoundNumbersView::Missing)->text(0), QStringLiteral("Nummern ohne Datei"));
+        const QTableView *view = table->findChild<QTableView *>();
+        QCOMPARE(view->model()->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Erster Sound"));
+        // No title is cut: the columns grew for the longer ones.
+        for (int column = 0; column < view->model()->columnCount(); ++column) {
+            const QString title = view->model()->headerData(column, Qt::Horizontal).toString();
+            QVERIFY2(view->isColumnHidden(column) || view->columnWidth(column) > view->horizontalHeader()->fontMetrics().horizontalAdvance(title),
+                     qPrintable(title));
+        }
+        QVERIFY(services.messages.shown.empty());
+
+        choose(window, "language_en");
+        QCOMPARE(ProgramLanguage::storedChoice(), QStringLiteral("en"));
+        QCOMPARE(menuBarTitles(window), (QStringList{"Menu", "Work File", "About"}));
+        QCOMPARE(frameTitle(window, "Frame3"), QStringLiteral("Relink Value"));
+        QCOMPARE(combo->itemText(0), QStringLiteral("Nationals"));
+        QCOMPARE(table->windowTitle(), QStringLiteral("Table - Quillmoor"));
+        QCOMPARE(count->text(), QStringLiteral("1 of 1 records shown"));
+
+        choose(window, "language_system");
+        QCOMPARE(ProgramLanguage::storedChoice(), QString());
+    }
+
+    // Without its files a language picked in the menu leaves the program in
+    // English and says so once; at start a missing or damaged file says
+    // nothing.
+    void missingFilesFallBackToEnglish()
+    {
+        FakeServices services;
+        TestProgramFolder folder;
+        frmMain window(folder.appDir());
+        choose(window, "language_pl");
+        QCOMPARE(ProgramLanguage::current(), QStringLiteral("en"));
+        QCOMPARE(menuBarTitles(window), (QStringList{"Menu", "Work File", "About"}));
+        QCOMPARE(services.messages.shown.size(), std::size_t(1));
+        QCOMPARE(services.messages.shown[0].text,
+                 toQString(LanguageTexts::FilesMissing).arg(QStringLiteral("Polski")));
+        choose(window, "language_pl");
+        QCOMPARE(services.messages.shown.size(), std::size_t(1));
+
+        const QString damaged = ProgramLanguage::folderOf(folder.appDir());
+        QDir().mkpath(damaged);
+        QFile file(damaged + QStringLiteral("/quillmoor_de.qm"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(64, '\x3c'));
+        file.close();
+        QCOMPARE(ProgramLanguage::install(QStringLiteral("de"), damaged), QStringLiteral("en"));
+        QCOMPARE(toQString(MainTexts::SaveButton), QStringLiteral("Save"));
+        QCOMPARE(services.messages.shown.size(), std::size_t(1));
+    }
+
+    // Column widths kept from a run in English widen where the titles of
+    // the language now in use need more room.
+    void keptWidthsOfAnotherLanguageWiden()
+    {
+        {
+            const std::unique_ptr<QSettings> settings = programSettings();
+            QList<QVariant> narrow;
+            for (int column = 0; column < RelinkTableModel::ColumnCount; ++column)
+                narrow.append(60);
+            settings->setValue(QStringLiteral("TableWindow/columnWidths"), narrow);
+            settings->setValue(QStringLiteral("TableWindow/language"), QStringLiteral("en"));
+        }
+        QCOMPARE(ProgramLanguage::install(QStringLiteral("pl"), BuiltTranslations), QStringLiteral("pl"));
+        FakeServices services;
+        TestProgramFolder folder;
+        frmMain window(folder.appDir());
+        window.findChild<QAction *>(QStringLiteral("MnuTable"))->trigger();
+        const QTableView *view = window.tableWindow()->findChild<QTableView *>();
+        const QString title = view->model()->headerData(RelinkTableModel::OtherSoundsId, Qt::Horizontal).toString();
+        QCOMPARE(title, QStringLiteral("ID pozostałych dźwięków"));
+        QVERIFY(view->columnWidth(RelinkTableModel::OtherSoundsId)
+                > view->horizontalHeader()->fontMetrics().horizontalAdvance(title));
+        QCOMPARE(view->columnWidth(RelinkTableModel::Id), 60);
+        window.tableWindow()->close();
+    }
+
+    // Team names sort as people of the language read them: CÔTE D'IVOIRE
+    // among the C's, not after CZECH REPUBLIC as by code points (which is
+    // how the C locale of the tests would sort). The locale writes dates and
+    // counts too. The order is the one of the locale the first sort finds.
+    void namesSortAndNumbersFollowTheLocale()
+    {
+        ProgramLanguage::install(QStringLiteral("de"), BuiltTranslations);
+        QCOMPARE(QLocale().language(), QLocale::German);
+        QCOMPARE(QLocale().toString(32767), QStringLiteral("32.767"));
+
+        constexpr std::int16_t CostaRica = 42;
+        constexpr std::int16_t IvoryCoast = 1051;
+        constexpr std::int16_t CzechRepublic = 13;
+        QVERIFY(TeamNames::orderOf(CostaRica) < TeamNames::orderOf(IvoryCoast));
+        QVERIFY(TeamNames::orderOf(IvoryCoast) < TeamNames::orderOf(CzechRepublic));
+    }
+
+    void desktopLanguages_data()
+    {
+        QTest::addColumn<QStringList>("uiLanguages");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("German of Austria") << QStringList{"de-AT", "de"} << "de";
+        QTest::newRow("first shipped one") << QStringList{"ja-JP", "pl-PL", "de"} << "pl";
+        QTest::newRow("English before a shipped one") << QStringList{"en-GB", "fr-FR"} << "en";
+        QTest::newRow("Brazilian Portuguese") << QStringList{"pt-BR"} << "pt_BR";
+        QTest::newRow("European Portuguese") << QStringList{"pt-PT"} << "pt_BR";
+        QTest::newRow("underscores, as LANG writes them") << QStringList{"it_IT"} << "it";
+        QTest::newRow("none shipped") << QStringList{"ja", "el"} << "en";
+        QTest::newRow("C locale") << QStringList{"C"} << "en";
+        QTest::newRow("nothing") << QStringList{} << "en";
+    }
+    void desktopLanguages()
+    {
+        QFETCH(QStringList, uiLanguages);
+        QFETCH(QString, chosen);
+        QCOMPARE(ProgramLanguage::systemLanguage(uiLanguages), chosen);
+    }
+};
+
+QTEST_MAIN(LanguageTest)
+#include "LanguageTest.moc"
