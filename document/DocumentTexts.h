@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace quillmoor {
@@ -69,6 +70,15 @@ inline constexpr std::array<std::string_view, 12> LoadErrorReasons{
     QT_TRANSLATE_NOOP("Quillmoor", "The relink table could not be read."),
 };
 
+// Why a path is no file to read, as core's reasonSentence() puts it.
+inline constexpr std::array<std::string_view, 5> NotAFileReasons{
+    QT_TRANSLATE_NOOP("Quillmoor", "It is a folder, not a file."),
+    QT_TRANSLATE_NOOP("Quillmoor", "It is a named pipe, not a file."),
+    QT_TRANSLATE_NOOP("Quillmoor", "It is a device, not a file."),
+    QT_TRANSLATE_NOOP("Quillmoor", "It is a socket, not a file."),
+    QT_TRANSLATE_NOOP("Quillmoor", "It is not a plain file."),
+};
+
 } // namespace DocumentTexts
 
 // Every text users read is translated in this one context: the tables mark
@@ -81,6 +91,14 @@ inline constexpr char TextContext[] = "Quillmoor";
 inline QString toQString(std::string_view text)
 {
     return QCoreApplication::translate(TextContext, text.data());
+}
+
+// A reason core gives, in the language in use where it is one of the
+// reasons the tables mark (a reason put together from a file's contents
+// stays as it is).
+inline QString reasonText(const std::string &reason)
+{
+    return QCoreApplication::translate(TextContext, reason.c_str());
 }
 
 } // namespace quillmoor

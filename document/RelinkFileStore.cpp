@@ -64,7 +64,7 @@ bool writeCopy(const std::vector<std::uint8_t> &bytes, const QString &target, QS
 QString readFailure(const std::error_code &reason)
 {
     if (reason.category() == notAFileCategory())
-        return QString::fromStdString(reasonSentence(reason));
+        return reasonText(reasonSentence(reason));
     return QString::fromLocal8Bit(reason.message());
 }
 

@@ -44,7 +44,7 @@ CsvImport readCsvImport(const QString &path, std::span<const RelinkRecord> recor
     }
     if (file.error) {
         const QString reason = file.error.category() == notAFileCategory()
-                                 ? QString::fromStdString(reasonSentence(file.error))
+                                 ? reasonText(reasonSentence(file.error))
                                  : QString::fromLocal8Bit(file.error.message());
         result.error = lines(toQString(TableTexts::CsvNotRead), path, reason);
         return result;
@@ -56,7 +56,7 @@ CsvImport readCsvImport(const QString &path, std::span<const RelinkRecord> recor
         result.error = QStringLiteral("%1:%2: %3\n%4")
                            .arg(QDir::toNativeSeparators(path))
                            .arg(text.error->line)
-                           .arg(QString::fromStdString(text.error->reason), toQString(TableTexts::NothingImported));
+                           .arg(reasonText(text.error->reason), toQString(TableTexts::NothingImported));
         return result;
     }
     result.plan = planPatch(records, text.patch);

@@ -95,6 +95,18 @@ inline constexpr std::string_view TableChangedMeanwhile =
     QT_TRANSLATE_NOOP("Quillmoor", "The table changed while the preview was open, so nothing was imported. "
     "Import the file again to see what it would change now.");
 
+// The reasons core gives for a patch it refuses that are the same for
+// every file; the others name the file's cells.
+inline constexpr std::array<std::string_view, 7> CsvReasons{
+    QT_TRANSLATE_NOOP("Quillmoor", "a quote inside a cell that does not start with one"),
+    QT_TRANSLATE_NOOP("Quillmoor", "a quoted cell is not closed"),
+    QT_TRANSLATE_NOOP("Quillmoor", "text after the closing quote of a cell"),
+    QT_TRANSLATE_NOOP("Quillmoor", "the header names no id column"),
+    QT_TRANSLATE_NOOP("Quillmoor", "the row has no id"),
+    QT_TRANSLATE_NOOP("Quillmoor", "the file is UTF-16 text that is cut or damaged; save it as UTF-8"),
+    QT_TRANSLATE_NOOP("Quillmoor", "there is no header row"),
+};
+
 // The import's preview.
 inline constexpr std::string_view PreviewTitle = QT_TRANSLATE_NOOP("Quillmoor", "Import preview");
 inline constexpr std::string_view PreviewSummary = QT_TRANSLATE_NOOP("Quillmoor", "%1 changes %2 records and adds %3.");

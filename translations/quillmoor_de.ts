@@ -941,5 +941,53 @@ Exitcode %1.</translation>
         <source>Next free number: %1 (no record uses it; the folder has no %2)</source>
         <translation>Nächste freie Nummer: %1 (kein Datensatz verwendet sie; der Ordner hat kein %2)</translation>
     </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Es ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a file.</source>
+        <translation>Es ist eine benannte Pipe, keine Datei.</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file.</source>
+        <translation>Es ist ein Gerät, keine Datei.</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a file.</source>
+        <translation>Es ist ein Socket, keine Datei.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>Es ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>a quote inside a cell that does not start with one</source>
+        <translation>ein Anführungszeichen in einer Zelle, die nicht mit einem beginnt</translation>
+    </message>
+    <message>
+        <source>a quoted cell is not closed</source>
+        <translation>eine Zelle in Anführungszeichen ist nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>text after the closing quote of a cell</source>
+        <translation>Text nach dem schließenden Anführungszeichen einer Zelle</translation>
+    </message>
+    <message>
+        <source>the header names no id column</source>
+        <translation>die Kopfzeile nennt keine Spalte id</translation>
+    </message>
+    <message>
+        <source>the row has no id</source>
+        <translation>die Zeile hat keine id</translation>
+    </message>
+    <message>
+        <source>the file is UTF-16 text that is cut or damaged; save it as UTF-8</source>
+        <translation>die Datei ist UTF-16-Text, der abgeschnitten oder beschädigt ist; speichern Sie sie als UTF-8</translation>
+    </message>
+    <message>
+        <source>there is no header row</source>
+        <translation>es gibt keine Kopfzeile</translation>
+    </message>
 </context>
 </TS>

@@ -941,5 +941,53 @@ Código de salida %1.</translation>
         <source>Next free number: %1 (no record uses it; the folder has no %2)</source>
         <translation>Siguiente número libre: %1 (ningún registro lo usa; la carpeta no tiene %2)</translation>
     </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Es una carpeta, no un archivo.</translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a file.</source>
+        <translation>Es una tubería con nombre, no un archivo.</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file.</source>
+        <translation>Es un dispositivo, no un archivo.</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a file.</source>
+        <translation>Es un socket, no un archivo.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>No es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>a quote inside a cell that does not start with one</source>
+        <translation>unas comillas dentro de una celda que no empieza con ellas</translation>
+    </message>
+    <message>
+        <source>a quoted cell is not closed</source>
+        <translation>una celda entre comillas no está cerrada</translation>
+    </message>
+    <message>
+        <source>text after the closing quote of a cell</source>
+        <translation>texto después de las comillas de cierre de una celda</translation>
+    </message>
+    <message>
+        <source>the header names no id column</source>
+        <translation>la cabecera no nombra ninguna columna id</translation>
+    </message>
+    <message>
+        <source>the row has no id</source>
+        <translation>la fila no tiene id</translation>
+    </message>
+    <message>
+        <source>the file is UTF-16 text that is cut or damaged; save it as UTF-8</source>
+        <translation>el archivo es texto UTF-16 cortado o dañado; guárdelo como UTF-8</translation>
+    </message>
+    <message>
+        <source>there is no header row</source>
+        <translation>no hay fila de cabecera</translation>
+    </message>
 </context>
 </TS>

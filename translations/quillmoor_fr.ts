@@ -941,5 +941,53 @@ Code de sortie %1.</translation>
         <source>Next free number: %1 (no record uses it; the folder has no %2)</source>
         <translation>Prochain numéro libre : %1 (aucun enregistrement ne l&apos;utilise ; le dossier n&apos;a pas de %2)</translation>
     </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>C&apos;est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a file.</source>
+        <translation>C&apos;est un tube nommé, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file.</source>
+        <translation>C&apos;est un périphérique, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a file.</source>
+        <translation>C&apos;est une socket, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>a quote inside a cell that does not start with one</source>
+        <translation>un guillemet dans une cellule qui ne commence pas par un guillemet</translation>
+    </message>
+    <message>
+        <source>a quoted cell is not closed</source>
+        <translation>une cellule entre guillemets n&apos;est pas fermée</translation>
+    </message>
+    <message>
+        <source>text after the closing quote of a cell</source>
+        <translation>du texte après le guillemet fermant d&apos;une cellule</translation>
+    </message>
+    <message>
+        <source>the header names no id column</source>
+        <translation>l&apos;en-tête ne nomme aucune colonne id</translation>
+    </message>
+    <message>
+        <source>the row has no id</source>
+        <translation>la ligne n&apos;a pas d&apos;id</translation>
+    </message>
+    <message>
+        <source>the file is UTF-16 text that is cut or damaged; save it as UTF-8</source>
+        <translation>le fichier est un texte UTF-16 tronqué ou endommagé ; enregistrez-le en UTF-8</translation>
+    </message>
+    <message>
+        <source>there is no header row</source>
+        <translation>il n&apos;y a pas de ligne d&apos;en-tête</translation>
+    </message>
 </context>
 </TS>

@@ -941,5 +941,53 @@ Codice di uscita %1.</translation>
         <source>Next free number: %1 (no record uses it; the folder has no %2)</source>
         <translation>Prossimo numero libero: %1 (nessun record lo usa; la cartella non ha %2)</translation>
     </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>È una cartella, non un file.</translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a file.</source>
+        <translation>È una pipe con nome, non un file.</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file.</source>
+        <translation>È un dispositivo, non un file.</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a file.</source>
+        <translation>È un socket, non un file.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>Non è un file normale.</translation>
+    </message>
+    <message>
+        <source>a quote inside a cell that does not start with one</source>
+        <translation>una virgoletta dentro una cella che non inizia con una virgoletta</translation>
+    </message>
+    <message>
+        <source>a quoted cell is not closed</source>
+        <translation>una cella tra virgolette non è chiusa</translation>
+    </message>
+    <message>
+        <source>text after the closing quote of a cell</source>
+        <translation>testo dopo la virgoletta di chiusura di una cella</translation>
+    </message>
+    <message>
+        <source>the header names no id column</source>
+        <translation>l&apos;intestazione non nomina alcuna colonna id</translation>
+    </message>
+    <message>
+        <source>the row has no id</source>
+        <translation>la riga non ha un id</translation>
+    </message>
+    <message>
+        <source>the file is UTF-16 text that is cut or damaged; save it as UTF-8</source>
+        <translation>il file è testo UTF-16 troncato o danneggiato; salvalo come UTF-8</translation>
+    </message>
+    <message>
+        <source>there is no header row</source>
+        <translation>non c&apos;è una riga di intestazione</translation>
+    </message>
 </context>
 </TS>

@@ -941,5 +941,53 @@ Kod wyjścia %1.</translation>
         <source>Next free number: %1 (no record uses it; the folder has no %2)</source>
         <translation>Następny wolny numer: %1 (żaden rekord go nie używa; w folderze nie ma %2)</translation>
     </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>To folder, a nie plik.</translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a file.</source>
+        <translation>To nazwany potok, a nie plik.</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file.</source>
+        <translation>To urządzenie, a nie plik.</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a file.</source>
+        <translation>To gniazdo, a nie plik.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>To nie jest zwykły plik.</translation>
+    </message>
+    <message>
+        <source>a quote inside a cell that does not start with one</source>
+        <translation>cudzysłów w komórce, która nie zaczyna się od cudzysłowu</translation>
+    </message>
+    <message>
+        <source>a quoted cell is not closed</source>
+        <translation>komórka w cudzysłowie nie jest zamknięta</translation>
+    </message>
+    <message>
+        <source>text after the closing quote of a cell</source>
+        <translation>tekst po zamykającym cudzysłowie komórki</translation>
+    </message>
+    <message>
+        <source>the header names no id column</source>
+        <translation>nagłówek nie zawiera kolumny id</translation>
+    </message>
+    <message>
+        <source>the row has no id</source>
+        <translation>wiersz nie ma id</translation>
+    </message>
+    <message>
+        <source>the file is UTF-16 text that is cut or damaged; save it as UTF-8</source>
+        <translation>plik to tekst UTF-16, który jest ucięty lub uszkodzony; zapisz go jako UTF-8</translation>
+    </message>
+    <message>
+        <source>there is no header row</source>
+        <translation>brak wiersza nagłówka</translation>
+    </message>
 </context>
 </TS>

@@ -941,5 +941,53 @@ Código de saída %1.</translation>
         <source>Next free number: %1 (no record uses it; the folder has no %2)</source>
         <translation>Próximo número livre: %1 (nenhum registro o usa; a pasta não tem %2)</translation>
     </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>É uma pasta, não um arquivo.</translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a file.</source>
+        <translation>É um pipe nomeado, não um arquivo.</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file.</source>
+        <translation>É um dispositivo, não um arquivo.</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a file.</source>
+        <translation>É um socket, não um arquivo.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>Não é um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>a quote inside a cell that does not start with one</source>
+        <translation>aspas dentro de uma célula que não começa com aspas</translation>
+    </message>
+    <message>
+        <source>a quoted cell is not closed</source>
+        <translation>uma célula entre aspas não está fechada</translation>
+    </message>
+    <message>
+        <source>text after the closing quote of a cell</source>
+        <translation>texto depois das aspas de fechamento de uma célula</translation>
+    </message>
+    <message>
+        <source>the header names no id column</source>
+        <translation>o cabeçalho não nomeia nenhuma coluna id</translation>
+    </message>
+    <message>
+        <source>the row has no id</source>
+        <translation>a linha não tem id</translation>
+    </message>
+    <message>
+        <source>the file is UTF-16 text that is cut or damaged; save it as UTF-8</source>
+        <translation>o arquivo é texto UTF-16 cortado ou danificado; salve-o como UTF-8</translation>
+    </message>
+    <message>
+        <source>there is no header row</source>
+        <translation>não há linha de cabeçalho</translation>
+    </message>
 </context>
 </TS>

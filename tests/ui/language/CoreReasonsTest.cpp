@@ -1,0 +1,55 @@
+// The reasons Qt-free core gives, marked for translation in the tables
+// because core cannot mark them: each table must hold exactly what core says,
+// or that reason would stay English unnoticed.
+#include "DocumentTexts.h"
+#include "LoadError.h"
+#include "RelinkPatch.h"
+#include "TableTexts.h"
+#include "UserFile.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+using namespace quillmoor;
+
+namespace {
+
+template <std::size_t N>
+std::set<std::string> asSet(const std::array<std::string_view, N> &texts)
+{
+    return {texts.begin(), texts.end()};
+}
+
+} // namespace
+
+TEST(CoreReasons, EveryLoadErrorIsMarked)
+{
+    std::set<std::string> said;
+    for (int error = int(LoadError::NotFound); error <= int(LoadError::ReadFailed); ++error)
+        said.insert(std::string(describe(LoadError(error))));
+    EXPECT_EQ(said, asSet(DocumentTexts::LoadErrorReasons));
+}
+
+TEST(CoreReasons, EveryPathThatIsNoFileIsMarked)
+{
+    std::set<std::string> said;
+    for (const NotAFile kind : {NotAFile::Folder, NotAFile::NamedPipe, NotAFile::Device, NotAFile::Socket,
+                                NotAFile::Other})
+        said.insert(reasonSentence(make_error_code(kind)));
+    EXPECT_EQ(said, asSet(DocumentTexts::NotAFileReasons));
+}
+
+TEST(CoreReasons, ThePatchReasonsOfEveryFileAreMarked)
+{
+    std::set<std::string> said;
+    for (const std::string_view patch : {"id\n1\"2\n", "id\n\"1\n", "id\n\"1\"2\n", "status\n0\n", "id,status\n,1\n",
+                                         "\xFF\xFEi", "\n\n"}) {
+        const PatchText read = readRelinkPatch(patch);
+        ASSERT_TRUE(read.error) << patch;
+        said.insert(read.error->reason);
+    }
+    EXPECT_EQ(said, asSet(TableTexts::CsvReasons));
+}
