@@ -20,7 +20,7 @@ work="$root/build/windows-install"
 display=:72
 
 fail() { echo "installed Windows editor: $*" >&2; exit 1; }
-windows() { xdotool search --name "$1" 2>/dev/null || true; }
+windows() { xdotool search --onlyvisible --name "$1" 2>/dev/null || true; }
 # Waits up to 30 s for CONDITION (a shell command) to hold.
 await() {
     tries=0
@@ -38,7 +38,7 @@ export WINEPREFIX="$work/prefix" WINEDEBUG=-all LC_ALL=C.UTF-8 DISPLAY="$display
 Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
 xserver=$!
 editor=""
-trap 'kill $editor 2>/dev/null; wineserver -k 2>/dev/null; kill $xserver 2>/dev/null || true' EXIT
+trap 'kill $editor 2>/dev/null || true; wineserver -k 2>/dev/null || true; kill $xserver 2>/dev/null || true' EXIT
 await 'xdotool getmouselocation >/dev/null 2>&1' || fail "the X server did not start"
 wineboot --init >"$work/wineboot.log" 2>&1 || { cat "$work/wineboot.log"; fail "no Wine prefix"; }
 
@@ -82,6 +82,7 @@ await '[ -n "$(windows "^relink.bin - Quillmoor$")" ]' || fail "Save did not end
 # Save's message, then Quit.
 await '[ -n "$(windows "^Quillmoor$")" ]' || fail "Save showed no message"
 xdotool key Return
+await '[ -z "$(windows "^Quillmoor$")" ]' || fail "Save's message did not close on Return"
 xdotool windowfocus --sync "$main"
 xdotool key ctrl+q
 await '! kill -0 "$editor" 2>/dev/null' || fail "Ctrl+Q did not end the editor"
@@ -102,4 +103,7 @@ if [ -e "$program" ]; then
 fi
 wine reg query 'HKLM\Software\Classes\Applications\quillmoor.exe' >/dev/null 2>&1 \
     && fail "the uninstaller left the Open with entry"
+if find "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu" -name 'Quillmoor*' | grep -q .; then
+    fail "the uninstaller left the Start-menu entry"
+fi
 echo "uninstalled: nothing left"
