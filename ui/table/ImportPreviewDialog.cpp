@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableView>
@@ -27,10 +28,11 @@ ImportPreviewDialog::ImportPreviewDialog(QWidget *parent, const QString &fileNam
     setAttribute(Qt::WA_DeleteOnClose);
     m_model = new ImportPreviewModel(std::move(plan), records, this);
 
+    // The counts in the locale's way, as the table window's.
+    const QLocale locale;
     auto *summary = new QLabel(toQString(TableTexts::PreviewSummary)
-                                   .arg(fileName)
-                                   .arg(m_model->plan().changedRecords())
-                                   .arg(m_model->plan().added.size()),
+                                   .arg(fileName, locale.toString(qlonglong(m_model->plan().changedRecords())),
+                                        locale.toString(qlonglong(m_model->plan().added.size()))),
                                this);
     summary->setObjectName(QStringLiteral("summary"));
     summary->setWordWrap(true);
