@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>%1 has %2 other names (hard links) on this disk. Saving gives this name the new table; the other names keep the old contents. Save anyway?</source>
-        <translation>%1 ma na tym dysku %2 inne nazwy (twarde dowiązania). Zapis nada tej nazwie nową tabelę; pozostałe nazwy zachowają starą zawartość. Zapisać mimo to?</translation>
+        <translation>%1 ma na tym dysku inne nazwy (twarde dowiązania: %2). Zapis nada tej nazwie nową tabelę; pozostałe nazwy zachowają starą zawartość. Zapisać mimo to?</translation>
     </message>
     <message>
         <source>%1 has changed on disk since it was opened. Overwrite it?</source>
@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>ID %1 has %2 records.</source>
-        <translation>ID %1 ma %2 rekordy.</translation>
+        <translation>Liczba rekordów z ID %1: %2.</translation>
     </message>
     <message>
         <source>No team name gives ID %1.</source>
@@ -193,7 +193,7 @@
     </message>
     <message>
         <source>%1 of %2 records shown</source>
-        <translation>Pokazano %1 z %2 rekordów</translation>
+        <translation>Pokazane rekordy: %1 z %2</translation>
     </message>
     <message>
         <source>CSV</source>
@@ -249,11 +249,11 @@
     </message>
     <message>
         <source>Nothing was pasted: the block is %1 columns wide, but only %2 columns are shown from the current one on.</source>
-        <translation>Nic nie wklejono: blok ma %1 kolumn szerokości, a od bieżącej pokazano tylko %2 kolumn.</translation>
+        <translation>Nic nie wklejono: szerokość bloku w kolumnach to %1, a od bieżącej pokazano tylko kolumn: %2.</translation>
     </message>
     <message>
         <source>Nothing was pasted: the block is %1 rows high, but only %2 rows are shown from the current one on.</source>
-        <translation>Nic nie wklejono: blok ma %1 wierszy wysokości, a od bieżącego pokazano tylko %2 wierszy.</translation>
+        <translation>Nic nie wklejono: wysokość bloku w wierszach to %1, a od bieżącego pokazano tylko wierszy: %2.</translation>
     </message>
     <message>
         <source>Export the table as CSV</source>
@@ -309,7 +309,7 @@
     </message>
     <message>
         <source>%1 changes %2 records and adds %3.</source>
-        <translation>%1 zmienia %2 rekordów i dodaje %3.</translation>
+        <translation>%1: zmienione rekordy: %2, dodane: %3.</translation>
     </message>
     <message>
         <source>Import</source>
@@ -807,7 +807,7 @@ Kod wyjścia %1.</translation>
     </message>
     <message>
         <source>the output device does not take %1 Hz, %2 channels</source>
-        <translation>urządzenie wyjścia nie przyjmuje %1 Hz, %2 kanałów</translation>
+        <translation>urządzenie wyjścia nie przyjmuje formatu %1 Hz, kanały: %2</translation>
     </message>
     <message>
         <source>the output device refused the sound</source>
