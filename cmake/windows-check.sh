@@ -46,3 +46,16 @@ cmake -S . -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUILLMOOR_WITH_QT=OF
 cmake --build "$host" --target zlibtool_tests
 QUILLMOOR_TOOL_LAUNCHER=wine QUILLMOOR_TOOL="$build/stage/zlib/zlibtool.exe" \
     "$host/tests/tools/zlibtool_tests"
+
+# The companion's process tests the same way, against quillmoor-cli.exe.
+# Left out, with their reasons: what Windows files do not have (mode bits,
+# POSIX links made by the test), and what does not pass under Wine yet.
+cli_pending='CliFiles.ALinkIsWrittenThroughAndStaysALink'        # the link is made with POSIX symlink(); Wine's rename replaces it
+cli_pending="$cli_pending:CliFiles.AFileWithOtherNamesIsRefusedUnlessTheyAreToBeBroken"  # POSIX link(); cause under Wine not yet found
+cli_pending="$cli_pending:CliFiles.AReadOnlyFolderLateInTheListChangesNoFile"  # POSIX folder permissions, which Windows folders do not have
+cli_pending="$cli_pending:CliFiles.WhatAKilledRunLeftIsRemovedByTheNextRun"    # the leftover names a Linux process number
+cli_pending="$cli_pending:CliLanguage.*"                                        # the language under Wine; cause not yet found
+cli_pending="$cli_pending:Forms/CliForms.ApplyWritesEachFileBackInItsFormAndMode/*"  # checks POSIX mode bits
+cmake --build "$host" --target cli_tests
+LANGUAGE=en QUILLMOOR_CLI_LAUNCHER=wine QUILLMOOR_CLI="$build/stage/quillmoor-cli.exe" \
+    "$host/tests/cli/cli_tests" --gtest_filter="-$cli_pending"

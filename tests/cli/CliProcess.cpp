@@ -3,6 +3,8 @@
 #include "TestFiles.h"
 
 #include <cerrno>
+#include <cstdlib>
+#include <string>
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -17,6 +19,12 @@ constexpr int ExecFailedStatus = 127;
 // the exec, ends it (exitCode -1).
 constexpr unsigned DeadlineSeconds = 30;
 
+std::string environmentOr(const char *name, const std::string &fallback)
+{
+    const char *value = std::getenv(name);
+    return value != nullptr && *value != '\0' ? value : fallback;
+}
+
 } // namespace
 
 CliProcess CliProcess::run(const std::vector<std::string> &arguments, const std::filesystem::path &workFolder)
@@ -27,12 +35,18 @@ CliProcess CliProcess::run(const std::vector<std::string> &arguments, const std:
     const std::string outPath = (capture.path() / "stdout").string();
     const std::string errorPath = (capture.path() / "stderr").string();
     const std::string workPath = workFolder.string();
-    const std::string program = QUILLMOOR_CLI_PATH;
+    // Another build of the program (the Windows one) and what starts it
+    // (wine) may be given, as for the tool's process tests.
+    std::string program = environmentOr("QUILLMOOR_CLI", QUILLMOOR_CLI_PATH);
+    std::string launcher = environmentOr("QUILLMOOR_CLI_LAUNCHER", "");
+    const std::string started = launcher.empty() ? program : launcher;
 
     // Everything the child needs is prepared before fork.
     std::vector<std::string> argumentsCopy = arguments;
     std::vector<char *> argv;
-    argv.push_back(const_cast<char *>(program.c_str()));
+    if (!launcher.empty())
+        argv.push_back(launcher.data());
+    argv.push_back(program.data());
     for (std::string &argument : argumentsCopy)
         argv.push_back(argument.data());
     argv.push_back(nullptr);
@@ -50,7 +64,7 @@ CliProcess CliProcess::run(const std::vector<std::string> &arguments, const std:
             || ::chdir(workPath.c_str()) != 0)
             ::_exit(ExecFailedStatus);
         ::alarm(DeadlineSeconds);
-        ::execv(program.c_str(), argv.data());
+        ::execvp(started.c_str(), argv.data());
         ::_exit(ExecFailedStatus);
     }
 
@@ -63,6 +77,11 @@ CliProcess CliProcess::run(const std::vector<std::string> &arguments, const std:
         result.exitCode = WEXITSTATUS(status);
     result.out = zlibtool::test::readText(outPath);
     result.errors = zlibtool::test::readText(errorPath);
+    // A Windows program ends its messages' lines with CR LF; they are
+    // compared in their LF form. Its output is its own bytes (CSV has CR LF
+    // everywhere).
+    if (!launcher.empty())
+        std::erase(result.errors, '\r');
     return result;
 }
 

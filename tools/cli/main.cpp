@@ -15,6 +15,12 @@
 #include <string>
 #include <vector>
 
+#ifdef _WIN32
+#include <cstdio>
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 namespace {
 
 using namespace quillmoor::cli;
@@ -58,6 +64,9 @@ const CLI::Validator NotEmpty(
 int run(std::vector<std::string> arguments)
 {
     CLI::App app{help(Description), std::string(ProgramName)};
+    // A path such as /data/relink.bin is a file on Windows too, never an
+    // option written the Windows way.
+    app.allow_windows_style_options(false);
     // The words of the help's layout; the names of values (FILE, TEXT) are
     // the command line's own.
     for (const char *label : {"Usage", "Positionals", "REQUIRED"})
@@ -156,6 +165,12 @@ int wmain(int argc, wchar_t **argv)
 int main(int argc, char **argv)
 #endif
 {
+#ifdef _WIN32
+    // The output is the same bytes as on any system: CSV keeps its CR LF
+    // rather than getting a CR more before each, and a table's lines end in
+    // LF, whether they go to a console, a pipe or a file.
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
     setMessageLanguage(environmentLanguage());
     try {
         return run(argumentsOf(argc, argv));
