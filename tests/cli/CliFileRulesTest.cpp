@@ -87,8 +87,9 @@ TEST_P(CliInputRefused, AtOnceOnEveryCommandSayingWhatItIs)
         const auto run = CliProcess::run(command, dir.path());
         EXPECT_EQ(run.exitCode, ExitFailure);
         EXPECT_EQ(run.errors.substr(0, run.errors.find('\n') + 1), message);
-        if (command.front() == "apply")
+        if (command.front() == "apply") {
             EXPECT_TRUE(run.errors.ends_with("quillmoor-cli: no file was changed\n")) << run.errors;
+        }
         EXPECT_EQ(readFile(dir.path() / "good.bin"), good);
     }
 }

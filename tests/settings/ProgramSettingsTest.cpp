@@ -35,8 +35,9 @@ protected:
         QFile out(file());
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         out.write("[Recent]\nfile=/tables/a.bin\n");
-        if (padTo > out.size())
+        if (padTo > out.size()) {
             ASSERT_TRUE(out.resize(padTo));
+        }
     }
 
     QTemporaryDir home;
