@@ -85,30 +85,19 @@ quint64 linkCount(const QString &path)
     return entryInfo(path).links;
 }
 
-// What a path is, as far as the tests tell files apart: the kind and number
-// of the entry itself (a link is a link), and the bytes it leads to.
-struct PathState
+// The kind and number of the entry at `path` itself (a link is a link), and
+// whether it is a plain file; false when there is none.
+bool entryOf(const QString &path, quint64 &type, quint64 &number, bool &plainFile)
 {
-    quint64 type = 0;
-    quint64 inode = 0;
-    QByteArray bytes;
-
-    static PathState of(const QString &path)
-    {
-        PathState state;
-        const EntryInfo entry = entryInfo(path, true);
-        if (!entry.exists)
-            return state;
-        constexpr DWORD Kinds = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT;
-        state.type = 1 + (entry.attributes & Kinds);
-        state.inode = entry.index;
-        if (!(entry.attributes & Kinds))
-            state.bytes = readAll(path);
-        return state;
-    }
-
-    bool operator==(const PathState &) const = default;
-};
+    const EntryInfo entry = entryInfo(path, true);
+    if (!entry.exists)
+        return false;
+    constexpr DWORD Kinds = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT;
+    type = 1 + (entry.attributes & Kinds);
+    number = entry.index;
+    plainFile = !(entry.attributes & Kinds);
+    return true;
+}
 
 #else
 
@@ -119,6 +108,26 @@ struct stat statusOf(const QString &path)
     return status;
 }
 
+// The kind and number of the entry at `path` itself (a link is a link), and
+// whether it leads to a plain file; false when there is none.
+bool entryOf(const QString &path, quint64 &type, quint64 &number, bool &plainFile)
+{
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return false;
+    type = status.st_mode & S_IFMT;
+    number = status.st_ino;
+    plainFile = S_ISREG(statusOf(path).st_mode);
+    return true;
+}
+
+quint64 linkCount(const QString &path)
+{
+    return quint64(statusOf(path).st_nlink);
+}
+
+#endif
+
 // What a path is, as far as the tests tell files apart: the kind and number
 // of the entry itself (a link is a link), and the bytes it leads to.
 struct PathState
@@ -130,25 +139,14 @@ struct PathState
     static PathState of(const QString &path)
     {
         PathState state;
-        struct stat status {};
-        if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
-            return state;
-        state.type = status.st_mode & S_IFMT;
-        state.inode = status.st_ino;
-        if (S_ISREG(statusOf(path).st_mode))
+        bool plainFile = false;
+        if (entryOf(path, state.type, state.inode, plainFile) && plainFile)
             state.bytes = readAll(path);
         return state;
     }
 
     bool operator==(const PathState &) const = default;
 };
-
-quint64 linkCount(const QString &path)
-{
-    return quint64(statusOf(path).st_nlink);
-}
-
-#endif
 
 // ---------------------------------------------------------------------------
 // Mode and owner

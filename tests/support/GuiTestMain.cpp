@@ -1,4 +1,5 @@
-// The windows' tests need a QApplication, and no display.
+// The widget tests need a QApplication (and its event loop, for results
+// that come back from other threads), and no display.
 #include <QApplication>
 
 #include <gtest/gtest.h>

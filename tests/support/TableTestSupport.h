@@ -71,6 +71,12 @@ inline RelinkRecord rec(std::int16_t id, std::int16_t status, std::int16_t first
     return r;
 }
 
+// The table window tests' table: AUSTRIA, ENGLAND, no team, BELGIUM.
+inline std::vector<RelinkRecord> tableRecords()
+{
+    return {rec(21, 0, 1510, 1620, 1510), rec(5, 1, 30, 40, 30), rec(4000, 2, 7, 8, 7), rec(9, 0, 11, 12, 11)};
+}
+
 struct TableFixture
 {
     explicit TableFixture(std::vector<RelinkRecord> records)

@@ -294,7 +294,22 @@ public:
         UserFolderDeleted,
         UserFileBecameFolder,
     };
+
     Q_ENUM(Fault)
+
+    // Why a fault cannot be made on this system; nullptr where it can.
+    static const char *notOnThisSystem(Fault fault)
+    {
+#ifdef Q_OS_WIN
+        if (fault == Fault::ToolNotExecutable)
+            return "Windows has no execute permission: it starts any program whose name ends in .exe";
+        if (fault == Fault::WorkFolderMissing)
+            return "Windows removes no folder with an open file in it, as the window's lock of its area is";
+#else
+        Q_UNUSED(fault);
+#endif
+        return nullptr;
+    }
 
     // What a Save under a fault leaves at the user's file's path.
     enum class UserFile {
@@ -543,12 +558,8 @@ private slots:
     void openFaults()
     {
         QFETCH(Fault, fault);
-#ifdef Q_OS_WIN
-        if (fault == Fault::ToolNotExecutable)
-            QSKIP("Windows has no execute permission: it starts any program whose name ends in .exe");
-        if (fault == Fault::WorkFolderMissing)
-            QSKIP("Windows removes no folder with an open file in it, as the window's lock of its area is");
-#endif
+        if (const char *why = notOnThisSystem(fault))
+            QSKIP(why);
         QFETCH(QString, message);
         QFETCH(QString, detail);
         QFETCH(bool, needsPermissions);
@@ -672,12 +683,8 @@ private slots:
     void saveFaults()
     {
         QFETCH(Fault, fault);
-#ifdef Q_OS_WIN
-        if (fault == Fault::ToolNotExecutable)
-            QSKIP("Windows has no execute permission: it starts any program whose name ends in .exe");
-        if (fault == Fault::WorkFolderMissing)
-            QSKIP("Windows removes no folder with an open file in it, as the window's lock of its area is");
-#endif
+        if (const char *why = notOnThisSystem(fault))
+            QSKIP(why);
         QFETCH(QString, message);
         QFETCH(QString, detail);
         QFETCH(bool, needsPermissions);

@@ -27,12 +27,6 @@ namespace {
 
 using M = RelinkTableModel;
 
-std::vector<RelinkRecord> records()
-{
-    // AUSTRIA, ENGLAND, no team, BELGIUM.
-    return {rec(21, 0, 1510, 1620, 1510), rec(5, 1, 30, 40, 30), rec(4000, 2, 7, 8, 7), rec(9, 0, 11, 12, 11)};
-}
-
 // The window shown and in front, its table holding the focus.
 void bringUp(TableFixture &t)
 {
@@ -55,7 +49,7 @@ void key(TableFixture &t, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
 
 TEST(TableSpreadsheet, ShiftArrowsExtendAndCtrlCCopiesTheBlockAsShown)
 {
-    TableFixture t(records());
+    TableFixture t(tableRecords());
     bringUp(t);
     t.window.view()->setCurrentIndex(cell(t, 1, M::FirstSound));
     key(t, Qt::Key_Down, Qt::ShiftModifier);
@@ -83,7 +77,7 @@ TEST(TableSpreadsheet, ShiftArrowsExtendAndCtrlCCopiesTheBlockAsShown)
 
 TEST(TableSpreadsheet, CtrlVPastesABlockAsOneUndoStep)
 {
-    TableFixture t(records());
+    TableFixture t(tableRecords());
     bringUp(t);
     t.window.view()->setCurrentIndex(cell(t, 1, M::Status));
     QGuiApplication::clipboard()->setText(QStringLiteral("Nationals\t31\t41\r\n1\t70\t80\r\n"));
@@ -93,7 +87,7 @@ TEST(TableSpreadsheet, CtrlVPastesABlockAsOneUndoStep)
     EXPECT_EQ(t.records()[2], rec(4000, 1, 70, 80, 70));
     EXPECT_EQ(t.document.undoStack().count(), 1);
     t.document.undoStack().undo();
-    EXPECT_EQ(t.records(), records());
+    EXPECT_EQ(t.records(), tableRecords());
 }
 
 TEST(TableSpreadsheet, ARefusedPasteNamesItsCellAndChangesNothing)
@@ -120,21 +114,21 @@ TEST(TableSpreadsheet, ARefusedPasteNamesItsCellAndChangesNothing)
          "Nothing was pasted: the block is 2 columns wide, but only 1 columns are shown from the current one on."},
     };
     for (const auto &entry : cases) {
-        TableFixture t(records());
+        TableFixture t(tableRecords());
         bringUp(t);
         t.window.view()->setCurrentIndex(cell(t, entry.row, entry.column));
         QGuiApplication::clipboard()->setText(QString::fromUtf8(entry.block));
         key(t, Qt::Key_V, Qt::ControlModifier);
         ASSERT_EQ(t.messages.shown.size(), 1u) << entry.block;
         EXPECT_EQ(t.messages.lastText(), QString::fromUtf8(entry.message));
-        EXPECT_EQ(t.records(), records());
+        EXPECT_EQ(t.records(), tableRecords());
         EXPECT_EQ(t.document.undoStack().count(), 0);
     }
 }
 
 TEST(TableSpreadsheet, CtrlFGoesToTheFilter)
 {
-    TableFixture t(records());
+    TableFixture t(tableRecords());
     bringUp(t);
     key(t, Qt::Key_F, Qt::ControlModifier);
     EXPECT_TRUE(t.window.findChild<QLineEdit *>(QStringLiteral("filter"))->hasFocus());
@@ -148,7 +142,7 @@ TEST(TableSpreadsheet, OpensWideEnoughAndAsLeft)
     programSettings()->clear();
     const QFontMetrics titles(QApplication::font());
     {
-        TableFixture t(records());
+        TableFixture t(tableRecords());
         QTableView *view = t.window.view();
         for (int column = 0; column < M::FirstCarriedColumn; ++column) {
             const int title = titles.horizontalAdvance(t.model.headerData(column, Qt::Horizontal).toString());
@@ -168,7 +162,7 @@ TEST(TableSpreadsheet, OpensWideEnoughAndAsLeft)
         t.window.resize(333, 222);
         t.window.close();
     }
-    TableFixture again(records());
+    TableFixture again(tableRecords());
     bringUp(again);
     EXPECT_EQ(again.window.view()->columnWidth(M::Team), 40);
     EXPECT_EQ(again.window.size(), QSize(333, 222));

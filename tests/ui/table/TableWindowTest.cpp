@@ -24,12 +24,6 @@ namespace {
 
 using M = RelinkTableModel;
 
-std::vector<RelinkRecord> records()
-{
-    // AUSTRIA, ENGLAND, no team, BELGIUM.
-    return {rec(21, 0, 1510, 1620, 1510), rec(5, 1, 30, 40, 30), rec(4000, 2, 7, 8, 7), rec(9, 0, 11, 12, 11)};
-}
-
 QString countText(const TableFixture &t)
 {
     return t.window.findChild<QLabel *>(QStringLiteral("count"))->text();
@@ -62,7 +56,7 @@ Editor *editorOf(TableFixture &t)
 
 TEST(TableWindow, ShowsAndCountsTheRecordsTheFilterLeaves)
 {
-    TableFixture t(records());
+    TableFixture t(tableRecords());
     t.window.show();
     EXPECT_EQ(countText(t), QStringLiteral("4 of 4 records shown"));
     EXPECT_FALSE(t.window.view()->isColumnHidden(M::OtherSoundsId));
@@ -90,7 +84,7 @@ TEST(TableWindow, ShowsAndCountsTheRecordsTheFilterLeaves)
 
 TEST(TableWindow, ASoundEditedInPlaceIsOneUndoStep)
 {
-    TableFixture t(records());
+    TableFixture t(tableRecords());
     t.window.show();
     t.window.view()->sortByColumn(M::Id, Qt::DescendingOrder);
     startEdit(t, 1, M::FirstSound);
@@ -115,12 +109,12 @@ TEST(TableWindow, ASoundEditedInPlaceIsOneUndoStep)
     EXPECT_EQ(t.document.undoStack().count(), 1);
 
     t.document.undoStack().undo();
-    EXPECT_EQ(t.records(), records());
+    EXPECT_EQ(t.records(), tableRecords());
 }
 
 TEST(TableWindow, TheStatusEditorOffersTheWordsAndKeepsAStoredNumber)
 {
-    TableFixture t(records());
+    TableFixture t(tableRecords());
     t.window.show();
     startEdit(t, 2, M::Status);
     auto *box = editorOf<QComboBox>(t);
@@ -142,7 +136,7 @@ TEST(TableWindow, TheStatusEditorOffersTheWordsAndKeepsAStoredNumber)
 
 TEST(TableWindow, ReturnAndDoubleClickNameTheRecordForTheMainWindow)
 {
-    TableFixture t(records());
+    TableFixture t(tableRecords());
     t.window.show();
     QApplication::setActiveWindow(&t.window);
     t.window.view()->setFocus();
@@ -168,7 +162,7 @@ TEST(TableWindow, ReturnAndDoubleClickNameTheRecordForTheMainWindow)
 
 TEST(TableWindow, ShowRecordSelectsItsRowUnlessTheFilterHidesIt)
 {
-    TableFixture t(records());
+    TableFixture t(tableRecords());
     t.window.show();
     t.window.view()->sortByColumn(M::Id, Qt::DescendingOrder);
     t.window.showRecord(0);
