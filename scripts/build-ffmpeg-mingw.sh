@@ -49,17 +49,8 @@ options="--enable-cross-compile
 mingw_cache_key "ffmpeg $version" "$options"
 prefix="$cache/ffmpeg-$upstream-mingw64-$key"
 
-mingw_cache_lock ffmpeg
-if mingw_cache_complete "$prefix"; then
-    echo "FFmpeg for Windows is in $prefix" >&2
-    echo "$prefix"
-    exit 0
-fi
-
-start=$(date +%s)
-src=$(sh "$root/scripts/debian-source.sh" ffmpeg "$version" "$cache/src")
 build="$cache/build/ffmpeg-$upstream-mingw64-$key"
-rm -rf "$build" "$prefix"
+mingw_cache_begin ffmpeg "$prefix" "FFmpeg for Windows" ffmpeg "$version" "$build"
 mkdir -p "$build"
 # The options are one a line; none holds a blank.
 # shellcheck disable=SC2086

@@ -44,17 +44,8 @@ options="-DCMAKE_BUILD_TYPE=Release
 mingw_cache_key "qt6-base $version" "$options"
 prefix="$cache/qt-$upstream-mingw64-$key"
 
-mingw_cache_lock qt
-if mingw_cache_complete "$prefix"; then
-    echo "Qt for Windows is in $prefix" >&2
-    echo "$prefix"
-    exit 0
-fi
-
-start=$(date +%s)
-src=$(sh "$root/scripts/debian-source.sh" qt6-base "$version" "$cache/src")
 build="$cache/build/qt-$upstream-mingw64-$key"
-rm -rf "$build" "$prefix"
+mingw_cache_begin qt "$prefix" "Qt for Windows" qt6-base "$version" "$build"
 
 # The options are one a line; none holds a blank.
 # shellcheck disable=SC2086

@@ -44,17 +44,8 @@ options="-DCMAKE_BUILD_TYPE=Release
 mingw_cache_key "qt6-multimedia $version on $qt" "$options" $patches "$0"
 prefix="$cache/qt-$upstream-mingw64-multimedia-$key"
 
-mingw_cache_lock qt-multimedia
-if mingw_cache_complete "$prefix"; then
-    echo "Qt with Qt Multimedia for Windows is in $prefix" >&2
-    echo "$prefix"
-    exit 0
-fi
-
-start=$(date +%s)
-src=$(sh "$root/scripts/debian-source.sh" qt6-multimedia "$version" "$cache/src")
 build="$cache/build/qt-multimedia-$upstream-mingw64-$key"
-rm -rf "$build" "$prefix"
+mingw_cache_begin qt-multimedia "$prefix" "Qt with Qt Multimedia for Windows" qt6-multimedia "$version" "$build"
 mkdir -p "$build"
 
 # Patched in a copy, so that the unpacked Debian source stays as it is.

@@ -49,6 +49,22 @@ mingw_cache_complete() {
     [ -f "$1/.quillmoor-stamp" ] && [ "$(cat "$1/.quillmoor-stamp")" = "$key_text" ]
 }
 
+# mingw_cache_begin LOCK PREFIX WHAT PACKAGE VERSION BUILD: one build of
+# LOCK at a time (held until exit); when PREFIX already holds WHAT for the
+# current key, prints PREFIX and ends the script; else sets $start and $src
+# (the unpacked Debian source of PACKAGE VERSION) and clears BUILD and PREFIX.
+mingw_cache_begin() {
+    mingw_cache_lock "$1"
+    if mingw_cache_complete "$2"; then
+        echo "$3 is in $2" >&2
+        echo "$2"
+        exit 0
+    fi
+    start=$(date +%s)
+    src=$(sh "$root/scripts/debian-source.sh" "$4" "$5" "$cache/src")
+    rm -rf "$6" "$2"
+}
+
 # mingw_cache_finish PREFIX BUILD START [SOURCE]: removes the build folder
 # and the unpacked source (fetched again in seconds should a key change) and
 # writes the stamp, last, so that a build cut short is never taken for
