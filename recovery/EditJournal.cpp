@@ -166,12 +166,11 @@ void EditJournal::append(const journal::Step &step)
 void EditJournal::restore(const QString &path, const journal::Contents &journal)
 {
     const journal::Header &header = journal.header;
-    const FileIdentity now = FileIdentity::of(m_document.sourcePath());
     // A frame cut short would sit before the next one appended, and the
     // journal would read as damaged: such a journal is written anew.
     const bool goesOn = !m_file && journal.state == journal::State::Complete
-                     && now.device == header.device && now.inode == header.inode && now.size == header.size
-                     && now.modifiedNs == header.modifiedNs && m_document.table().Records() == header.base;
+                     && JournalReplay::isTheFile(FileIdentity::of(m_document.sourcePath()), header)
+                     && JournalReplay::isTheBase(m_document, header);
     if (goesOn) {
         QString reason;
         auto lock = WorkAreaLock::create(path + QLatin1String(JournalFiles::LockSuffix), reason);

@@ -101,6 +101,12 @@ QByteArray digestOf(std::span<const RelinkRecord> records)
         QCryptographicHash::Sha256);
 }
 
+bool isTheFile(const FileIdentity &now, const journal::Header &header)
+{
+    return now.kind == FileIdentity::Kind::PlainFile && now.device == header.device && now.inode == header.inode
+        && now.size == header.size && now.modifiedNs == header.modifiedNs;
+}
+
 bool isTheBase(const RelinkDocument &document, const journal::Header &header)
 {
     // The journal holds the table itself: comparing it is exact and faster

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileIdentity.h"
 #include "JournalFormat.h"
 
 #include <QByteArray>
@@ -15,6 +16,9 @@ namespace JournalReplay {
 
 // What tells the table a journal's steps go onto from any other.
 QByteArray digestOf(std::span<const RelinkRecord> records);
+
+// Whether `now` is the file the journal names, as it was when opened.
+bool isTheFile(const FileIdentity &now, const journal::Header &header);
 
 // Whether the open table is the one the journal's steps were made on.
 bool isTheBase(const RelinkDocument &document, const journal::Header &header);

@@ -27,12 +27,6 @@ QString fromUtf8(const std::string &text)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-bool sameFile(const FileIdentity &now, const journal::Header &header)
-{
-    return now.kind == FileIdentity::Kind::PlainFile && now.device == header.device
-        && now.inode == header.inode && now.size == header.size && now.modifiedNs == header.modifiedNs;
-}
-
 } // namespace
 
 RestoreOffer::RestoreOffer(RelinkDocument &document, FileCommands &files, EditJournal &journal, QWidget &window)
@@ -57,7 +51,7 @@ void RestoreOffer::offer(const QString &folder)
         const QString name = fromUtf8(header.fileName);
         const FileIdentity now = FileIdentity::of(source);
         const bool gone = now.kind == FileIdentity::Kind::Missing;
-        const bool changed = !gone && !sameFile(now, header);
+        const bool changed = !gone && !JournalReplay::isTheFile(now, header);
         const QString when = QLocale().toString(QDateTime::fromMSecsSinceEpoch(steps.back().timeMs), QLocale::ShortFormat);
         const std::string_view text = gone      ? CommandTexts::RestoreGoneQuestion
                                     : changed ? CommandTexts::RestoreChangedQuestion
