@@ -203,15 +203,13 @@ void RelinkDocument::changeValues(std::int32_t row, const RelinkRecord &values)
 
 void RelinkDocument::appendRecord(std::int16_t id)
 {
-    if (!m_table.canAppend(id))
-        return;
+    // The ID and every other field 0, as an add makes the record.
+    RelinkRecord record;
+    record.ID = id;
     const std::int32_t row = m_table.Count();
-    emit recordsAboutToBeAppended(row, row);
-    m_table.appendRecord(id);
-    noteArrival(row);
-    updateModified();
-    emit recordsAppended(row, row);
-    emit stepOnRecord(row);
+    appendRecords({&record, 1});
+    if (m_table.Count() > row)
+        emit stepOnRecord(row);
 }
 
 void RelinkDocument::dropLastRecord()
