@@ -96,7 +96,8 @@ TEST(CliLanguage, MessagesAndHelpAreTranslatedOutputAndExitCodesAreNot)
 
     const CliProcess englishShow = runIn("en", {"show", "relink.bin"}, folder.path());
     const CliProcess englishExport = runIn("en", {"export", "relink.bin"}, folder.path());
-    for (const char *language : {"de", "pl", "fr", "es", "it", "pt_BR"}) {
+    for (const std::string_view code : MessageLanguages) {
+        const char *language = code.data(); // the codes are literals, each ends in a NUL
         SCOPED_TRACE(language);
         const CliProcess show = runIn(language, {"show", "relink.bin"}, folder.path());
         EXPECT_EQ(show.exitCode, 0);

@@ -16,15 +16,17 @@ namespace {
 
 const QString ChoiceKey = QStringLiteral("Language/choice");
 
-QString toQString(std::string_view text)
+// A language code of the tables as Qt's text; no translation, unlike the
+// texts' toQString.
+QString codeText(std::string_view code)
 {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+    return QString::fromUtf8(code.data(), qsizetype(code.size()));
 }
 
 bool isShipped(const QString &code)
 {
     for (const ShippedLanguage &language : ShippedLanguages) {
-        if (toQString(language.code) == code)
+        if (codeText(language.code) == code)
             return true;
     }
     return false;
@@ -34,7 +36,7 @@ struct Installed
 {
     QPointer<QTranslator> program;
     QPointer<QTranslator> qt;
-    QString language = toQString(SourceLanguage);
+    QString language = codeText(SourceLanguage);
 };
 
 Installed &installed()
@@ -74,15 +76,15 @@ QString systemLanguage(const QStringList &uiLanguages)
     for (QString name : uiLanguages) {
         name.replace(QLatin1Char('-'), QLatin1Char('_'));
         const QString language = name.section(QLatin1Char('_'), 0, 0).toLower();
-        if (language == toQString(SourceLanguage) || language == QLatin1String("c"))
-            return toQString(SourceLanguage);
+        if (language == codeText(SourceLanguage) || language == QLatin1String("c"))
+            return codeText(SourceLanguage);
         if (isShipped(language))
             return language;
         // Portuguese of any country reads the Brazilian translation before English.
         if (language == QLatin1String("pt"))
             return QStringLiteral("pt_BR");
     }
-    return toQString(SourceLanguage);
+    return codeText(SourceLanguage);
 }
 
 QString install(const QString &code, const QString &folder)
@@ -90,11 +92,11 @@ QString install(const QString &code, const QString &folder)
     Installed &state = installed();
     remove(state.program);
     remove(state.qt);
-    state.language = toQString(SourceLanguage);
+    state.language = codeText(SourceLanguage);
     const QString language = code.isEmpty() ? systemLanguage(QLocale::system().uiLanguages()) : code;
     // Dates and counts as the language chosen writes them; the system's
     // way for English and for the system's language.
-    QLocale::setDefault(code.isEmpty() || !isShipped(code) ? QLocale::system() : QLocale(code));
+    QLocale::setDefault(isShipped(code) ? QLocale(code) : QLocale::system());
     if (!isShipped(language) || !QCoreApplication::instance())
         return state.language;
     QTranslator *program = loaded(QStringLiteral("quillmoor_") + language, {folder});
@@ -119,7 +121,7 @@ QString current()
 QString storedChoice()
 {
     const QString code = programSettings()->value(ChoiceKey).toString();
-    return code == toQString(SourceLanguage) || isShipped(code) ? code : QString();
+    return code == codeText(SourceLanguage) || isShipped(code) ? code : QString();
 }
 
 void storeChoice(const QString &code)

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <span>
 
 class QFontMetrics;
@@ -28,8 +29,7 @@ QStringList widestTexts(int column);
 // A column's width from the advance of its title and of its widest text.
 constexpr int columnWidth(int titleAdvance, int contentAdvance)
 {
-    return titleAdvance + TitleRoom > contentAdvance + CellRoom ? titleAdvance + TitleRoom
-                                                                : contentAdvance + CellRoom;
+    return std::max(titleAdvance + TitleRoom, contentAdvance + CellRoom);
 }
 
 // The widest advance of `texts` in `metrics`.

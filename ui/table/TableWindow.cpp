@@ -91,10 +91,9 @@ TableWindow::TableWindow(RelinkTableModel &table, QWidget *parent)
     // starts by typing, F2 or a click on the selected cell.
     m_view->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
                             | QAbstractItemView::SelectedClicked);
-    const QFontMetrics titleMetrics(m_view->horizontalHeader()->font());
     const QFontMetrics cellMetrics(m_view->font());
     for (int column = 0; column < RelinkTableModel::ColumnCount; ++column) {
-        const int title = titleMetrics.horizontalAdvance(table.headerData(column, Qt::Horizontal).toString());
+        const int title = titleAdvance(column);
         const int content = TableLayout::widestAdvance(TableLayout::widestTexts(column), cellMetrics);
         m_view->setColumnWidth(column, TableLayout::columnWidth(title, content));
         m_view->setColumnHidden(column, column >= RelinkTableModel::FirstCarriedColumn);
@@ -349,12 +348,16 @@ void TableWindow::activated(const QModelIndex &index)
         emit recordActivated(m_filter->tableRow(index.row()));
 }
 
+int TableWindow::titleAdvance(int column) const
+{
+    return QFontMetrics(m_view->horizontalHeader()->font())
+        .horizontalAdvance(m_table.headerData(column, Qt::Horizontal).toString());
+}
+
 void TableWindow::widenForTitles()
 {
-    const QFontMetrics titleMetrics(m_view->horizontalHeader()->font());
     for (int column = 0; column < RelinkTableModel::ColumnCount; ++column) {
-        const int title = titleMetrics.horizontalAdvance(m_table.headerData(column, Qt::Horizontal).toString());
-        const int needed = TableLayout::columnWidth(title, 0);
+        const int needed = TableLayout::columnWidth(titleAdvance(column), 0);
         if (!m_view->isColumnHidden(column) && m_view->columnWidth(column) < needed)
             m_view->setColumnWidth(column, needed);
     }

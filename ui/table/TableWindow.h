@@ -73,6 +73,8 @@ private:
     void updateCount();
     // Widens the columns whose title, in the language now in use, is wider
     // than the column.
+    // The advance of column `column`'s title in the header's font.
+    int titleAdvance(int column) const;
     void widenForTitles();
     void activated(const QModelIndex &index);
 
