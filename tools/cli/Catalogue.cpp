@@ -25,18 +25,14 @@ std::string lower(std::string_view text)
     return result;
 }
 
-// "de_AT.UTF-8@euro" and "de-AT" as "de"; "pt_BR" and "pt" as "pt_BR".
-std::string shippedOf(std::string_view name)
+// The shipped language a language part ("de", "pt") reads; empty for none.
+std::string_view shippedOf(const std::string &language)
 {
-    name = name.substr(0, name.find_first_of(".@"));
-    const std::string language = lower(name.substr(0, name.find_first_of("_-")));
+    // Portuguese of any country reads the Brazilian translation.
     if (language == "pt")
         return "pt_BR";
-    for (const std::string_view shipped : MessageLanguages) {
-        if (shipped == language)
-            return language;
-    }
-    return "en";
+    const auto found = std::find(MessageLanguages.begin(), MessageLanguages.end(), language);
+    return found == MessageLanguages.end() ? std::string_view() : *found;
 }
 
 } // namespace
@@ -52,11 +48,12 @@ std::string chooseLanguage(std::initializer_list<std::string_view> settings)
         while (!rest.empty()) {
             const std::string_view name = rest.substr(0, rest.find(':'));
             rest = name.size() < rest.size() ? rest.substr(name.size() + 1) : std::string_view();
+            // "de_AT.UTF-8@euro" and "de-AT" as "de".
             const std::string language = lower(name.substr(0, name.find_first_of("_-.@")));
             if (language == "en" || language == "c" || language == "posix")
                 return "en";
-            if (const std::string shipped = shippedOf(name); shipped != "en")
-                return shipped;
+            if (const std::string_view shipped = shippedOf(language); !shipped.empty())
+                return std::string(shipped);
         }
         return "en";
     }
