@@ -98,6 +98,16 @@ set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "
   DeleteRegKey SHCTX 'Software\\\\Classes\\\\.bin\\\\OpenWithList\\\\quillmoor.exe'
   RMDir '$INSTDIR\\\\zlib\\\\temp'
 ")
-# The template with the 64-bit target (cmake/windows/NSIS.template.in).
-list(PREPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR}/windows)
+# A 64-bit Unicode installer (a 32-bit one would not run where only 64-bit
+# Windows programs run): CMake's own template for NSIS, with the target set
+# before anything else of the script.
+# (After its first line, a comment that opens with the file's byte-order mark.)
+file(READ ${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in quillmoor_nsis_template)
+string(FIND "${quillmoor_nsis_template}" "\n" quillmoor_first_line_end)
+math(EXPR quillmoor_rest_start "${quillmoor_first_line_end} + 1")
+string(SUBSTRING "${quillmoor_nsis_template}" 0 ${quillmoor_rest_start} quillmoor_first_line)
+string(SUBSTRING "${quillmoor_nsis_template}" ${quillmoor_rest_start} -1 quillmoor_rest)
+file(WRITE ${CMAKE_BINARY_DIR}/nsis-template/NSIS.template.in
+     "${quillmoor_first_line}  Target amd64-unicode\n${quillmoor_rest}")
+list(PREPEND CMAKE_MODULE_PATH ${CMAKE_BINARY_DIR}/nsis-template)
 include(CPack)
