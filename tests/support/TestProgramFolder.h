@@ -1,11 +1,9 @@
 #pragma once
 
-#ifndef QUILLMOOR_EXE_SUFFIX
 #ifdef _WIN32
 #define QUILLMOOR_EXE_SUFFIX ".exe"
 #else
 #define QUILLMOOR_EXE_SUFFIX ""
-#endif
 #endif
 
 // A throw-away program folder as installed: the real compression tool in
@@ -134,10 +132,11 @@ public:
             QFileInfo(QStringLiteral(QUILLMOOR_ZLIBTOOL)).absolutePath() + QStringLiteral("/FakeTool.exe");
         return QFile::copy(fake, tool())
             && writeAll(tool().chopped(4) + QStringLiteral(".plan"), script);
-#endif
+#else
         return writeAll(tool(), "#!/bin/sh\n" + script)
             && QFile::setPermissions(tool(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                                  | QFileDevice::ExeOwner);
+#endif
     }
 
     // The files of the work folder and of every work area in it (their locks
