@@ -4,9 +4,14 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 namespace quillmoor {
@@ -106,8 +111,22 @@ CommandLine CommandLine::parse(const QStringList &arguments)
 
 void CommandLine::print() const
 {
-    const QByteArray text = output.toLocal8Bit();
     std::FILE *stream = toStandardError ? stderr : stdout;
+#ifdef Q_OS_WIN
+    // A console shows UTF-16 as it is; a pipe or a file gets UTF-8, so
+    // that a name in the text is never turned into the ANSI code page's.
+    HANDLE handle = GetStdHandle(toStandardError ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
+    DWORD mode = 0;
+    if (handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode)) {
+        const std::wstring wide = output.toStdWString();
+        DWORD written = 0;
+        WriteConsoleW(handle, wide.data(), DWORD(wide.size()), &written, nullptr);
+        return;
+    }
+    const QByteArray text = output.toUtf8();
+#else
+    const QByteArray text = output.toLocal8Bit();
+#endif
     std::fwrite(text.constData(), 1, std::size_t(text.size()), stream);
     std::fflush(stream);
 }

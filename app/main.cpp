@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "ProgramArguments.h"
 #include "ProgramLanguage.h"
 #include "ProgramLook.h"
 #include "frmMain.h"
@@ -10,11 +11,8 @@ int main(int argc, char *argv[])
 {
     QCoreApplication::setApplicationName(QStringLiteral("Quillmoor"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUILLMOOR_VERSION));
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
     // Before QApplication, which needs a display.
-    const quillmoor::CommandLine line = quillmoor::CommandLine::parse(arguments);
+    const quillmoor::CommandLine line = quillmoor::CommandLine::parse(quillmoor::programArguments(argc, argv));
     if (line.exitCode) {
         line.print();
         return *line.exitCode;

@@ -441,6 +441,25 @@ TEST(ZlibToolFileNames, SpacesAndNonAsciiLettersWork)
     EXPECT_EQ(inflateIndependently(Bytes(packed.begin() + HeaderSize, packed.end()), table.size()), table);
 }
 
+// A name with letters of no single code page is that file, not the
+// look-alike a code page would make of it.
+TEST(ZlibToolFileNames, ANameOfNoSingleCodePageIsThatFileNotItsLookAlike)
+{
+    const Bytes table = sampleTable();
+    TempDir dir;
+    const std::string named = "\xC5\xBB\xC3\xB3\xC5\x82\xC4\x87 \xD0\x81\xD0\xB6 \xF0\x9F\x8E\x89.bin"; // Żółć Ёж 🎉
+    const std::string similar = "Z\xC3\xB3lc.bin";                                                  // Zólc
+    const fs::path input = dir.path() / fs::path(std::u8string(named.begin(), named.end()));
+    const fs::path lookalike = dir.path() / fs::path(std::u8string(similar.begin(), similar.end()));
+    writeFile(input, containerOf(table));
+    writeFile(lookalike, Bytes{'n', 'o', 't', ' ', 'i', 't'});
+
+    const auto expand = ToolProcess::run({input.string(), "-d"}, dir.path());
+    ASSERT_EQ(expand.exitCode, ExitSuccess) << expand.errorText;
+    EXPECT_EQ(readFile(plus(input, ".unzlib")), table);
+    EXPECT_FALSE(fs::exists(plus(lookalike, ".unzlib")));
+}
+
 TEST(ZlibToolFileNames, LeadingDashIsPartOfTheName)
 {
     const Bytes table = sampleTable();
