@@ -3,8 +3,10 @@
 
 STAGE := build/quillmoor
 FUZZ_SECONDS ?= 60
+# Parallel test jobs: the machine's cores, unless JOBS says otherwise.
+JOBS ?= $(shell nproc)
 
-.PHONY: all deps build test test-asan fuzz bench run translations windows-check windows-build windows-package package clean
+.PHONY: all deps build test test-normal test-asan fuzz bench run translations windows-check windows-build windows-package package clean
 
 all: build
 
@@ -17,16 +19,19 @@ build: deps
 	rm -rf $(STAGE)
 	cmake --install build/default --prefix $(STAGE)
 
-test: build
-	ctest --preset default
+test: test-normal
 	$(MAKE) test-asan
+
+# The whole suite, in the normal build.
+test-normal: build
+	ctest --preset default -j $(JOBS)
 
 # The whole suite again, built with AddressSanitizer and
 # UndefinedBehaviorSanitizer; any report fails it.
 test-asan: deps
 	cmake --preset asan
 	cmake --build --preset asan
-	ctest --preset asan
+	ctest --preset asan -j $(JOBS)
 
 # Each libFuzzer target for FUZZ_SECONDS, all at once (clang build in
 # build/fuzz); FUZZ_JOBS workers per target.
@@ -63,7 +68,7 @@ windows-check: deps
 # The whole project and its tests cross-built for Windows in build/windows-qt,
 # against Qt (and, when they build, Qt Multimedia and FFmpeg) built for
 # mingw-w64 from Debian's sources into /var/cache/quillmoor. The tests run
-# under Wine with: ctest --test-dir build/windows-qt -j8 --timeout 120
+# under Wine with: ctest --test-dir build/windows-qt --timeout 250
 windows-build: deps
 	sh cmake/windows-qt.sh
 
