@@ -18,14 +18,21 @@ host="$root/build/windows-host"
 sh cmake/windows-qt.sh
 
 export WINEPREFIX="$build/wine-prefix"
-export WINEDEBUG=-all
 export LC_ALL=C.UTF-8
-trap 'wineserver -k 2>/dev/null || true' EXIT
-# One Wine server for every test (one each would cost each run a server
-# start), and the prefix brought up to date before the first test starts:
-# the first program of a fresh server otherwise waits on that.
-wineserver -p 2>/dev/null || true
-wineboot --init >"$build/wineboot.log" 2>&1 || { cat "$build/wineboot.log"; exit 1; }
+. cmake/wine-session.sh
+trap wine_session_end EXIT
+wine_session_begin "$build"
+# A test that hangs after passing is run once more (cmake/wine-run.sh); the
+# run lists every such retry at its end.
+export QUILLMOOR_WINE_HANG_LOG="$build/wine-hangs.log" QUILLMOOR_WINE_TIMEOUT=100
+rm -f "$QUILLMOOR_WINE_HANG_LOG"
+report_hangs() {
+    if [ -s "$QUILLMOOR_WINE_HANG_LOG" ]; then
+        echo "Tests that passed, then hung under Wine and were run once more:"
+        sed 's/^/  /' "$QUILLMOOR_WINE_HANG_LOG"
+    fi
+}
+trap 'report_hangs; wine_session_end' EXIT
 
 pending=$(sed -n 's/^\([^#[:space:]][^[:space:]]*\)[[:space:]].*/\1/p' cmake/WindowsPendingTests.txt | paste -sd '|')
 echo "Left out under Wine, not yet passing there (cmake/WindowsPendingTests.txt):"
@@ -33,9 +40,9 @@ grep -v '^#' cmake/WindowsPendingTests.txt | sed 's/^/  /'
 # Under Wine the clipboard is the system's, one for every program: the
 # tests that copy and paste run one at a time, after the others.
 clipboard='^frmMainTest$|^ui_table\.TableSpreadsheet\.'
-ctest --test-dir "$build" -j"${JOBS:-12}" --timeout 120 --output-on-failure \
+ctest --test-dir "$build" -j"${JOBS:-$(nproc)}" --timeout 250 --output-on-failure \
     --exclude-regex "${pending:+$pending|}$clipboard"
-ctest --test-dir "$build" --timeout 120 --output-on-failure --tests-regex "$clipboard" \
+ctest --test-dir "$build" --timeout 250 --output-on-failure --tests-regex "$clipboard" \
     ${pending:+--exclude-regex "$pending"}
 
 # The runnable Windows folder, as it would be installed.

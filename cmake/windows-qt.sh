@@ -11,7 +11,7 @@
 #                                         when its libraries build)
 #
 # The tests then run under Wine, headless, through cmake/wine-run.sh:
-#   ctest --test-dir build/windows-qt -j8 --timeout 120
+#   ctest --test-dir build/windows-qt -j"$(nproc)" --timeout 250
 set -eu
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -52,15 +52,13 @@ fi
 gcc_runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
 dlls="$qt/bin:$gcc_runtime:/usr/x86_64-w64-mingw32/lib${ffmpeg:+:$ffmpeg/bin}"
 
-# One Wine server for the test discovery of the whole build (one per run
-# would cost each .exe a server start), stopped however this script ends;
-# the prefix is made once, before the first .exe runs.
+# One Wine session for the test discovery of the whole build (one server
+# per run would cost each .exe a server start), made before the first .exe
+# runs and stopped however this script ends.
 export WINEPREFIX="$build/wine-prefix"
-export WINEDEBUG=-all
-mkdir -p "$build"
-trap 'wineserver -k 2>/dev/null || true' EXIT
-wineserver -p 2>/dev/null || true
-wineboot --init >"$build/wineboot.log" 2>&1 || { cat "$build/wineboot.log"; exit 1; }
+. cmake/wine-session.sh
+trap wine_session_end EXIT
+wine_session_begin "$build"
 
 # A build configured against other libraries (a new Qt or FFmpeg prefix, or
 # none) is configured afresh: the toolchain file and pkg-config's findings
