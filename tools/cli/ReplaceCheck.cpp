@@ -1,6 +1,7 @@
 #include "ReplaceCheck.h"
 
 #include "Catalogue.h"
+#include "UserFile.h"
 
 #include <cerrno>
 #include <system_error>
@@ -44,6 +45,10 @@ std::optional<std::string> checkReplaceable(const fs::path &path, bool breakHard
         if (error)
             return format(tr("the link leads to no file: %1"), {systemReason(error)});
     }
+    // A rename would put a plain file where a pipe, a device or a folder
+    // was: what is no regular file is never replaced.
+    if (const std::error_code kind = notAFileReason(target); kind && kind.category() == notAFileCategory())
+        return kind.message();
     fs::path folder = target.parent_path();
     if (folder.empty())
         folder = ".";
