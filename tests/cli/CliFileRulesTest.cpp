@@ -11,9 +11,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,6 +28,7 @@ using quillmoor::test::NonRegularInput;
 using quillmoor::test::nonRegularInputs;
 using zlibtool::test::folderEntries;
 using zlibtool::test::readFile;
+using zlibtool::test::readText;
 using zlibtool::test::TempDir;
 using zlibtool::test::writeFile;
 
@@ -213,6 +216,188 @@ TEST_F(CliFiles, WhatAKilledRunLeftIsRemovedByTheNextRun)
     EXPECT_EQ(folderEntries(dir.path()), (std::set<std::string>{"a.bin", running, ".quillmoor-cli-12-x.tmp"}));
 }
 
+// ---- Export's output file --------------------------------------------------------------
+
+// What a folder holds, links and pipes as what they are (never followed nor
+// opened), so that a refusal can be shown to have changed nothing.
+std::map<std::string, std::string> contentsOf(const fs::path &folder)
+{
+    std::map<std::string, std::string> contents;
+    for (const fs::directory_entry &entry : fs::recursive_directory_iterator(folder)) {
+        const std::string name = fs::relative(entry.path(), folder).string();
+        struct stat status{};
+        ::lstat(entry.path().c_str(), &status);
+        std::string &what = contents[name];
+        what = std::to_string(status.st_mode) + " " + std::to_string(status.st_ino) + " ";
+        if (S_ISLNK(status.st_mode))
+            what += fs::read_symlink(entry.path()).string();
+        else if (S_ISREG(status.st_mode))
+            what += readText(entry.path());
+        else if (S_ISCHR(status.st_mode))
+            what += std::to_string(status.st_rdev);
+    }
+    return contents;
+}
+
+// A character device that nothing can lose: as root, a null device of the
+// test's own in `folder`; otherwise the system's, which a process that
+// cannot write /dev cannot replace. Empty when neither is safe.
+fs::path harmlessDevice(const fs::path &folder)
+{
+    const fs::path own = folder / "null.csv";
+    if (::geteuid() == 0 && ::mknod(own.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0)
+        return own;
+    if (::geteuid() != 0 && ::access("/dev", W_OK) != 0)
+        return "/dev/null";
+    return {};
+}
+
+struct ExportOutputCase
+{
+    const char *name;
+    // Makes what `-o` names in `folder`, beside the table a.bin and the
+    // original o.bin, and returns the argument; empty when this system
+    // cannot make it.
+    std::string (*make)(const fs::path &folder);
+    std::vector<std::string> more; // further options
+    // The refusal's reason; empty when the CSV is written.
+    std::string reason;
+    // Where a written CSV lands, in `folder`; empty: on standard output.
+    std::string written;
+};
+
+void PrintTo(const ExportOutputCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+const std::string ReadsIt = "it is a table this export reads";
+
+const ExportOutputCase ExportOutputCases[] = {
+    {"TheTableItself", [](const fs::path &) { return std::string("a.bin"); }, {}, ReadsIt, ""},
+    {"TheTableSpelledAnotherWay", [](const fs::path &) { return std::string("./real/../a.bin"); }, {}, ReadsIt, ""},
+    {"ALinkToTheTable",
+     [](const fs::path &folder) {
+         fs::create_symlink("a.bin", folder / "link.bin");
+         return std::string("link.bin");
+     },
+     {}, ReadsIt, ""},
+    {"AnotherNameOfTheTable",
+     [](const fs::path &folder) {
+         fs::create_hard_link(folder / "a.bin", folder / "other.bin");
+         return std::string("other.bin");
+     },
+     {"--break-hard-links"}, ReadsIt, ""},
+    {"TheOriginal", [](const fs::path &) { return std::string("o.bin"); }, {"--since", "o.bin"}, ReadsIt, ""},
+    {"ANamedPipe",
+     [](const fs::path &folder) {
+         return ::mkfifo((folder / "pipe.csv").c_str(), 0600) == 0 ? std::string("pipe.csv") : std::string();
+     },
+     {}, "it is a named pipe, not a file", ""},
+    {"ADevice", [](const fs::path &folder) { return harmlessDevice(folder).string(); }, {},
+     "it is a device, not a file", ""},
+    {"ALinkToADevice",
+     [](const fs::path &folder) {
+         const fs::path device = harmlessDevice(folder);
+         if (device.empty())
+             return std::string();
+         fs::create_symlink(device, folder / "device.csv");
+         return std::string("device.csv");
+     },
+     {}, "it is a device, not a file", ""},
+    {"AFolder",
+     [](const fs::path &folder) {
+         fs::create_directory(folder / "out.csv");
+         return std::string("out.csv");
+     },
+     {}, "it is a folder, not a file", ""},
+    {"AReadOnlyFile",
+     [](const fs::path &folder) {
+         writeFile(folder / "out.csv", Bytes{'o', 'l', 'd'});
+         fs::permissions(folder / "out.csv", fs::perms::owner_read | fs::perms::group_read);
+         return std::string("out.csv");
+     },
+     {}, "the file is read-only", ""},
+    {"AFileWithAnotherName",
+     [](const fs::path &folder) {
+         writeFile(folder / "out.csv", Bytes{'o', 'l', 'd'});
+         fs::create_hard_link(folder / "out.csv", folder / "kept.csv");
+         return std::string("out.csv");
+     },
+     {},
+     "the file has 1 other name (hard links), which would keep the old table; --break-hard-links replaces this "
+     "name only",
+     ""},
+    {"AFileWithAnotherNameToBeBroken",
+     [](const fs::path &folder) {
+         writeFile(folder / "out.csv", Bytes{'o', 'l', 'd'});
+         fs::create_hard_link(folder / "out.csv", folder / "kept.csv");
+         return std::string("out.csv");
+     },
+     {"--break-hard-links"}, "", "out.csv"},
+    {"ALinkWrittenThrough",
+     [](const fs::path &folder) {
+         writeFile(folder / "real/out.csv", Bytes{'o', 'l', 'd'});
+         fs::create_symlink("real/out.csv", folder / "link.csv");
+         return std::string("link.csv");
+     },
+     {}, "", "real/out.csv"},
+    {"AnOldFile",
+     [](const fs::path &folder) {
+         writeFile(folder / "out.csv", Bytes{'o', 'l', 'd'});
+         return std::string("out.csv");
+     },
+     {}, "", "out.csv"},
+    {"ANewFile", [](const fs::path &) { return std::string("new.csv"); }, {}, "", "new.csv"},
+    {"StandardOutput", [](const fs::path &) { return std::string("-"); }, {}, "", ""},
+};
+
+class CliExportOutput : public ::testing::TestWithParam<ExportOutputCase>
+{
+};
+
+TEST_P(CliExportOutput, IsReplacedByTheRulesOfEveryWrite)
+{
+    const ExportOutputCase &c = GetParam();
+    TempDir dir;
+    fs::create_directory(dir.path() / "real");
+    writeFile(dir.path() / "a.bin", table());
+    writeFile(dir.path() / "o.bin", table());
+    const std::string output = c.make(dir.path());
+    if (output.empty())
+        GTEST_SKIP() << "this system cannot make it safely";
+    std::vector<std::string> command{"export", "a.bin"};
+    command.insert(command.end(), c.more.begin(), c.more.end());
+    const std::string csv = CliProcess::run(command, dir.path()).out;
+    ASSERT_FALSE(csv.empty());
+    command.insert(command.end(), {"-o", output});
+    auto before = contentsOf(dir.path());
+
+    const auto run = CliProcess::run(command, dir.path());
+    if (!c.reason.empty()) {
+        EXPECT_EQ(run.exitCode, ExitFailure);
+        EXPECT_EQ(run.errors, "quillmoor-cli: " + output + ": " + c.reason + "\nquillmoor-cli: no file was changed\n");
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(contentsOf(dir.path()), before);
+        return;
+    }
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(run.errors, "");
+    EXPECT_EQ(run.out, c.written.empty() ? csv : "");
+    auto after = contentsOf(dir.path());
+    if (!c.written.empty()) {
+        EXPECT_EQ(readText(dir.path() / c.written), csv);
+        after.erase(c.written);
+        before.erase(c.written);
+    }
+    // Everything else as it was: a link still the same link, the other
+    // name still the old file, no temporary file left, no file "-".
+    EXPECT_EQ(after, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Outputs, CliExportOutput, ::testing::ValuesIn(ExportOutputCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 // ---- Messages and usage ---------------------------------------------------------------
 
 TEST_F(CliFiles, NamesAndCellsAreShownWithControlBytesEscaped)
@@ -227,13 +412,20 @@ TEST_F(CliFiles, NamesAndCellsAreShownWithControlBytesEscaped)
     EXPECT_EQ(badCell.errors, "p.csv:2: id \"\\x1B[2J\" is not a whole number\nquillmoor-cli: no file was changed\n");
 }
 
-TEST_F(CliFiles, AnUnreadablePatchChangesNoFileAndSaysSo)
+TEST_F(CliFiles, AnUnreadableInputChangesNoFileAndSaysSo)
 {
     writeFile(path("a.bin"), table());
-    const auto run = this->run({"apply", "missing.csv", "a.bin"});
-    EXPECT_EQ(run.exitCode, ExitFailure);
-    EXPECT_EQ(run.errors, "quillmoor-cli: missing.csv: cannot read the input file: No such file or directory\n"
-                          "quillmoor-cli: no file was changed\n");
+    for (const std::vector<std::string> &command : {std::vector<std::string>{"apply", "missing.csv", "a.bin"},
+                                                    {"export", "missing.csv", "-o", "a.bin"},
+                                                    {"export", "a.bin", "--since", "missing.csv", "-o", "out.csv"}}) {
+        SCOPED_TRACE(command.front());
+        const auto run = this->run(command);
+        EXPECT_EQ(run.exitCode, ExitFailure);
+        EXPECT_EQ(run.errors, "quillmoor-cli: missing.csv: cannot read the input file: No such file or directory\n"
+                              "quillmoor-cli: no file was changed\n");
+        EXPECT_EQ(readFile(path("a.bin")), table());
+        EXPECT_EQ(folderEntries(dir.path()), (std::set<std::string>{"a.bin"}));
+    }
 }
 
 TEST(CliUsageMistakes, AnUnknownCommandNamesTheNearestAndAnEmptyValueIsNoValue)

@@ -21,8 +21,9 @@ int runShow(const std::string &file, const Output &output);
 struct ExportOptions
 {
     std::string file;
-    std::string outputFile;   // empty: standard output
+    std::string outputFile;   // empty or "-": standard output
     std::string originalFile; // empty: every record
+    bool breakHardLinks = false; // replace an output file that has other names
 };
 int runExport(const ExportOptions &options, const Output &output);
 

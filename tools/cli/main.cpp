@@ -84,13 +84,15 @@ int run(std::vector<std::string> arguments)
     ExportOptions exportOptions;
     CLI::App *exporting = app.add_subcommand("export", help("Write the table as CSV, on standard output by default."));
     exporting->add_option("FILE", exportOptions.file, help("the relink table file"))->required()->check(NotEmpty);
-    exporting->add_option("--output,-o", exportOptions.outputFile, help("write the CSV into this file instead"))
+    exporting->add_option("--output,-o", exportOptions.outputFile,
+                          help("write the CSV into this file instead; - is standard output"))
         ->check(NotEmpty);
     exporting->add_option("--since", exportOptions.originalFile,
                           help("only the records that differ from ORIGINAL at the same position, and those "
                                "beyond its count"))
         ->type_name("ORIGINAL")
         ->check(NotEmpty);
+    exporting->add_flag("--break-hard-links", exportOptions.breakHardLinks, help(BreakHardLinksHelp));
 
     ApplyOptions applyOptions;
     CLI::App *apply = app.add_subcommand(
