@@ -39,6 +39,8 @@ std::optional<std::string> checkOutput(const fs::path &path, const ExportOptions
 {
     if (isInput(path, options))
         return std::string("it is a table this export reads");
+    // Asked as the reader asks: the standard library's status takes a named
+    // pipe for a missing file on Windows.
     std::error_code error;
     if (notAFileReason(path) == std::errc::no_such_file_or_directory && !fs::is_symlink(path, error)) {
         target = path;
