@@ -168,12 +168,15 @@ private:
             }
             const int sent = avcodec_send_packet(m_codec.get(), packet.get());
             av_packet_unref(packet.get());
-            if (sent < 0 && sent != AVERROR(EAGAIN))
+            // Every frame is taken after each packet, so the decoder never
+            // has one waiting: any refusal is the data's.
+            if (sent < 0)
                 return DecodeOutcome::Damaged;
             if (DecodeOutcome taken = receive(frame.get()); taken != DecodeOutcome::Decoded)
                 return taken;
         }
-        avcodec_send_packet(m_codec.get(), nullptr);
+        if (const int ended = avcodec_send_packet(m_codec.get(), nullptr); ended < 0 && ended != AVERROR_EOF)
+            return DecodeOutcome::Failed;
         if (DecodeOutcome taken = receive(frame.get()); taken != DecodeOutcome::Decoded)
             return taken;
         if (!convert(nullptr, 0))
@@ -226,13 +229,14 @@ private:
 
     bool openResampler()
     {
+        m_sourceFormat = m_codec->sample_fmt;
         AVChannelLayout in;
         AVChannelLayout out;
         av_channel_layout_default(&in, m_header.channels);
         av_channel_layout_default(&out, m_target.channels);
         SwrContext *resampler = nullptr;
         const int made = swr_alloc_set_opts2(&resampler, &out, avFormatOf(m_target.sampleType), m_target.sampleRate,
-                                             &in, m_codec->sample_fmt, int(m_header.sampleRate), 0, nullptr);
+                                             &in, m_sourceFormat, int(m_header.sampleRate), 0, nullptr);
         m_resampler.reset(resampler);
         av_channel_layout_uninit(&in);
         av_channel_layout_uninit(&out);
@@ -247,6 +251,11 @@ private:
                 return DecodeOutcome::Decoded;
             if (got < 0)
                 return DecodeOutcome::Damaged;
+            // The resampler reads as many planes as it was set up with.
+            if (!asSetUp(*frame)) {
+                av_frame_unref(frame);
+                return DecodeOutcome::Damaged;
+            }
             m_sourceFrames += frame->nb_samples;
             const bool fits = m_sourceFrames <= m_maxSourceFrames
                            && convert(const_cast<const std::uint8_t **>(frame->extended_data), frame->nb_samples);
@@ -254,6 +263,19 @@ private:
             if (!fits)
                 return DecodeOutcome::TooLong;
         }
+    }
+
+    bool asSetUp(const AVFrame &frame) const
+    {
+        if (frame.ch_layout.nb_channels != m_header.channels || frame.sample_rate != int(m_header.sampleRate)
+            || frame.format != m_sourceFormat || frame.nb_samples < 0)
+            return false;
+        const int planes = av_sample_fmt_is_planar(m_sourceFormat) ? m_header.channels : 1;
+        for (int plane = 0; plane < planes; ++plane) {
+            if (!frame.extended_data[plane])
+                return false;
+        }
+        return true;
     }
 
     // Appends `count` frames (all that is left in the resampler when `planes`
@@ -282,6 +304,7 @@ private:
     std::int64_t m_maxFrames = 0;
     std::int64_t m_sourceFrames = 0;
     std::int64_t m_frames = 0;
+    AVSampleFormat m_sourceFormat = AV_SAMPLE_FMT_NONE; // the resampler's input
     std::vector<std::uint8_t> m_pcm;
     std::unique_ptr<AVIOContext, IoContextFree> m_io;
     std::unique_ptr<AVFormatContext, FormatContextClose> m_format;

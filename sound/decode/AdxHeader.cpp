@@ -37,7 +37,7 @@ HeaderCheck readAdxHeader(std::span<const std::uint8_t> bytes, AdxHeader &header
         return HeaderCheck::Damaged;
     if (header.sampleRate < MinRate || header.sampleRate > MaxRate)
         return HeaderCheck::Damaged;
-    if (header.dataOffset < AdxHeader::MinSize || std::size_t(header.dataOffset) > bytes.size())
+    if (header.dataOffset < AdxHeader::MinDataOffset || std::size_t(header.dataOffset) > bytes.size())
         return HeaderCheck::Damaged;
     return HeaderCheck::Adx;
 }

@@ -14,6 +14,10 @@ namespace quillmoor::sound {
 struct AdxHeader
 {
     static constexpr int MinSize = 16;
+    // FFmpeg's decoder sets itself up from a header of at least this size;
+    // from a shorter one it takes the first block of data for the header,
+    // which nothing here has checked.
+    static constexpr int MinDataOffset = 24;
     static constexpr int SamplesPerBlock = 32;
     static constexpr int BlockBytes = 18;
 
@@ -27,8 +31,8 @@ enum class HeaderCheck { Adx, NotAdx, Damaged };
 
 // NotAdx when the bytes do not begin like an ADX file; Damaged when they do
 // but the header cannot be right (too short, an unknown encoding, no or too
-// many channels, a sample rate outside 1 kHz to 192 kHz, the data past the
-// end of the file).
+// many channels, a sample rate outside 1 kHz to 192 kHz, a header shorter
+// than MinDataOffset, the data past the end of the file).
 HeaderCheck readAdxHeader(std::span<const std::uint8_t> bytes, AdxHeader &header);
 
 } // namespace quillmoor::sound

@@ -153,4 +153,66 @@ TEST(AdxDecoder, ASoundOfNoSamplesAtTheOutputsRateIsTold)
     EXPECT_EQ(converted.frames, 0);
 }
 
+// A header of `size` bytes, its copyright mark ending where its data
+// begins, and blocks of `channels` interleaved with a steady tone.
+std::string adxHeader(std::size_t size, int channels, std::uint32_t rate, std::uint32_t samples)
+{
+    std::string bytes(size, '\0');
+    bytes[0] = char(0x80);
+    bytes[2] = char(((size - 4) >> 8) & 0xFF);
+    bytes[3] = char((size - 4) & 0xFF);
+    bytes[4] = 3;
+    bytes[5] = 18;
+    bytes[6] = 4;
+    bytes[AdxChannelsAt] = char(channels);
+    putBigEndian32(bytes, AdxRateAt, rate);
+    putBigEndian32(bytes, AdxSamplesAt, samples);
+    bytes.replace(size - 6, 6, "(c)CRI");
+    return bytes;
+}
+
+std::string adxBlocks(int channels, int blocksPerChannel)
+{
+    std::string bytes;
+    for (int block = 0; block < channels * blocksPerChannel; ++block)
+        bytes += std::string("\x00\x10", 2) + std::string(16, '\x11');
+    return bytes;
+}
+
+constexpr int Blocks = 8;
+constexpr std::uint32_t BlockSamples = Blocks * 32;
+
+// FFmpeg sets its decoder up from a header of 24 bytes or more; a shorter
+// one leaves it to take the first block for the header, unchecked. A fuzzer
+// found a 23-byte stereo header whose first block heads the sound as mono:
+// the resampler, set up for two channels, read the second from address 0.
+TEST(AdxDecoder, RefusesAHeaderTooShortToSetTheDecoderUp)
+{
+    const struct
+    {
+        const char *what;
+        std::string bytes;
+    } inputs[] = {
+        {"stereo, its first block heading it as mono, as the fuzzer found it",
+         adxHeader(23, 2, 15872, 40) + adxHeader(36, 1, 22050, BlockSamples) + adxBlocks(1, Blocks)},
+        {"mono, its first block heading it as stereo at another rate",
+         adxHeader(23, 1, 16000, BlockSamples) + adxHeader(36, 2, 22050, BlockSamples) + adxBlocks(2, Blocks)},
+        {"its first block heading it just as it is",
+         adxHeader(23, 2, 16000, BlockSamples) + adxHeader(36, 2, 16000, BlockSamples) + adxBlocks(2, Blocks)},
+    };
+    for (const auto &input : inputs) {
+        SCOPED_TRACE(input.what);
+        for (const PcmFormat &target : {PcmFormat{}, PcmFormat{48000, 2, SampleType::Float}}) {
+            const DecodedSound decoded = decodeAdx(asBytes(input.bytes), target, MaxSeconds);
+            EXPECT_EQ(decoded.outcome, DecodeOutcome::Damaged);
+            EXPECT_TRUE(decoded.pcm.empty());
+        }
+    }
+    // The same sound behind a header of 24 bytes is decoded.
+    const std::string smallest = adxHeader(24, 2, 16000, BlockSamples) + adxBlocks(2, Blocks);
+    const DecodedSound decoded = decodeAdx(asBytes(smallest), {}, MaxSeconds);
+    EXPECT_EQ(decoded.outcome, DecodeOutcome::Decoded);
+    EXPECT_EQ(decoded.sourceFrames, BlockSamples);
+}
+
 } // namespace
