@@ -6,6 +6,7 @@
 // the table empty and unsaveable.
 
 #include "FuzzCheck.h"
+#include "ScratchFolder.h"
 
 #include "Baza.h"
 #include "LoadError.h"
@@ -14,21 +15,18 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <string>
-#include <system_error>
 #include <vector>
-
-#include <unistd.h>
 
 namespace {
 
 using quillmoor::Baza;
 using quillmoor::LoadError;
 using quillmoor::fuzz::require;
+using quillmoor::fuzz::ScratchFolder;
+using quillmoor::fuzz::writeFile;
 
 constexpr std::size_t HeaderSize = 36;
 constexpr std::size_t RecordSize = 48;
@@ -41,35 +39,6 @@ std::int32_t readInt32(const std::uint8_t *bytes)
 {
     return static_cast<std::int32_t>(std::uint32_t(bytes[0]) | (std::uint32_t(bytes[1]) << 8)
                                      | (std::uint32_t(bytes[2]) << 16) | (std::uint32_t(bytes[3]) << 24));
-}
-
-// One folder per process, so that parallel fuzzing jobs never share files.
-class ScratchFolder
-{
-public:
-    ScratchFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quillmoor-fuzz-XXXXXX").string();
-        require(::mkdtemp(pattern.data()) != nullptr, "a scratch folder can be made");
-        folder = pattern;
-    }
-    ~ScratchFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
-    ScratchFolder(const ScratchFolder &) = delete;
-    ScratchFolder &operator=(const ScratchFolder &) = delete;
-
-    std::filesystem::path folder;
-};
-
-void writeFile(const std::filesystem::path &path, const std::uint8_t *data, std::size_t size)
-{
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char *>(data), std::streamsize(size));
-    file.close();
-    require(!file.fail(), "the input file can be written");
 }
 
 std::vector<std::uint8_t> readFile(const std::filesystem::path &path)
