@@ -9,6 +9,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <array>
 
 #include <cstdint>
 #include <cstdio>
@@ -18,6 +19,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -520,6 +522,164 @@ void writeAdxSeeds(const std::filesystem::path &root, const std::filesystem::pat
     seeds.add("data_past_the_end", far);
 }
 
+
+// --- journals of unsaved edits: an opening and a version, then frames of a
+// length, a CRC-32 and a payload; the first payload names the file and holds
+// its table compressed, each further one is a step.
+
+Bytes frame(const Bytes &payload)
+{
+    Bytes bytes;
+    putLE(bytes, static_cast<std::uint32_t>(payload.size()), 4);
+    putLE(bytes, static_cast<std::uint32_t>(crc32(0L, reinterpret_cast<const Bytef *>(payload.data()),
+                                                  static_cast<uInt>(payload.size()))),
+          4);
+    return bytes + payload;
+}
+
+void putLE64(Bytes &bytes, std::uint64_t value)
+{
+    putLE(bytes, static_cast<std::uint32_t>(value), 4);
+    putLE(bytes, static_cast<std::uint32_t>(value >> 32), 4);
+}
+
+void putSized(Bytes &bytes, std::string_view value)
+{
+    putLE(bytes, static_cast<std::uint32_t>(value.size()), 4);
+    bytes += value;
+}
+
+Bytes journalOpening(std::uint32_t version = 1)
+{
+    Bytes bytes = "QMJOURN\n";
+    putLE(bytes, version, 4);
+    return bytes;
+}
+
+Bytes journalHeader(int records)
+{
+    Bytes payload(1, '\x01');
+    putLE64(payload, 1'700'000'000'000ull);
+    putSized(payload, "/home/user/tables/Unnamed_1855.bin");
+    putSized(payload, "Unnamed_1855.bin");
+    putLE64(payload, 0x801);
+    putLE64(payload, 123456789);
+    putLE64(payload, std::uint64_t(36 + RecordSize * records));
+    putLE64(payload, 1'700'000'000'123'456'789ull);
+    putSized(payload, Bytes(32, '\xAB'));
+    putLE(payload, static_cast<std::uint32_t>(records), 4);
+    putSized(payload, records == 0 ? Bytes() : zlibStream(relinkFile(records).substr(36), Z_BEST_SPEED));
+    return frame(payload);
+}
+
+// A step: its time, whether it goes on the one before, the count after it,
+// and its rows, each a position and one of relinkFile's records.
+Bytes journalStep(std::uint64_t timeMs, bool continues, std::uint32_t countAfter,
+                  const std::vector<std::pair<std::uint32_t, int>> &rows)
+{
+    const Bytes records = relinkFile(8).substr(36);
+    Bytes payload(1, '\x02');
+    putLE64(payload, timeMs);
+    payload.push_back(continues ? 1 : 0);
+    putLE(payload, countAfter, 4);
+    putLE(payload, static_cast<std::uint32_t>(rows.size()), 4);
+    for (const auto &[row, record] : rows) {
+        putLE(payload, row, 4);
+        payload += records.substr(std::size_t(record) * RecordSize, RecordSize);
+    }
+    return frame(payload);
+}
+
+void writeJournalSeeds(const std::filesystem::path &root)
+{
+    const SeedFolder seeds(root, "journal");
+    const Bytes start = journalOpening() + journalHeader(3);
+    const Bytes edits = journalStep(1, false, 3, {{1, 4}}) + journalStep(2, true, 3, {{1, 5}})
+                      + journalStep(3, false, 4, {{3, 6}}) + journalStep(4, false, 3, {});
+    seeds.add("no_steps", start);
+    seeds.add("empty_table", journalOpening() + journalHeader(0) + journalStep(1, false, 1, {{0, 2}}));
+    seeds.add("edit_run_add_undo", start + edits);
+    seeds.add("cut_in_the_last_step", (start + edits).substr(0, start.size() + edits.size() - 20));
+    Bytes badCheck = start + edits;
+    badCheck[start.size() + 5] ^= 0x01;
+    seeds.add("bad_check_before_the_end", badCheck);
+    seeds.add("add_without_its_values", start + journalStep(1, false, 5, {{3, 1}}));
+    seeds.add("row_past_its_count", start + journalStep(1, false, 3, {{3, 1}}));
+    seeds.add("header_cut_short", start.substr(0, 40));
+    seeds.add("newer_version", journalOpening(2) + journalHeader(1));
+    seeds.add("not_a_journal", "QMJOURNAL but not one");
+}
+
+// --- the table window's CSV import: a record count, each record's ID,
+// status, first and second-name sound (16 bits each), then the CSV file.
+
+Bytes importInput(const std::vector<std::array<std::int16_t, 4>> &records, std::string_view csv)
+{
+    Bytes bytes(1, static_cast<char>(records.size()));
+    for (const auto &record : records) {
+        for (std::int16_t field : record)
+            putLE(bytes, static_cast<std::uint16_t>(field), 2);
+    }
+    return bytes + std::string(csv);
+}
+
+Bytes utf16le(std::string_view ascii)
+{
+    Bytes bytes = "\xFF\xFE";
+    for (char c : ascii) {
+        bytes.push_back(c);
+        bytes.push_back('\0');
+    }
+    return bytes;
+}
+
+void writeCsvImportSeeds(const std::filesystem::path &root)
+{
+    const SeedFolder seeds(root, "csv_import");
+    const std::vector<std::array<std::int16_t, 4>> table = {
+        {100, 0, 1500, 1600}, {3600, 1, 1400, 1450}, {100, 1, 7, 8}, {-5, 2, -1, 0}};
+    const std::string_view patch = "id,status,first_sound,second_name_sound\r\n"
+                                   "100,club,5,6\r\n3600,,7,\r\n900,Nationals,1,2\r\n900,,3,\r\n";
+    seeds.add("changes_and_adds", importInput(table, patch));
+    seeds.add("no_table", importInput({}, patch));
+    seeds.add("spreadsheet", importInput(table, "\xEF\xBB\xBF" "Team;ID;Status;Other\n\"A;\"\"B\"\"\";100;1;x\n;;;\n"));
+    seeds.add("utf16", importInput(table, utf16le("ID,First_Sound\r\n3600,99\r\n")));
+    seeds.add("export_of_the_table",
+              importInput(table, "id,team,status,first_sound,second_name_sound,other_sounds_id\r\n"
+                                 "100,,0,1500,1600,1500\r\n3600,,1,1400,1450,1400\r\n"));
+    seeds.add("changes_nothing", importInput(table, "id,status\n100,0\n100,1\n"));
+    seeds.add("id_out_of_range", importInput(table, "id\n32768\n"));
+    seeds.add("sound_out_of_range", importInput(table, "id,first_sound\n1,40000\n"));
+    seeds.add("unknown_status", importInput(table, "id,status\n1,league\n"));
+    seeds.add("no_id_column", importInput(table, "status,first_sound\n1,2\n"));
+    seeds.add("column_twice", importInput(table, "id,status,STATUS\n1,2,3\n"));
+    seeds.add("more_cells_than_columns", importInput(table, "id\n1,2\n"));
+    seeds.add("unclosed_quote", importInput(table, "id\n\"1\n"));
+    seeds.add("empty_file", importInput(table, ""));
+}
+
+// --- the program's settings file, as Qt writes it on Linux.
+
+void writeProgramSettingsSeeds(const std::filesystem::path &root)
+{
+    const SeedFolder seeds(root, "program_settings");
+    seeds.add("as_written",
+              "[CommentaryFolders]\n%252Ftables%252Frelink.bin=/sounds/commentary\n\n"
+              "[Language]\nchoice=de\n\n"
+              "[RecentFiles]\nfiles=/tables/a.bin, /tables/b \\\"quoted\\\".bin, \"/tables/with, comma.bin\"\n\n"
+              "[TableWindow]\ncolumnWidths=60, 200, 80, 80, 80, 80\nlanguage=English\n"
+              "geometry=@ByteArray(\\x1\\xd9\\xd0\\xcb\\0\\x3\\0\\0\\0\\0\\0\\0)\n"
+              "state=@ByteArray(\\0\\0\\0\\xff\\0\\0\\0\\0\\xfd)\n");
+    seeds.add("one_recent_file", "[RecentFiles]\nfiles=/tables/a.bin\n");
+    seeds.add("recent_files_repeated_and_empty", "[RecentFiles]\nfiles=/a, , /a, /b, /c, /d, /e, /f, /g, /h, /i\n");
+    seeds.add("typed_forms", "[General]\nbytes=@ByteArray(\\0\\x1)\nrect=@Rect(1 2 3 4)\nsize=@Size(-1 -1)\n"
+                             "point=@Point(0 0)\nat=@@not a form\ninvalid=@Invalid()\n");
+    seeds.add("unfinished_forms", "[TableWindow\ngeometry=@ByteArray(\\x1\nstate=@ByteArray(\\0\\0\\0\nkey=\"open quote\n"
+                                  "line=goes on \\\n[RecentFiles]\nfiles=\n");
+    seeds.add("odd_bytes", "[Recent\xff" "Files]\nfiles=/t\xe9" "ble.bin\n\x00\x01=\x02\r\n;comment\n#other\n=\n[]\n");
+    seeds.add("keys_twice", "[RecentFiles]\nfiles=/a.bin\nFILES=/b.bin\nfiles=/c.bin\n[recentfiles]\nfiles=/d.bin\n");
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -535,5 +695,8 @@ int main(int argc, char **argv)
     writeButtonSeeds(root);
     writeCliSeeds(root);
     writeAdxSeeds(root, QUILLMOOR_TEST_SOUNDS);
+    writeJournalSeeds(root);
+    writeCsvImportSeeds(root);
+    writeProgramSettingsSeeds(root);
     return 0;
 }

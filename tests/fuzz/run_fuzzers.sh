@@ -27,7 +27,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 bin=$build/tests/fuzz
 runs=$build/fuzz-runs
 
-targets=${FUZZ_TARGETS:-relink_file team_list expander button_settings adx_decode cli_inputs}
+targets=${FUZZ_TARGETS:-relink_file team_list expander button_settings adx_decode cli_inputs journal csv_import program_settings}
 
 # Largest input each target is fuzzed with. The expander's stays small so
 # that fuzzing does not spend its time on 64 MiB outputs; its seeds at the
