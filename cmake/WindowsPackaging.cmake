@@ -81,6 +81,9 @@ set(CPACK_NSIS_PACKAGE_NAME Quillmoor)
 set(CPACK_NSIS_DISPLAY_NAME Quillmoor)
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_INSTALLED_ICON_NAME quillmoor.exe)
+# The programs lie in the install folder itself, not in CPack's default bin\:
+# the Start-menu entry and the finish page's "Run Quillmoor" point there.
+set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 set(CPACK_NSIS_MUI_FINISHPAGE_RUN quillmoor.exe)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
