@@ -88,6 +88,28 @@ TEST(OpenLimits, ALongNameOpensAndSaves)
 }
 
 
+// A path past Windows' old bound of 260 characters is the program's to use:
+// nothing of its own shortens or refuses it.
+TEST(OpenLimits, APathPastTheOldWindowsBoundOpensAndSaves)
+{
+    TestProgramFolder folder;
+    ASSERT_TRUE(folder.isValid());
+    QString relative;
+    for (char letter = 'a'; letter < 'm'; ++letter)
+        relative += QString(24, QLatin1Char(letter)) + QLatin1Char('/');
+    ASSERT_TRUE(QDir(folder.userFolder()).mkpath(relative));
+    const QString path = folder.makeUserFile(relative + QStringLiteral("relink.bin"));
+    ASSERT_GT(path.size(), 300);
+
+    RelinkDocument document(nullptr, folder.appDir());
+    const RelinkDocument::Result opened = document.open(path, QStringLiteral("relink.bin"));
+    ASSERT_TRUE(opened.ok) << opened.message.toStdString();
+    ASSERT_TRUE(document.editValues(1, 0, 1510, 1600, 1));
+    const RelinkDocument::Result saved = document.save(answerNo);
+    ASSERT_TRUE(saved.ok) << saved.message.toStdString();
+    EXPECT_EQ(folder.expand(path), relinkTable(OpenedTable::editedRecords()));
+}
+
 // Names the work area gives a meaning of its own: a hidden name, which
 // emptying the area passes over, and the name of the area's lock.
 TEST(OpenLimits, AHiddenNameLeavesNoWorkFilesAndTheLockAlone)
