@@ -85,6 +85,12 @@ quint64 linkCount(const QString &path)
     return entryInfo(path).links;
 }
 
+bool addHardLink(const QString &file, const QString &otherName)
+{
+    return CreateHardLinkW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(otherName).utf16()),
+                           reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(file).utf16()), nullptr);
+}
+
 // The kind and number of the entry at `path` itself (a link is a link), and
 // whether it is a plain file; false when there is none.
 bool entryOf(const QString &path, quint64 &type, quint64 &number, bool &plainFile)
@@ -124,6 +130,11 @@ bool entryOf(const QString &path, quint64 &type, quint64 &number, bool &plainFil
 quint64 linkCount(const QString &path)
 {
     return quint64(statusOf(path).st_nlink);
+}
+
+bool addHardLink(const QString &file, const QString &otherName)
+{
+    return ::link(QFile::encodeName(file).constData(), QFile::encodeName(otherName).constData()) == 0;
 }
 
 #endif
@@ -271,15 +282,7 @@ TEST(SaveReplacement, AsksBeforeReplacingAFileWithOtherNames)
     OpenedTable table;
     ASSERT_TRUE(table.isValid()) << table.opened.message.toStdString();
     const QString otherName = table.folder.userFile(QStringLiteral("also.bin"));
-#ifdef Q_OS_WIN
-    ASSERT_TRUE(CreateHardLinkW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(otherName).utf16()),
-                                reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(table.path).utf16()),
-                                nullptr));
-#else
-    ASSERT_EQ(::link(QFile::encodeName(table.path).constData(),
-                     QFile::encodeName(otherName).constData()),
-              0);
-#endif
+    ASSERT_TRUE(addHardLink(table.path, otherName));
     const QByteArray old = readAll(table.path);
     ASSERT_TRUE(table.edit());
 
