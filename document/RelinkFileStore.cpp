@@ -191,7 +191,7 @@ FileResult RelinkFileStore::save(Baza &table, const QString &target, const QStri
             removeSaveLeftovers(L);
             return {false, {}, toQString(DocumentTexts::NotSaved).arg(name)};
         }
-        if (now.links > 1 && !confirm(toQString(DocumentTexts::HardLinks).arg(name).arg(now.links - 1))) {
+        if (now.links > 1 && !confirm(toQString(DocumentTexts::HardLinks).arg(name, QString::number(now.links - 1)))) {
             removeSaveLeftovers(L);
             return {false, {}};
         }

@@ -54,9 +54,8 @@ CsvImport readCsvImport(const QString &path, std::span<const RelinkRecord> recor
     if (text.error) {
         // As compilers name a place: file, line, reason.
         result.error = QStringLiteral("%1:%2: %3\n%4")
-                           .arg(QDir::toNativeSeparators(path))
-                           .arg(text.error->line)
-                           .arg(reasonText(text.error->reason), toQString(TableTexts::NothingImported));
+                           .arg(QDir::toNativeSeparators(path), QString::number(text.error->line),
+                                reasonText(text.error->reason), toQString(TableTexts::NothingImported));
         return result;
     }
     result.plan = planPatch(records, text.patch);

@@ -34,8 +34,10 @@ QString commentaryMessage(CommentaryProblem problem, const QString &subject, con
 {
     for (const auto &entry : Messages) {
         if (entry.problem == problem) {
-            QString text = QCoreApplication::translate("Quillmoor", entry.text).arg(QDir::toNativeSeparators(subject));
-            return text.contains(QLatin1String("%2")) ? text.arg(reason) : text;
+            // In one pass: a %2 in the subject is the subject's own.
+            const QString text = QCoreApplication::translate("Quillmoor", entry.text);
+            const QString shown = QDir::toNativeSeparators(subject);
+            return text.contains(QLatin1String("%2")) ? text.arg(shown, reason) : text.arg(shown);
         }
     }
     return {};

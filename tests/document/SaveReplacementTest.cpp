@@ -309,6 +309,23 @@ TEST(SaveReplacement, AsksBeforeReplacingAFileWithOtherNames)
     EXPECT_EQ(table.folder.workFiles(), QStringList());
 }
 
+// The file's name is put into the question as it is, the count after it.
+TEST(SaveReplacement, NamesAFileWithPlaceholdersInItsNameAsItIs)
+{
+    OpenedTable table(QStringLiteral("t%1 %2 %L1.bin"));
+    ASSERT_TRUE(table.isValid()) << table.opened.message.toStdString();
+    ASSERT_TRUE(addHardLink(table.path, table.folder.userFile(QStringLiteral("also.bin"))));
+    ASSERT_TRUE(table.edit());
+    ScriptedConfirm confirm;
+    confirm.answers = {false};
+
+    EXPECT_FALSE(table.document.save(std::ref(confirm)).ok);
+
+    EXPECT_EQ(confirm.asked, QStringList{QStringLiteral(
+                                 "t%1 %2 %L1.bin has 1 other names (hard links) on this disk. Saving gives this name "
+                                 "the new table; the other names keep the old contents. Save anyway?")});
+}
+
 // ---------------------------------------------------------------------------
 // The file changed on disk between Open and Save
 

@@ -5,6 +5,7 @@
 #include "TableTexts.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -37,6 +38,26 @@ TEST_P(CsvImportRefuses, WhatIsNoFileSayingWhatItIs)
 
 INSTANTIATE_TEST_SUITE_P(Inputs, CsvImportRefuses, ::testing::ValuesIn(nonRegularInputs()),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// A file name is put into the message as it is: its placeholders are its
+// own, and the line and the reason keep their places.
+TEST(CsvImport, NamesAFileWithPlaceholdersInItsNameAsItIs)
+{
+    const QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("p%1 %2 %L1.csv"));
+    QFile csv(file);
+    ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+    csv.write("id,status\n21,%1\n");
+    csv.close();
+
+    const CsvImport import = readCsvImport(file, {});
+
+    ASSERT_TRUE(import.error.has_value());
+    EXPECT_EQ(*import.error, QDir::toNativeSeparators(file)
+                                 + QStringLiteral(":2: status \"%1\" is neither a 16-bit integer nor national, "
+                                                  "nationals or club\nNothing was imported."));
+}
 
 } // namespace
 

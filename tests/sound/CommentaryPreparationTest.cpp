@@ -108,6 +108,18 @@ TEST(CommentaryPreparation, NamesTheFileOrFolderInItsMessage)
     EXPECT_EQ(gone.message, QStringLiteral("The commentary folder is not there any more: ") + text(dir / "gone"));
 }
 
+// A name is put into the message as it is, whatever it holds, and the
+// system's reason keeps its place after it.
+TEST(CommentaryPreparation, NamesAFileWithPlaceholdersInItsNameAsItIs)
+{
+    const QString name = QStringLiteral("/sounds/t%1 %2 %L1");
+    const QString shown = QDir::toNativeSeparators(name);
+    EXPECT_EQ(commentaryMessage(CommentaryProblem::FolderUnreadable, name, QStringLiteral("denied %1")),
+              QStringLiteral("The commentary folder cannot be read: ") + shown + QStringLiteral(" (denied %1)"));
+    EXPECT_EQ(commentaryMessage(CommentaryProblem::FileEmpty, name, QStringLiteral("unused")),
+              QStringLiteral("The sound file is empty: ") + shown);
+}
+
 TEST(CommentaryPreparation, SaysWhenTheFileOrFolderCannotBeRead)
 {
 #ifdef _WIN32

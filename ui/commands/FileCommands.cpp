@@ -153,7 +153,7 @@ void FileCommands::openDropped(const QString &path, qsizetype others)
 {
     openFile(path);
     if (others > 0 && m_document.sourcePath() == path)
-        tell(toQString(CommandTexts::DroppedOthers).arg(QFileInfo(path).fileName()).arg(others));
+        tell(toQString(CommandTexts::DroppedOthers).arg(QFileInfo(path).fileName(), QString::number(others)));
 }
 
 void FileCommands::openChosenFile(const QString &P, const QString &T)

@@ -125,7 +125,8 @@ void SoundNumbersView::refresh()
     case SoundNumbers::State::Listed:
         m_summary->setText(m_numbers.files().size() == 1
                                ? QCoreApplication::translate("Quillmoor", "%1: 1 sound file").arg(folder)
-                               : QCoreApplication::translate("Quillmoor", "%1: %2 sound files").arg(folder).arg(m_numbers.files().size()));
+                               : QCoreApplication::translate("Quillmoor", "%1: %2 sound files")
+                                     .arg(folder, QString::number(m_numbers.files().size())));
         break;
     case SoundNumbers::State::FolderMissing:
     case SoundNumbers::State::FolderUnreadable:

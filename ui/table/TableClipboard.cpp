@@ -126,8 +126,7 @@ QString TableClipboard::paste(const QString &text)
         if (outcome.refused->why == RefusedCell::Why::NotEditable)
             return toQString(TableTexts::PasteNotEditable).arg(title);
         return toQString(TableTexts::PasteNotANumber)
-            .arg(visible(cell.text), title)
-            .arg(records[std::size_t(cell.row)].ID);
+            .arg(visible(cell.text), title, QString::number(records[std::size_t(cell.row)].ID));
     }
     m_table.document().applyPlan(outcome.plan);
     return {};

@@ -90,6 +90,23 @@ TEST(SoundNumbersView, NamesAFileAsItIsOnDisk)
     EXPECT_EQ(rows(view.group(SoundNumbersView::Missing)), (Rows{{QStringLiteral("unnamed_1421.adx"), QStringLiteral("21")}}));
 }
 
+// A folder's name is put into the summary as it is, the count after it.
+TEST(SoundNumbersView, NamesAFolderWithPlaceholdersInItsNameAsItIs)
+{
+    QTemporaryDir parent;
+    ASSERT_TRUE(parent.isValid());
+    const QString folder = parent.filePath(QStringLiteral("s%1 %2 %L1"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    for (const char *name : {"unnamed_1.adx", "unnamed_2.adx"})
+        ASSERT_TRUE(writeAll(folder + QLatin1Char('/') + QString::fromLatin1(name), "x"));
+    SoundNumbers numbers;
+    SoundNumbersView view(numbers);
+    numbers.setFolder(folder);
+    settle(numbers);
+
+    EXPECT_EQ(view.summary(), QDir::toNativeSeparators(folder) + QStringLiteral(": 2 sound files"));
+}
+
 TEST(SoundNumbersView, PlaysANumberThatHasAFileAndShowsTheRecordOfOneThatHasNone)
 {
     Baza table;

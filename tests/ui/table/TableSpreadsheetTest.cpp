@@ -105,6 +105,9 @@ TEST(TableSpreadsheet, ARefusedPasteNamesItsCellAndChangesNothing)
         {0, M::FirstSound, "1\n\x1B[2J\n",
          "Nothing was pasted: \"\\x1B[2J\" is not a whole number from -32768 to 32767 "
          "(First sound of the record of ID 5)."},
+        {0, M::FirstSound, "%1 %2 %L1\n",
+         "Nothing was pasted: \"%1 %2 %L1\" is not a whole number from -32768 to 32767 "
+         "(First sound of the record of ID 21)."},
         {0, M::Team, "x\t1\n", "Nothing was pasted: the block reaches the column \"Team\", which cannot be changed here."},
         {0, M::SecondNameSound, "1\t2\n",
          "Nothing was pasted: the block reaches the column \"Other-sounds ID\", which cannot be changed here."},
@@ -120,7 +123,7 @@ TEST(TableSpreadsheet, ARefusedPasteNamesItsCellAndChangesNothing)
         QGuiApplication::clipboard()->setText(QString::fromUtf8(entry.block));
         key(t, Qt::Key_V, Qt::ControlModifier);
         ASSERT_EQ(t.messages.shown.size(), 1u) << entry.block;
-        EXPECT_EQ(t.messages.lastText(), QString::fromUtf8(entry.message));
+        EXPECT_EQ(t.messages.lastText().toStdString(), entry.message);
         EXPECT_EQ(t.records(), tableRecords());
         EXPECT_EQ(t.document.undoStack().count(), 0);
     }
