@@ -989,5 +989,9 @@ Exitcode %1.</translation>
         <source>there is no header row</source>
         <translation>es gibt keine Kopfzeile</translation>
     </message>
+    <message>
+        <source>The settings file %1 was not read: %2 Quillmoor starts with its defaults and keeps no settings of this run.</source>
+        <translation>Die Einstellungsdatei %1 wurde nicht gelesen: %2 Quillmoor startet mit den Voreinstellungen und behält keine Einstellungen dieses Laufs.</translation>
+    </message>
 </context>
 </TS>

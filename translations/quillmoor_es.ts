@@ -989,5 +989,9 @@ Código de salida %1.</translation>
         <source>there is no header row</source>
         <translation>no hay fila de cabecera</translation>
     </message>
+    <message>
+        <source>The settings file %1 was not read: %2 Quillmoor starts with its defaults and keeps no settings of this run.</source>
+        <translation>El archivo de configuración %1 no se leyó: %2 Quillmoor empieza con sus valores predeterminados y no guarda ninguna configuración de esta sesión.</translation>
+    </message>
 </context>
 </TS>

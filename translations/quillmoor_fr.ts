@@ -989,5 +989,9 @@ Code de sortie %1.</translation>
         <source>there is no header row</source>
         <translation>il n&apos;y a pas de ligne d&apos;en-tête</translation>
     </message>
+    <message>
+        <source>The settings file %1 was not read: %2 Quillmoor starts with its defaults and keeps no settings of this run.</source>
+        <translation>Le fichier de paramètres %1 n&apos;a pas été lu : %2 Quillmoor démarre avec ses réglages par défaut et ne garde aucun paramètre de cette session.</translation>
+    </message>
 </context>
 </TS>

@@ -989,5 +989,9 @@ Codice di uscita %1.</translation>
         <source>there is no header row</source>
         <translation>non c&apos;è una riga di intestazione</translation>
     </message>
+    <message>
+        <source>The settings file %1 was not read: %2 Quillmoor starts with its defaults and keeps no settings of this run.</source>
+        <translation>Il file delle impostazioni %1 non è stato letto: %2 Quillmoor parte con i valori predefiniti e non conserva alcuna impostazione di questa sessione.</translation>
+    </message>
 </context>
 </TS>

@@ -989,5 +989,9 @@ Kod wyjścia %1.</translation>
         <source>there is no header row</source>
         <translation>brak wiersza nagłówka</translation>
     </message>
+    <message>
+        <source>The settings file %1 was not read: %2 Quillmoor starts with its defaults and keeps no settings of this run.</source>
+        <translation>Plik ustawień %1 nie został wczytany: %2 Quillmoor uruchamia się z ustawieniami domyślnymi i nie zachowuje ustawień z tego uruchomienia.</translation>
+    </message>
 </context>
 </TS>

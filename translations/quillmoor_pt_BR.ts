@@ -989,5 +989,9 @@ Código de saída %1.</translation>
         <source>there is no header row</source>
         <translation>não há linha de cabeçalho</translation>
     </message>
+    <message>
+        <source>The settings file %1 was not read: %2 Quillmoor starts with its defaults and keeps no settings of this run.</source>
+        <translation>O arquivo de configurações %1 não foi lido: %2 O Quillmoor inicia com os padrões e não guarda nenhuma configuração desta execução.</translation>
+    </message>
 </context>
 </TS>
