@@ -5,7 +5,8 @@
 #   zlib/temp/             the empty work folder
 #   cfg/Teams.cfg          the team list
 #   resources/*.wav        the buttons' sounds
-#   translations/*.qm      the program's translations (translations/CMakeLists.txt)
+#   translations/*.qm      the program's translations (translations/CMakeLists.txt),
+#   translations/*.sha256  each with its digest
 install(FILES ${PROJECT_SOURCE_DIR}/install/cfg/Teams.cfg DESTINATION cfg)
 install(FILES
     ${PROJECT_SOURCE_DIR}/install/resources/click.wav

@@ -993,5 +993,9 @@ Exitcode %1.</translation>
         <source>The settings file %1 was not read: %2 Quillmoor starts with its defaults and keeps no settings of this run.</source>
         <translation>Die Einstellungsdatei %1 wurde nicht gelesen: %2 Quillmoor startet mit den Voreinstellungen und behält keine Einstellungen dieses Laufs.</translation>
     </message>
+    <message>
+        <source>The translation into %1 is damaged, so Quillmoor is shown in English.</source>
+        <translation>Die Übersetzung in %1 ist beschädigt, daher wird Quillmoor auf Englisch angezeigt.</translation>
+    </message>
 </context>
 </TS>

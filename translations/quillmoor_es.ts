@@ -993,5 +993,9 @@ Código de salida %1.</translation>
         <source>The settings file %1 was not read: %2 Quillmoor starts with its defaults and keeps no settings of this run.</source>
         <translation>El archivo de configuración %1 no se leyó: %2 Quillmoor empieza con sus valores predeterminados y no guarda ninguna configuración de esta sesión.</translation>
     </message>
+    <message>
+        <source>The translation into %1 is damaged, so Quillmoor is shown in English.</source>
+        <translation>La traducción al %1 está dañada, así que Quillmoor se muestra en inglés.</translation>
+    </message>
 </context>
 </TS>

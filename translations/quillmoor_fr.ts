@@ -993,5 +993,9 @@ Code de sortie %1.</translation>
         <source>The settings file %1 was not read: %2 Quillmoor starts with its defaults and keeps no settings of this run.</source>
         <translation>Le fichier de paramètres %1 n&apos;a pas été lu : %2 Quillmoor démarre avec ses réglages par défaut et ne garde aucun paramètre de cette session.</translation>
     </message>
+    <message>
+        <source>The translation into %1 is damaged, so Quillmoor is shown in English.</source>
+        <translation>La traduction en %1 est endommagée : Quillmoor s&apos;affiche en anglais.</translation>
+    </message>
 </context>
 </TS>

@@ -993,5 +993,9 @@ Codice di uscita %1.</translation>
         <source>The settings file %1 was not read: %2 Quillmoor starts with its defaults and keeps no settings of this run.</source>
         <translation>Il file delle impostazioni %1 non è stato letto: %2 Quillmoor parte con i valori predefiniti e non conserva alcuna impostazione di questa sessione.</translation>
     </message>
+    <message>
+        <source>The translation into %1 is damaged, so Quillmoor is shown in English.</source>
+        <translation>La traduzione in %1 è danneggiata, quindi Quillmoor è mostrato in inglese.</translation>
+    </message>
 </context>
 </TS>

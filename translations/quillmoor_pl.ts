@@ -993,5 +993,9 @@ Kod wyjścia %1.</translation>
         <source>The settings file %1 was not read: %2 Quillmoor starts with its defaults and keeps no settings of this run.</source>
         <translation>Plik ustawień %1 nie został wczytany: %2 Quillmoor uruchamia się z ustawieniami domyślnymi i nie zachowuje ustawień z tego uruchomienia.</translation>
     </message>
+    <message>
+        <source>The translation into %1 is damaged, so Quillmoor is shown in English.</source>
+        <translation>Tłumaczenie na język %1 jest uszkodzone, więc Quillmoor jest wyświetlany po angielsku.</translation>
+    </message>
 </context>
 </TS>

@@ -993,5 +993,9 @@ Código de saída %1.</translation>
         <source>The settings file %1 was not read: %2 Quillmoor starts with its defaults and keeps no settings of this run.</source>
         <translation>O arquivo de configurações %1 não foi lido: %2 O Quillmoor inicia com os padrões e não guarda nenhuma configuração desta execução.</translation>
     </message>
+    <message>
+        <source>The translation into %1 is damaged, so Quillmoor is shown in English.</source>
+        <translation>A tradução para %1 está danificada, então o Quillmoor é exibido em inglês.</translation>
+    </message>
 </context>
 </TS>

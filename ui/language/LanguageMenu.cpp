@@ -7,6 +7,8 @@
 #include "Retranslation.h"
 
 #include <QActionGroup>
+#include <QDir>
+#include <QFileInfo>
 
 namespace quillmoor {
 
@@ -55,8 +57,10 @@ void LanguageMenu::choose(const QString &code)
         if (action->data().toString() == code)
             name = action->text();
     }
-    showMessage(parentWidget(), Message{toQString(LanguageTexts::FilesMissing).arg(name), {},
-                                        MessageIcon::Warning});
+    const bool there = QFileInfo::exists(QDir(m_folder).filePath(QStringLiteral("quillmoor_%1.qm").arg(code)));
+    showMessage(parentWidget(),
+                Message{toQString(there ? LanguageTexts::FileDamaged : LanguageTexts::FilesMissing).arg(name), {},
+                        MessageIcon::Warning});
 }
 
 void LanguageMenu::markChoice(const QString &code)

@@ -9,8 +9,8 @@ namespace quillmoor {
 
 // Menu > Language: the system's language, English and each shipped
 // language. A choice is kept in the settings and takes effect at once; a
-// language whose files are gone leaves the program in English, which is said
-// once a run for each such language.
+// language whose files are gone or damaged leaves the program in English,
+// which is said once a run for each such language.
 class LanguageMenu : public QMenu
 {
     Q_OBJECT

@@ -13,6 +13,9 @@ inline constexpr std::string_view MenuTitle = QT_TRANSLATE_NOOP("Quillmoor", "La
 inline constexpr std::string_view SystemLanguage = QT_TRANSLATE_NOOP("Quillmoor", "The system's language");
 inline constexpr std::string_view FilesMissing =
     QT_TRANSLATE_NOOP("Quillmoor", "The translation into %1 is missing, so Quillmoor is shown in English.");
+// Its file is there but is not the one the build made.
+inline constexpr std::string_view FileDamaged =
+    QT_TRANSLATE_NOOP("Quillmoor", "The translation into %1 is damaged, so Quillmoor is shown in English.");
 
 } // namespace LanguageTexts
 

@@ -1,9 +1,11 @@
 #include "ProgramLanguage.h"
 
+#include "CheckedTranslator.h"
 #include "ProgramSettings.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPointer>
@@ -53,15 +55,20 @@ void remove(QPointer<QTranslator> &translator)
     }
 }
 
-// A translator of `file` from the first of `folders` that has a good one.
-QTranslator *loaded(const QString &file, const QStringList &folders)
+// A translator of `file` from the program's `folder` when the build's digest
+// vouches for it, else from `systemFolder` (none when empty), whose files
+// are the system's own, as trusted as Qt's libraries beside them.
+QTranslator *loaded(const QString &file, const QString &folder, const QString &systemFolder = {})
 {
+    auto checked = std::make_unique<CheckedTranslator>(QCoreApplication::instance());
+    if (checked->loadChecked(file, folder))
+        return checked.release();
+    // A file of the program's folder that fails its check is never read, and
+    // the system's is not looked for in its place.
+    if (systemFolder.isEmpty() || QFileInfo::exists(QDir(folder).filePath(file + QStringLiteral(".qm"))))
+        return nullptr;
     auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
-    for (const QString &folder : folders) {
-        if (translator->load(file, folder))
-            return translator.release();
-    }
-    return nullptr;
+    return translator->load(file, systemFolder) ? translator.release() : nullptr;
 }
 
 } // namespace
@@ -99,12 +106,12 @@ QString install(const QString &code, const QString &folder)
     QLocale::setDefault(isShipped(code) ? QLocale(code) : QLocale::system());
     if (!isShipped(language) || !QCoreApplication::instance())
         return state.language;
-    QTranslator *program = loaded(QStringLiteral("quillmoor_") + language, {folder});
+    QTranslator *program = loaded(QStringLiteral("quillmoor_") + language, folder);
     if (!program)
         return state.language;
     // Qt's standard buttons in the same language, where Qt has them.
-    state.qt = loaded(QStringLiteral("qtbase_") + language,
-                      {folder, QLibraryInfo::path(QLibraryInfo::TranslationsPath)});
+    state.qt = loaded(QStringLiteral("qtbase_") + language, folder,
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     if (state.qt)
         QCoreApplication::installTranslator(state.qt);
     state.program = program;

@@ -42,9 +42,11 @@ QString folderOf(const QString &appDir);
 QString systemLanguage(const QStringList &uiLanguages);
 
 // Installs `code` (SourceLanguage, or a shipped language) from `folder`; an
-// empty code is the system's language. A missing or damaged file of the
-// program leaves it in English; Qt's own are looked for beside the program's,
-// then where Qt keeps them. Returns the language now shown.
+// empty code is the system's language. A file of `folder` is read only when
+// it has the bytes the build made (CheckedTranslator): a missing or damaged
+// file of the program leaves it in English. Qt's own are looked for beside
+// the program's, checked the same way, and only when there are none there
+// where Qt keeps them, as the system's own. Returns the language now shown.
 QString install(const QString &code, const QString &folder);
 
 // The language installed last; SourceLanguage before any.

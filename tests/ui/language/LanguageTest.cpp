@@ -36,13 +36,15 @@ using namespace quillmoor::test;
 namespace {
 
 const QString BuiltTranslations = QStringLiteral(QUILLMOOR_TRANSLATIONS_DIR);
+const QString DamagedTranslations = QStringLiteral(QUILLMOOR_DAMAGED_TRANSLATIONS_DIR);
 
-// The program's translations beside a test program folder, as installed.
+// The program's translations beside a test program folder, as installed:
+// each with its digest.
 void installTranslations(const TestProgramFolder &folder)
 {
     const QString target = ProgramLanguage::folderOf(folder.appDir());
     QDir().mkpath(target);
-    for (const QString &name : QDir(BuiltTranslations).entryList({QStringLiteral("*.qm")}))
+    for (const QString &name : QDir(BuiltTranslations).entryList({QStringLiteral("*.qm"), QStringLiteral("*.sha256")}))
         QFile::copy(BuiltTranslations + QLatin1Char('/') + name, target + QLatin1Char('/') + name);
 }
 
@@ -255,6 +257,59 @@ private slots:
         QCOMPARE(ProgramLanguage::install(QStringLiteral("de"), damaged), QStringLiteral("en"));
         QCOMPARE(toQString(MainTexts::SaveButton), QStringLiteral("Save"));
         QCOMPARE(services.messages.shown.size(), std::size_t(1));
+    }
+
+    // A translation whose bytes are not the ones the build made is never
+    // read: the damaged files below made Qt crash on the first look-up of a
+    // text (as the window builds its controls) when read unchecked. The
+    // program stays in English; picked in the menu, it says so once.
+    void damagedFilesFallBackToEnglish_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("damaged"); // in place of the built file; empty: the built one
+        QTest::addColumn<bool>("withDigest");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Spanish, 200 bytes changed") << "es" << "quillmoor_es-seed2.qm" << true << "Español";
+        QTest::newRow("Spanish, 200 other bytes changed") << "es" << "quillmoor_es-seed10.qm" << true << "Español";
+        QTest::newRow("German, 200 bytes changed") << "de" << "quillmoor_de-seed1.qm" << true << "Deutsch";
+        QTest::newRow("another language's file") << "it" << "" << true << "Italiano";
+        QTest::newRow("a good file without its digest") << "fr" << "" << false << "Français";
+    }
+    void damagedFilesFallBackToEnglish()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, damaged);
+        QFETCH(bool, withDigest);
+        QFETCH(QString, name);
+        FakeServices services;
+        TestProgramFolder folder;
+        installTranslations(folder);
+        const QString translations = ProgramLanguage::folderOf(folder.appDir());
+        const QString file = translations + QStringLiteral("/quillmoor_") + language + QStringLiteral(".qm");
+        QVERIFY(QFile::remove(file));
+        if (!damaged.isEmpty())
+            QVERIFY(QFile::copy(DamagedTranslations + QLatin1Char('/') + damaged, file));
+        else if (withDigest)
+            QVERIFY(QFile::copy(translations + QStringLiteral("/quillmoor_de.qm"), file));
+        else
+            QVERIFY(QFile::copy(BuiltTranslations + QStringLiteral("/quillmoor_") + language + QStringLiteral(".qm"), file));
+        if (!withDigest)
+            QVERIFY(QFile::remove(file + QStringLiteral(".sha256")));
+
+        QCOMPARE(ProgramLanguage::install(language, translations), QStringLiteral("en"));
+        frmMain window(folder.appDir());
+        window.show();
+        QCOMPARE(menuBarTitles(window), (QStringList{"Menu", "Work File", "About"}));
+        QVERIFY(services.messages.shown.empty());
+
+        choose(window, qPrintable(QStringLiteral("language_") + language));
+        QCOMPARE(ProgramLanguage::current(), QStringLiteral("en"));
+        QCOMPARE(menuBarTitles(window), (QStringList{"Menu", "Work File", "About"}));
+        QCOMPARE(services.messages.shown.size(), std::size_t(1));
+        QCOMPARE(services.messages.shown[0].text,
+                 QStringLiteral("The translation into %1 is damaged, so Quillmoor is shown in English.").arg(name));
+        // The good files beside it still load.
+        QCOMPARE(ProgramLanguage::install(QStringLiteral("pl"), translations), QStringLiteral("pl"));
     }
 
     // Column widths kept from a run in English widen where the titles of
