@@ -40,6 +40,10 @@ QList<QStringList> fromText(const QString &text)
     bool inQuotes = false;
     // A cell is quoted only when its first character is a quote.
     bool cellStarted = false;
+    const auto add = [&](QChar c) {
+        if (cell.size() <= MaxCellLength)
+            cell += c;
+    };
     const auto endCell = [&] {
         row.append(cell);
         cell.clear();
@@ -49,12 +53,12 @@ QList<QStringList> fromText(const QString &text)
         const QChar c = text[i];
         if (inQuotes) {
             if (c == QLatin1Char('"') && i + 1 < text.size() && text[i + 1] == QLatin1Char('"')) {
-                cell += c;
+                add(c);
                 ++i;
             } else if (c == QLatin1Char('"')) {
                 inQuotes = false;
             } else {
-                cell += c;
+                add(c);
             }
             continue;
         }
@@ -70,7 +74,7 @@ QList<QStringList> fromText(const QString &text)
             rows.append(row);
             row.clear();
         } else {
-            cell += c;
+            add(c);
             cellStarted = true;
         }
     }

@@ -1,8 +1,8 @@
 #include "PastePlan.h"
 
+#include "CellBlock.h"
 #include "Int16Text.h"
 #include "RelinkTableModel.h"
-#include "TableTexts.h"
 
 #include <algorithm>
 #include <map>
@@ -15,13 +15,13 @@ using M = RelinkTableModel;
 
 std::optional<std::int16_t> valueOf(const PastedCell &cell)
 {
-    if (cell.column == M::Status) {
-        if (cell.text == toQString(TableTexts::Nationals))
-            return std::int16_t(0);
-        if (cell.text == toQString(TableTexts::Club))
-            return std::int16_t(1);
-    }
-    return int16FromText(cell.text);
+    return cell.column == M::Status ? M::statusFromText(cell.text) : int16FromText(cell.text);
+}
+
+// The refusal keeps no more of a cell than a message can quote.
+RefusedCell refusal(const PastedCell &cell, RefusedCell::Why why)
+{
+    return RefusedCell{PastedCell{cell.row, cell.column, cell.text.left(CellBlock::MaxCellLength + 1)}, why};
 }
 
 void addChange(PatchPlan &plan, std::size_t position, PlannedField field, std::int16_t from,
@@ -42,12 +42,16 @@ PasteOutcome planPaste(std::span<const RelinkRecord> records, std::span<const Pa
         const bool editable = cell.column == M::Status || cell.column == M::FirstSound
                            || cell.column == M::SecondNameSound;
         if (!editable || cell.row < 0 || std::size_t(cell.row) >= records.size()) {
-            outcome.refused = RefusedCell{cell, RefusedCell::Why::NotEditable};
+            outcome.refused = refusal(cell, RefusedCell::Why::NotEditable);
+            return outcome;
+        }
+        if (cell.text.size() > CellBlock::MaxCellLength) {
+            outcome.refused = refusal(cell, RefusedCell::Why::TooLong);
             return outcome;
         }
         const std::optional<std::int16_t> value = valueOf(cell);
         if (!value) {
-            outcome.refused = RefusedCell{cell, RefusedCell::Why::NotANumber};
+            outcome.refused = refusal(cell, RefusedCell::Why::NotANumber);
             return outcome;
         }
         auto [entry, added] = pasted.try_emplace(cell.row, records[std::size_t(cell.row)]);

@@ -13,7 +13,8 @@ namespace quillmoor {
 
 // A block pasted into the table: every cell is a value for an editable
 // cell (status, first sound, second-name sound) by the value boxes' rule
-// for a 16-bit number (the status also as its word), or nothing is pasted.
+// for a 16-bit number (the status also as the table words it,
+// RelinkTableModel::statusFromText), or nothing is pasted.
 // The values go in as edits in the window go: the other-sounds ID follows
 // the first sound of every record the block changes.
 
@@ -27,7 +28,9 @@ struct PastedCell
 struct RefusedCell
 {
     PastedCell cell;
-    enum class Why { NotEditable, NotANumber } why = Why::NotANumber;
+    // TooLong: longer than CellBlock::MaxCellLength; the cell's text is
+    // then only its start.
+    enum class Why { NotEditable, TooLong, NotANumber } why = Why::NotANumber;
 };
 
 struct PasteOutcome

@@ -108,7 +108,27 @@ QString RelinkTableModel::statusText(std::int16_t status)
         return toQString(TableTexts::Nationals);
     if (status == 1)
         return toQString(TableTexts::Club);
-    return toQString(TableTexts::OtherStatus).arg(toQString(TableTexts::Club)).arg(status);
+    return toQString(TableTexts::OtherStatus).arg(toQString(TableTexts::Club), QString::number(status));
+}
+
+std::optional<std::int16_t> RelinkTableModel::statusFromText(const QString &text)
+{
+    // The words of the language in use, and the CSV's, which are English.
+    const auto isClub = [](const QString &word) {
+        return word.compare(toQString(TableTexts::Club), Qt::CaseInsensitive) == 0
+            || word.compare(QLatin1String("club"), Qt::CaseInsensitive) == 0;
+    };
+    if (text.compare(toQString(TableTexts::Nationals), Qt::CaseInsensitive) == 0
+        || text.compare(QLatin1String("nationals"), Qt::CaseInsensitive) == 0
+        || text.compare(QLatin1String("national"), Qt::CaseInsensitive) == 0)
+        return std::int16_t(0);
+    if (isClub(text))
+        return std::int16_t(1);
+    // Another stored value, as statusText words it: "Club (2)".
+    const qsizetype open = text.lastIndexOf(QLatin1String(" ("));
+    if (open > 0 && text.endsWith(QLatin1Char(')')) && isClub(text.left(open)))
+        return int16FromText(text.mid(open + 2, text.size() - open - 3));
+    return int16FromText(text);
 }
 
 QModelIndex RelinkTableModel::index(int row, int column, const QModelIndex &parent) const
@@ -221,12 +241,7 @@ bool RelinkTableModel::setData(const QModelIndex &index, const QVariant &value, 
     std::optional<std::int16_t> number;
     if (value.typeId() == QMetaType::QString) {
         const QString text = value.toString();
-        if (index.column() == Status && text == toQString(TableTexts::Nationals))
-            number = 0;
-        else if (index.column() == Status && text == toQString(TableTexts::Club))
-            number = 1;
-        else
-            number = int16FromText(text);
+        number = index.column() == Status ? statusFromText(text) : int16FromText(text);
     } else {
         bool ok = false;
         const qlonglong whole = value.toLongLong(&ok);

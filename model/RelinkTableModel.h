@@ -57,6 +57,11 @@ public:
     const RelinkRecord &record(int row) const;
     // The status as the table window words it.
     static QString statusText(std::int16_t status);
+    // The status `text` names, as typed or pasted: whatever statusText
+    // gives, in any letter case ("club (2)" too), the CSV's words national,
+    // nationals and club, or a 16-bit whole number; nullopt for anything
+    // else.
+    static std::optional<std::int16_t> statusFromText(const QString &text);
 
     // What QAbstractTableModel's own gives, without its calls of rowCount and
     // columnCount: a sort asks for two indexes for every comparison.
@@ -68,7 +73,7 @@ public:
                         int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     // Status, first sound and second-name sound take a 16-bit whole number
-    // (as a number or as its text); status also "Nationals" and "Club".
+    // (as a number or as its text); status also its words (statusFromText).
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
 
 private:

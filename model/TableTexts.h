@@ -64,6 +64,10 @@ inline constexpr std::string_view FindAction = QT_TRANSLATE_NOOP("Quillmoor", "F
 inline constexpr std::string_view PasteNotANumber =
     QT_TRANSLATE_NOOP("Quillmoor", "Nothing was pasted: \"%1\" is not a whole number from -32768 to 32767 "
     "(%2 of the record of ID %3).");
+// %1 is only the cell's start.
+inline constexpr std::string_view PasteTooLong =
+    QT_TRANSLATE_NOOP("Quillmoor", "Nothing was pasted: the cell that starts \"%1…\" is too long to be a value "
+    "(%2 of the record of ID %3).");
 inline constexpr std::string_view PasteNotEditable =
     QT_TRANSLATE_NOOP("Quillmoor", "Nothing was pasted: the block reaches the column \"%1\", which cannot be changed here.");
 inline constexpr std::string_view PastePastTheRight =

@@ -997,5 +997,9 @@ Exitcode %1.</translation>
         <source>The translation into %1 is damaged, so Quillmoor is shown in English.</source>
         <translation>Die Übersetzung in %1 ist beschädigt, daher wird Quillmoor auf Englisch angezeigt.</translation>
     </message>
+    <message>
+        <source>Nothing was pasted: the cell that starts &quot;%1…&quot; is too long to be a value (%2 of the record of ID %3).</source>
+        <translation>Nichts wurde eingefügt: Die Zelle, die mit „%1…“ beginnt, ist zu lang für einen Wert (%2 des Datensatzes der ID %3).</translation>
+    </message>
 </context>
 </TS>

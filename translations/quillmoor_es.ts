@@ -997,5 +997,9 @@ Código de salida %1.</translation>
         <source>The translation into %1 is damaged, so Quillmoor is shown in English.</source>
         <translation>La traducción al %1 está dañada, así que Quillmoor se muestra en inglés.</translation>
     </message>
+    <message>
+        <source>Nothing was pasted: the cell that starts &quot;%1…&quot; is too long to be a value (%2 of the record of ID %3).</source>
+        <translation>No se pegó nada: la celda que empieza por «%1…» es demasiado larga para ser un valor (%2 del registro del ID %3).</translation>
+    </message>
 </context>
 </TS>

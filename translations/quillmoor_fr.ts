@@ -997,5 +997,9 @@ Code de sortie %1.</translation>
         <source>The translation into %1 is damaged, so Quillmoor is shown in English.</source>
         <translation>La traduction en %1 est endommagée : Quillmoor s&apos;affiche en anglais.</translation>
     </message>
+    <message>
+        <source>Nothing was pasted: the cell that starts &quot;%1…&quot; is too long to be a value (%2 of the record of ID %3).</source>
+        <translation>Rien n&apos;a été collé : la cellule qui commence par « %1… » est trop longue pour être une valeur (%2 de l&apos;enregistrement de l&apos;ID %3).</translation>
+    </message>
 </context>
 </TS>

@@ -997,5 +997,9 @@ Codice di uscita %1.</translation>
         <source>The translation into %1 is damaged, so Quillmoor is shown in English.</source>
         <translation>La traduzione in %1 è danneggiata, quindi Quillmoor è mostrato in inglese.</translation>
     </message>
+    <message>
+        <source>Nothing was pasted: the cell that starts &quot;%1…&quot; is too long to be a value (%2 of the record of ID %3).</source>
+        <translation>Non è stato incollato nulla: la cella che inizia con «%1…» è troppo lunga per essere un valore (%2 del record dell&apos;ID %3).</translation>
+    </message>
 </context>
 </TS>

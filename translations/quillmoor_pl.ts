@@ -997,5 +997,9 @@ Kod wyjścia %1.</translation>
         <source>The translation into %1 is damaged, so Quillmoor is shown in English.</source>
         <translation>Tłumaczenie na język %1 jest uszkodzone, więc Quillmoor jest wyświetlany po angielsku.</translation>
     </message>
+    <message>
+        <source>Nothing was pasted: the cell that starts &quot;%1…&quot; is too long to be a value (%2 of the record of ID %3).</source>
+        <translation>Nic nie wklejono: komórka zaczynająca się od „%1…” jest za długa, by była wartością (%2 rekordu ID %3).</translation>
+    </message>
 </context>
 </TS>

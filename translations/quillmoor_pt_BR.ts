@@ -997,5 +997,9 @@ Código de saída %1.</translation>
         <source>The translation into %1 is damaged, so Quillmoor is shown in English.</source>
         <translation>A tradução para %1 está danificada, então o Quillmoor é exibido em inglês.</translation>
     </message>
+    <message>
+        <source>Nothing was pasted: the cell that starts &quot;%1…&quot; is too long to be a value (%2 of the record of ID %3).</source>
+        <translation>Nada foi colado: a célula que começa com “%1…” é longa demais para ser um valor (%2 do registro do ID %3).</translation>
+    </message>
 </context>
 </TS>

@@ -98,6 +98,11 @@ TEST(TableModel, StatusTakesItsWordsOrANumber)
     EXPECT_EQ(open.records()[0].Pole, 0);
     ASSERT_TRUE(open.edit(0, M::Status, 3));
     EXPECT_EQ(open.cell(0, M::Status).toString(), QStringLiteral("Club (3)"));
+    // What the cell shows goes back in, in any letter case.
+    ASSERT_TRUE(open.edit(0, M::Status, QStringLiteral("club")));
+    EXPECT_EQ(open.records()[0].Pole, 1);
+    ASSERT_TRUE(open.edit(0, M::Status, QStringLiteral("club (3)")));
+    EXPECT_EQ(open.records()[0].Pole, 3);
 }
 
 TEST(TableModel, RefusesWhatIsNoSixteenBitWholeNumber)
@@ -106,7 +111,7 @@ TEST(TableModel, RefusesWhatIsNoSixteenBitWholeNumber)
     for (const QVariant &value : {QVariant(QString()), QVariant(QStringLiteral("-")),
                                   QVariant(QStringLiteral("1.5")), QVariant(QStringLiteral(" 5")),
                                   QVariant(QStringLiteral("32768")), QVariant(QStringLiteral("12a")),
-                                  QVariant(QStringLiteral("club")), QVariant(40000), QVariant(-32769)}) {
+                                  QVariant(QStringLiteral("clubs")), QVariant(40000), QVariant(-32769)}) {
         EXPECT_FALSE(open.edit(0, M::FirstSound, value)) << value.toString().toStdString();
         EXPECT_FALSE(open.edit(0, M::Status, value)) << value.toString().toStdString();
     }

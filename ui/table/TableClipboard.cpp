@@ -30,6 +30,9 @@ std::vector<int> shownColumns(const QTableView &view)
     return columns;
 }
 
+// As much of an over-long cell as a message quotes.
+constexpr qsizetype QuotedStart = 32;
+
 // Control characters would reach another program's cells as they are.
 QString visible(const QString &text)
 {
@@ -125,8 +128,10 @@ QString TableClipboard::paste(const QString &text)
         const QString title = m_table.headerData(cell.column, Qt::Horizontal).toString();
         if (outcome.refused->why == RefusedCell::Why::NotEditable)
             return toQString(TableTexts::PasteNotEditable).arg(title);
-        return toQString(TableTexts::PasteNotANumber)
-            .arg(visible(cell.text), title, QString::number(records[std::size_t(cell.row)].ID));
+        const QString id = QString::number(records[std::size_t(cell.row)].ID);
+        if (outcome.refused->why == RefusedCell::Why::TooLong)
+            return toQString(TableTexts::PasteTooLong).arg(visible(cell.text.left(QuotedStart)), title, id);
+        return toQString(TableTexts::PasteNotANumber).arg(visible(cell.text), title, id);
     }
     m_table.document().applyPlan(outcome.plan);
     return {};

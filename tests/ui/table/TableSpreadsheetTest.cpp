@@ -129,6 +129,29 @@ TEST(TableSpreadsheet, ARefusedPasteNamesItsCellAndChangesNothing)
     }
 }
 
+// A status copied from the table pastes back as it was; a cell of a
+// megabyte is refused at once, quoting only its start.
+TEST(TableSpreadsheet, WhatIsCopiedPastesBackAndAnOverLongCellIsQuotedByItsStart)
+{
+    TableFixture t(tableRecords());
+    bringUp(t);
+    t.window.view()->setCurrentIndex(cell(t, 2, M::Status));
+    key(t, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Club (2)\n"));
+    t.window.view()->setCurrentIndex(cell(t, 0, M::Status));
+    key(t, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(t.messages.shown.empty()) << t.messages.lastText().toStdString();
+    EXPECT_EQ(t.records()[0].Pole, 2);
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("1\t") + QString(1 << 20, QLatin1Char('9')) + QStringLiteral("\n"));
+    key(t, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(t.messages.shown.size(), 1u);
+    EXPECT_EQ(t.messages.lastText().toStdString(),
+              "Nothing was pasted: the cell that starts \"" + std::string(32, '9')
+                  + "…\" is too long to be a value (First sound of the record of ID 21).");
+    EXPECT_EQ(t.document.undoStack().count(), 1);
+}
+
 TEST(TableSpreadsheet, CtrlFGoesToTheFilter)
 {
     TableFixture t(tableRecords());
