@@ -56,8 +56,9 @@ Refused &refused()
 }
 
 // Why `file` must not be read, by the rules of every reader of the user's
-// files; empty when it may be, or when it is not there at all. Only looked
-// at, never opened: opening a pipe with no writer would hold the start.
+// files: what it is when it is no file, an empty code when it is too large;
+// nullopt when it may be read or is not there at all. Only looked at, never
+// opened: opening a pipe with no writer would hold the start.
 std::optional<std::error_code> refusal(const QString &file)
 {
     const std::error_code kind = notAFileReason(toNativePath(file));
