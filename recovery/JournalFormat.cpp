@@ -126,7 +126,13 @@ std::vector<std::uint8_t> framed(std::vector<std::uint8_t> payload)
     return bytes;
 }
 
-std::optional<Header> headerOf(std::span<const std::uint8_t> payload)
+// Deflate writes no fewer than two bits for 258 bytes: no table is larger
+// than this many times its packed bytes.
+constexpr std::uint64_t MaxDeflateRatio = 1032;
+
+// The header, and the count of its table's records; the records themselves
+// only when `keepTable`, though the table is unpacked either way to check it.
+std::optional<Header> headerOf(std::span<const std::uint8_t> payload, bool keepTable, std::uint32_t &count)
 {
     Reader in(payload);
     if (in.u8() != HeaderKind)
@@ -140,18 +146,22 @@ std::optional<Header> headerOf(std::span<const std::uint8_t> payload)
     header.size = std::int64_t(in.u64());
     header.modifiedNs = std::int64_t(in.u64());
     header.checksum = in.bytes();
-    const std::uint32_t count = in.u32();
+    count = in.u32();
     const std::vector<std::uint8_t> packed = in.bytes();
-    if (!in.ok() || !in.atEnd() || count > MaxRecords)
+    // A count the packed bytes cannot hold is never given memory.
+    if (!in.ok() || !in.atEnd() || count > MaxRecords
+        || std::uint64_t(count) * relink::RecordSize > packed.size() * MaxDeflateRatio)
         return std::nullopt;
     std::vector<std::uint8_t> table(std::size_t(count) * relink::RecordSize);
     uLongf size = uLongf(table.size());
     if (count > 0 && (uncompress(table.data(), &size, packed.data(), uLong(packed.size())) != Z_OK
                       || size != table.size()))
         return std::nullopt;
-    header.base.resize(count);
-    for (std::uint32_t i = 0; i < count; ++i)
-        header.base[i] = relink::decodeRecord(table.data() + std::size_t(i) * relink::RecordSize);
+    if (keepTable) {
+        header.base.resize(count);
+        for (std::uint32_t i = 0; i < count; ++i)
+            header.base[i] = relink::decodeRecord(table.data() + std::size_t(i) * relink::RecordSize);
+    }
     return header;
 }
 
@@ -231,24 +241,24 @@ std::vector<std::uint8_t> encodeStep(const Step &step)
     return framed(std::move(payload.result()));
 }
 
-Contents read(std::span<const std::uint8_t> bytes)
+namespace {
+
+// Reads the frames of `bytes` into `header` and hands each step to
+// `taken`; the journal's state.
+template <typename Taken>
+State walk(std::span<const std::uint8_t> bytes, bool keepTable, Header &header, Taken taken)
 {
-    Contents contents;
-    if (bytes.size() > MaxBytes) {
-        contents.state = State::TooLarge;
-        return contents;
-    }
+    if (bytes.size() > MaxBytes)
+        return State::TooLarge;
     if (bytes.size() < StartSize || !std::equal(Opening.begin(), Opening.end(), bytes.begin()))
-        return contents;
+        return State::NotJournal;
     Reader start(bytes.subspan(Opening.size(), 4));
-    if (start.u32() != Version) {
-        contents.state = State::Newer;
-        return contents;
-    }
+    if (start.u32() != Version)
+        return State::Newer;
 
     std::size_t at = StartSize;
     bool haveHeader = false;
-    contents.state = State::Complete;
+    State state = State::Complete;
     std::uint32_t count = 0;
     while (at < bytes.size()) {
         const std::size_t left = bytes.size() - at;
@@ -258,48 +268,66 @@ Contents read(std::span<const std::uint8_t> bytes)
         const bool last = !head.ok() || left - FrameHead <= size;
         if (!head.ok() || left - FrameHead < size) {
             // A frame the crash cut short: what came before stands.
-            contents.state = State::CutShort;
+            state = State::CutShort;
             break;
         }
         const std::span<const std::uint8_t> payload = bytes.subspan(at + FrameHead, size);
         at += FrameHead + size;
         if (crcOf(payload) != crc) {
-            contents.state = last ? State::CutShort : State::Damaged;
+            state = last ? State::CutShort : State::Damaged;
             break;
         }
         if (!haveHeader) {
-            const std::optional<Header> header = headerOf(payload);
-            if (!header) {
-                contents.state = State::Damaged;
-                break;
-            }
-            contents.header = *header;
-            count = std::uint32_t(header->base.size());
+            std::optional<Header> read = headerOf(payload, keepTable, count);
+            if (!read)
+                return State::Damaged;
+            header = std::move(*read);
             haveHeader = true;
             continue;
         }
         std::optional<Step> step = stepOf(payload);
-        if (!step) {
-            contents.state = State::Damaged;
-            break;
-        }
+        if (!step)
+            return State::Damaged;
         // A step adds records only at the end, and gives each new one its values.
         const bool fits = step->countAfter <= count
                        || std::count_if(step->rows.begin(), step->rows.end(),
                                         [count](const auto &row) { return row.first >= count; })
                               == std::ptrdiff_t(step->countAfter - count);
-        if (!fits) {
-            contents.state = State::Damaged;
-            break;
-        }
+        if (!fits)
+            return State::Damaged;
         count = step->countAfter;
-        contents.steps.push_back(std::move(*step));
+        taken(std::move(*step));
     }
-    if (!haveHeader && contents.state != State::Damaged)
-        contents.state = State::CutShort;
+    if (!haveHeader && state != State::Damaged)
+        state = State::CutShort;
+    return state;
+}
+
+} // namespace
+
+Contents read(std::span<const std::uint8_t> bytes)
+{
+    Contents contents;
+    contents.state = walk(bytes, true, contents.header,
+                          [&contents](Step &&step) { contents.steps.push_back(std::move(step)); });
     if (contents.state == State::Damaged)
         contents.steps.clear();
     return contents;
+}
+
+Summary summarize(std::span<const std::uint8_t> bytes)
+{
+    Summary summary;
+    summary.state = walk(bytes, false, summary.header, [&summary](Step &&step) {
+        if (!step.continues)
+            ++summary.changes;
+        summary.lastTimeMs = step.timeMs;
+    });
+    if (summary.state == State::Damaged) {
+        summary.changes = 0;
+        summary.lastTimeMs = 0;
+    }
+    return summary;
 }
 
 std::vector<RelinkRecord> replay(std::vector<RelinkRecord> opened, std::span<const Step> steps)

@@ -72,12 +72,24 @@ struct Contents
     std::vector<Step> steps;
 };
 
+// What a start says of a journal before the user chooses: all of it is
+// checked as read() does, but neither its table nor its steps are kept.
+struct Summary
+{
+    State state = State::NotJournal;
+    Header header; // without its table
+    // Steps that do not go on the one before: the user's changes.
+    std::size_t changes = 0;
+    std::int64_t lastTimeMs = 0;
+};
+
 // The opening and the header frame: what a new journal starts with.
 std::vector<std::uint8_t> encodeStart(const Header &header);
 // One step's frame, to be appended.
 std::vector<std::uint8_t> encodeStep(const Step &step);
 
 Contents read(std::span<const std::uint8_t> bytes);
+Summary summarize(std::span<const std::uint8_t> bytes);
 
 // The records of `opened` after `steps` (read() found them fitting its
 // header's table; onto another table, rows past its end are added).

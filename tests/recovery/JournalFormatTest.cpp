@@ -1,7 +1,10 @@
 // The journal on disk: what it keeps, what a crash may cut off, and what
 // makes it damaged rather than replayable.
+#include "HeapWatch.h"
 #include "JournalFormat.h"
 #include "RelinkTestFiles.h"
+
+#include <zlib.h>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +54,24 @@ std::vector<std::uint8_t> bytesOf(const journal::Header &h, const std::vector<jo
     return bytes;
 }
 
+// `bytes` of a journal of `h` whose header claims `count` records, its
+// check made good again.
+std::vector<std::uint8_t> claimingRecords(std::vector<std::uint8_t> bytes, const journal::Header &h, std::uint32_t count)
+{
+    constexpr std::size_t payloadAt = 8 + 4 + 8;
+    const std::size_t countAt = payloadAt + 1 + 8 + 4 + h.sourcePath.size() + 4 + h.fileName.size() + 4 * 8 + 4
+                              + h.checksum.size();
+    for (int i = 0; i < 4; ++i)
+        bytes[countAt + std::size_t(i)] = std::uint8_t(count >> (8 * i));
+    std::uint32_t size = 0;
+    for (int i = 3; i >= 0; --i)
+        size = (size << 8) | bytes[12 + std::size_t(i)];
+    const std::uint32_t crc = std::uint32_t(crc32(0L, bytes.data() + payloadAt, uInt(size)));
+    for (int i = 0; i < 4; ++i)
+        bytes[16 + std::size_t(i)] = std::uint8_t(crc >> (8 * i));
+    return bytes;
+}
+
 } // namespace
 
 TEST(JournalFormat, KeepsTheFileAndEveryStep)
@@ -65,6 +86,15 @@ TEST(JournalFormat, KeepsTheFileAndEveryStep)
     const std::vector<journal::Step> all = steps();
     const std::vector<journal::Step> added(all.begin(), all.begin() + 3);
     EXPECT_EQ(journal::replay(opened(), added).size(), 4u);
+
+    // What a start lists: the same file, a typing run as one change.
+    const journal::Summary summary = journal::summarize(bytesOf(header(), steps()));
+    EXPECT_EQ(summary.state, journal::State::Complete);
+    journal::Header withoutTable = header();
+    withoutTable.base.clear();
+    EXPECT_EQ(summary.header, withoutTable);
+    EXPECT_EQ(summary.changes, 3u);
+    EXPECT_EQ(summary.lastTimeMs, 4);
 }
 
 // However far into its last frame a crash cut the journal, the steps before
@@ -78,6 +108,8 @@ TEST(JournalFormat, ACutLastFrameIsDroppedAtEveryByte)
         const journal::Contents contents = journal::read({bytes.data(), cut});
         EXPECT_EQ(contents.state, cut == lastStart ? journal::State::Complete : journal::State::CutShort) << cut;
         EXPECT_EQ(contents.steps, (std::vector<journal::Step>(all.begin(), all.end() - 1))) << cut;
+        EXPECT_EQ(journal::summarize({bytes.data(), cut}).state, contents.state) << cut;
+        EXPECT_EQ(journal::summarize({bytes.data(), cut}).lastTimeMs, 3) << cut;
     }
     // Cut within its header, a journal holds nothing to restore.
     const journal::Contents headless = journal::read({bytes.data(), journal::encodeStart(header()).size() - 1});
@@ -110,9 +142,20 @@ TEST(JournalFormat, AJournalThatCannotBeTrustedIsNeverReadInPart)
                      journal::State::Damaged});
     cases.push_back({"an added record without values", bytesOf(header(), {{1, false, 5, {{3, RelinkRecord{}}}}}),
                      journal::State::Damaged});
+    // A table of more records than its packed bytes can hold.
+    cases.push_back({"a table of 2^24 records in a few bytes",
+                     claimingRecords(good, header(), journal::MaxRecords), journal::State::Damaged});
+    cases.push_back({"a table one record larger than packed",
+                     claimingRecords(good, header(), std::uint32_t(opened().size() + 1)), journal::State::Damaged});
     for (const Case &entry : cases) {
+        const test::HeapWatch heap;
         const journal::Contents contents = journal::read(entry.bytes);
         EXPECT_EQ(contents.state, entry.state) << entry.what;
         EXPECT_TRUE(contents.steps.empty()) << entry.what;
+        const journal::Summary summary = journal::summarize(entry.bytes);
+        EXPECT_EQ(summary.state, entry.state) << entry.what;
+        EXPECT_EQ(summary.changes, 0u) << entry.what;
+        // Memory in proportion to the journal's own bytes, whatever it claims.
+        EXPECT_LT(heap.largestRequest(), 2 * entry.bytes.size() + 4096) << entry.what;
     }
 }
