@@ -56,8 +56,8 @@ bool WorkArea::ensure(QString &error)
         return true;
     if (!m_lock) {
         // An area of this name that is not ours was left by an earlier run
-        // that had this process's number; its lock names a live process
-        // (this one), so it is never taken for abandoned.
+        // that had this process's number: a name of its own keeps the two
+        // apart until a start clears the old one away.
         for (int tries = 0; folder.exists(m_name) && tries < 1000; ++tries)
             m_name = newAreaName();
     }

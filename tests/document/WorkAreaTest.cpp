@@ -2,6 +2,7 @@
 // documents never touch each other's work files, and a start clears away
 // only the areas whose holder is gone.
 #include "OpenedTable.h"
+#include "WorkAreaLock.h"
 
 #include <QLockFile>
 #include <QProcess>
@@ -244,6 +245,66 @@ TEST(WorkArea, AnAreaLeftUnderTheSameProcessNumberIsNoObstacle)
     const RelinkDocument::Result opened = document.open(file, QStringLiteral("relink.bin"));
 
     EXPECT_TRUE(opened.ok) << opened.message.toStdString();
+}
+
+// A lock left by a run that had this process's number (under Wine the first
+// program of a session always has the same one) names a live process, and
+// holds nothing: its area is cleared away.
+TEST(WorkArea, AnAreaWhoseLockNamesThisProcessIsClearedWhenNoneHoldsIt)
+{
+    TestProgramFolder folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString area = folder.workFolder() + QStringLiteral("window-1-1");
+    ASSERT_TRUE(makeFolderWithFile(area));
+    {
+        QLockFile lock(area + QStringLiteral("/held"));
+        ASSERT_TRUE(lock.tryLock(0));
+        ASSERT_TRUE(QFile::copy(area + QStringLiteral("/held"), area + QStringLiteral("/.lock")));
+    }
+    ASSERT_TRUE(setAge(area, 120));
+
+    const RelinkDocument starting(nullptr, folder.appDir());
+
+    EXPECT_FALSE(QFileInfo::exists(area));
+}
+
+// A lock whose holder is gone is taken, whatever its file says; one held is
+// not, and its note is read by others.
+TEST(WorkAreaLock, IsTakenOnlyFromAHolderThatIsGone)
+{
+    const QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QString self = scratch.filePath(QStringLiteral("self.lock"));
+    {
+        QLockFile lock(self + QStringLiteral(".held"));
+        ASSERT_TRUE(lock.tryLock(0));
+        ASSERT_TRUE(QFile::copy(self + QStringLiteral(".held"), self));
+    }
+    const QString empty = scratch.filePath(QStringLiteral("empty.lock"));
+    ASSERT_TRUE(writeAll(empty, ""));
+    const struct
+    {
+        const char *what;
+        QString path;
+    } cases[] = {
+        {"no lock file", scratch.filePath(QStringLiteral("none.lock"))},
+        {"a lock file naming this process", self},
+        {"an empty lock file", empty},
+    };
+    for (const auto &entry : cases) {
+        EXPECT_FALSE(WorkAreaLock::isHeld(entry.path)) << entry.what;
+        std::unique_ptr<WorkAreaLock> taken = WorkAreaLock::take(entry.path);
+        ASSERT_TRUE(taken) << entry.what;
+        EXPECT_TRUE(WorkAreaLock::isHeld(entry.path)) << entry.what;
+        EXPECT_FALSE(WorkAreaLock::take(entry.path)) << entry.what;
+        EXPECT_EQ(WorkAreaLock::noteOf(entry.path), QByteArray()) << entry.what;
+        taken->setNote("restoring");
+        EXPECT_EQ(WorkAreaLock::noteOf(entry.path), QByteArray("restoring")) << entry.what;
+        taken->setNote({});
+        EXPECT_EQ(WorkAreaLock::noteOf(entry.path), QByteArray()) << entry.what;
+        taken.reset();
+        EXPECT_FALSE(QFileInfo::exists(entry.path)) << entry.what;
+    }
 }
 
 } // namespace
