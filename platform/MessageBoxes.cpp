@@ -30,6 +30,7 @@ QMessageBox::StandardButton toQt(Answer answer)
     case Answer::No: return QMessageBox::No;
     case Answer::Restore:
     case Answer::Later:
+    case Answer::DiscardAll:
         break;
     }
     return QMessageBox::NoButton;
@@ -43,6 +44,8 @@ QAbstractButton *addButton(QMessageBox &box, Answer answer)
         return box.addButton(QCoreApplication::translate("Quillmoor", "Restore"), QMessageBox::AcceptRole);
     case Answer::Later:
         return box.addButton(QCoreApplication::translate("Quillmoor", "Later"), QMessageBox::RejectRole);
+    case Answer::DiscardAll:
+        return box.addButton(QCoreApplication::translate("Quillmoor", "Discard All"), QMessageBox::DestructiveRole);
     default:
         return box.addButton(toQt(answer));
     }

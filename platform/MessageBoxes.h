@@ -20,7 +20,7 @@ struct Message
 };
 
 // The buttons a question can offer; each is also its answer.
-enum class Answer { Save, Discard, Cancel, Yes, No, Restore, Later };
+enum class Answer { Save, Discard, Cancel, Yes, No, Restore, Later, DiscardAll };
 
 struct Question
 {

@@ -7,7 +7,6 @@
 #include "WorkAreaLock.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 
@@ -29,6 +28,20 @@ constexpr int SyncDelayMs = 1000;
 std::string utf8(const QString &text)
 {
     return text.toUtf8().toStdString();
+}
+
+// Empty when all of `bytes` went to the system, else its reason. A write the
+// disk takes in part goes on: the next one says why it stops.
+QString writeAll(QFile &file, const std::vector<std::uint8_t> &bytes)
+{
+    qint64 done = 0;
+    while (done < qint64(bytes.size())) {
+        const qint64 now = file.write(reinterpret_cast<const char *>(bytes.data()) + done, qint64(bytes.size()) - done);
+        if (now <= 0)
+            return file.errorString();
+        done += now;
+    }
+    return {};
 }
 
 } // namespace
@@ -109,22 +122,42 @@ void EditJournal::stepTaken()
             step.rows.emplace_back(std::uint32_t(row), records[std::size_t(row)]);
     }
     m_touched.clear();
-    append(step);
+    record(step);
 }
 
-void EditJournal::start()
+void EditJournal::record(const journal::Step &step)
 {
-    if (!QDir().mkpath(m_folder)) {
-        m_failed = true;
+    if (!m_file || m_failed) {
+        start(step);
         return;
     }
-    m_path = JournalFiles::newJournalPath(m_folder);
+    const std::vector<std::uint8_t> frame = journal::encodeStep(step);
+    // To the system at once: a crash of the program loses nothing.
+    if (const QString reason = writeAll(*m_file, frame); !reason.isEmpty()) {
+        failed(reason);
+        return;
+    }
+    if (!m_syncTimer.isActive())
+        m_syncTimer.start();
+}
+
+void EditJournal::start(const journal::Step &first)
+{
+    JournalFiles::makeFolder(m_folder);
+    const QString path = JournalFiles::newJournalPath(m_folder);
     QString reason;
-    m_lock = WorkAreaLock::create(m_path + QLatin1String(JournalFiles::LockSuffix), reason);
-    m_file = std::make_unique<QFile>(m_path);
-    if (!m_lock || !m_file->open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        forget();
-        m_failed = true;
+    std::unique_ptr<WorkAreaLock> lock = WorkAreaLock::create(path + QLatin1String(JournalFiles::LockSuffix), reason);
+    if (!lock) {
+        failed(reason);
+        return;
+    }
+    auto file = std::make_unique<QFile>(path);
+    // Unbuffered: each write reaches the system, and fails with its reason.
+    if (!file->open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered,
+                    QFile::ReadOwner | QFile::WriteOwner)) {
+        reason = file->errorString();
+        JournalFiles::remove(path, std::move(lock));
+        failed(reason);
         return;
     }
     journal::Header header;
@@ -139,43 +172,78 @@ void EditJournal::start()
     header.base = m_base;
     const QByteArray digest = JournalReplay::digestOf(m_base);
     header.checksum.assign(digest.begin(), digest.end());
-    const std::vector<std::uint8_t> bytes = journal::encodeStart(header);
-    if (m_file->write(reinterpret_cast<const char *>(bytes.data()), qint64(bytes.size())) != qint64(bytes.size()))
-        m_failed = true;
-}
-
-void EditJournal::append(const journal::Step &step)
-{
-    if (m_failed)
-        return;
-    if (!m_file)
-        start();
-    if (!m_file || m_failed)
-        return;
-    const std::vector<std::uint8_t> frame = journal::encodeStep(step);
-    // To the system at once: a crash of the program loses nothing.
-    if (m_file->write(reinterpret_cast<const char *>(frame.data()), qint64(frame.size())) != qint64(frame.size())
-        || !m_file->flush()) {
-        m_failed = true;
+    std::vector<std::uint8_t> bytes = journal::encodeStart(header);
+    // After a failed write, steps are missing: one step from the table as
+    // opened to the table now stands for them all.
+    const std::vector<std::uint8_t> frame = journal::encodeStep(m_failed ? wholeStep(first.timeMs) : first);
+    bytes.insert(bytes.end(), frame.begin(), frame.end());
+    reason = writeAll(*file, bytes);
+    if (!reason.isEmpty()) {
+        file.reset();
+        JournalFiles::remove(path, std::move(lock));
+        failed(reason);
         return;
     }
-    if (!m_syncTimer.isActive())
-        m_syncTimer.start();
+    m_file = std::move(file);
+    m_lock = std::move(lock);
+    m_path = path;
+    m_failed = false;
+    dropPrevious();
+    m_syncTimer.start();
 }
 
-void EditJournal::restore(const QString &path, const journal::Contents &journal)
+void EditJournal::failed(const QString &reason)
+{
+    m_syncTimer.stop();
+    m_file.reset();
+    if (m_lock) {
+        // What it holds stands (a frame cut short is dropped on reading):
+        // better than nothing until a new one holds everything.
+        dropPrevious();
+        m_previousPath = m_path;
+        m_previousLock = std::move(m_lock);
+        m_path.clear();
+    }
+    if (m_failed)
+        return;
+    m_failed = true;
+    emit unprotected(reason);
+}
+
+journal::Step EditJournal::wholeStep(std::int64_t timeMs) const
+{
+    const std::vector<RelinkRecord> &records = m_document.table().Records();
+    journal::Step step;
+    step.timeMs = timeMs;
+    step.countAfter = std::uint32_t(records.size());
+    for (std::size_t row = 0; row < records.size(); ++row) {
+        if (row >= m_base.size() || records[row] != m_base[row])
+            step.rows.emplace_back(std::uint32_t(row), records[row]);
+    }
+    return step;
+}
+
+void EditJournal::dropPrevious()
+{
+    if (m_previousLock)
+        JournalFiles::remove(m_previousPath, std::move(m_previousLock));
+    m_previousPath.clear();
+}
+
+void EditJournal::restore(const QString &path, const journal::Contents &journal, std::unique_ptr<WorkAreaLock> lock)
 {
     const journal::Header &header = journal.header;
+    // This window's now: no other is offering it back.
+    if (lock)
+        lock->setNote({});
     // A frame cut short would sit before the next one appended, and the
     // journal would read as damaged: such a journal is written anew.
     const bool goesOn = !m_file && journal.state == journal::State::Complete
                      && JournalReplay::isTheFile(FileIdentity::of(m_document.sourcePath()), header)
                      && JournalReplay::isTheBase(m_document, header);
     if (goesOn) {
-        QString reason;
-        auto lock = WorkAreaLock::create(path + QLatin1String(JournalFiles::LockSuffix), reason);
         auto file = std::make_unique<QFile>(path);
-        if (lock && file->open(QIODevice::WriteOnly | QIODevice::Append)) {
+        if (file->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
             m_lock = std::move(lock);
             m_file = std::move(file);
             m_path = path;
@@ -185,8 +253,16 @@ void EditJournal::restore(const QString &path, const journal::Contents &journal)
             return;
         }
     }
+    // Written anew as the steps are replayed; the old one goes only once
+    // the new one holds them all.
     JournalReplay::replay(m_document, journal.steps);
-    JournalFiles::remove(path);
+    if (m_file && !m_failed) {
+        JournalFiles::remove(path, std::move(lock));
+        return;
+    }
+    dropPrevious();
+    m_previousPath = path;
+    m_previousLock = std::move(lock);
 }
 
 void EditJournal::sync()
@@ -206,10 +282,10 @@ void EditJournal::forget()
 {
     m_syncTimer.stop();
     m_file.reset();
-    m_lock.reset();
-    if (!m_path.isEmpty())
-        JournalFiles::remove(m_path);
+    if (m_lock)
+        JournalFiles::remove(m_path, std::move(m_lock));
     m_path.clear();
+    dropPrevious();
     m_failed = false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "JournalFormat.h"
+#include "WorkAreaLock.h"
 
 #include <QObject>
 #include <QString>
@@ -14,7 +15,6 @@ class QFile;
 namespace quillmoor {
 
 class RelinkDocument;
-class WorkAreaLock;
 
 // Keeps a window's unsaved edits in a journal of its own, so that a crash,
 // a kill or a power cut loses none of them: while the table differs from its
@@ -23,7 +23,10 @@ class WorkAreaLock;
 // and the disk within a second. The journal goes when the table is saved,
 // another file is opened and when the window ends cleanly; a failed Save
 // keeps it. The journal is locked while its window lives: a start tells a
-// journal whose window is gone by trying the lock.
+// journal whose window is gone by trying the lock. When it cannot be written
+// (a full disk, a folder that cannot be made), the window is told, and the
+// next step tries a new journal that holds every change since the table was
+// opened; a journal that held the earlier steps stays until then.
 class EditJournal final : public QObject
 {
     Q_OBJECT
@@ -43,18 +46,26 @@ public:
     void sync();
 
     // Carries out the steps of `journal` (at `path`, left by a window that
-    // is gone) on the open table, undoable. Where the table is that
-    // journal's own as opened and the journal is whole, this window goes on
-    // writing into it rather than writing its steps again; either way the
-    // journal at `path` is this window's own afterwards or gone.
-    void restore(const QString &path, const journal::Contents &journal);
+    // is gone, its `lock` held) on the open table, undoable. Where the table
+    // is that journal's own as opened and the journal is whole, this window
+    // goes on writing into it rather than writing its steps again; otherwise
+    // it goes once this window's own journal holds them.
+    void restore(const QString &path, const journal::Contents &journal, std::unique_ptr<WorkAreaLock> lock);
+
+signals:
+    // The journal could not be written: until a later step writes a new
+    // one, a crash loses the unsaved changes. `reason` is the system's.
+    void unprotected(const QString &reason);
 
 private:
     void touched(int first, int last);
     void stepTaken();
     void rebase();
-    void start();
-    void append(const journal::Step &step);
+    void record(const journal::Step &step);
+    void start(const journal::Step &first);
+    void failed(const QString &reason);
+    journal::Step wholeStep(std::int64_t timeMs) const;
+    void dropPrevious();
     void forget();
 
     RelinkDocument &m_document;
@@ -62,6 +73,10 @@ private:
     QString m_path;
     std::unique_ptr<QFile> m_file;
     std::unique_ptr<WorkAreaLock> m_lock;
+    // A journal that holds this window's earlier steps, kept until the one
+    // being written holds them all.
+    QString m_previousPath;
+    std::unique_ptr<WorkAreaLock> m_previousLock;
     QTimer m_syncTimer;
     // The table the steps go onto: as opened or last saved.
     std::vector<RelinkRecord> m_base;
@@ -70,7 +85,8 @@ private:
     int m_lastCount = 0;
     // The steps being restored are in the journal already.
     bool m_restoring = false;
-    // Writing failed (a full disk): the edits go on without a journal.
+    // Writing failed: the edits go on without a journal until one is
+    // written anew.
     bool m_failed = false;
 };
 

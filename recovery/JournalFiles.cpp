@@ -1,16 +1,45 @@
 #include "JournalFiles.h"
 
-#include "WorkAreaLock.h"
-
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 
 namespace quillmoor {
 
 namespace JournalFiles {
+
+namespace {
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    if (file.size() > qint64(journal::MaxBytes) || !file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+std::span<const std::uint8_t> spanOf(const QByteArray &bytes)
+{
+    return {reinterpret_cast<const std::uint8_t *>(bytes.constData()), std::size_t(bytes.size())};
+}
+
+bool isReplayable(journal::State state)
+{
+    return state == journal::State::Complete || state == journal::State::CutShort;
+}
+
+QString putAside(const QString &path, std::unique_ptr<WorkAreaLock> lock)
+{
+    const QString aside = path + QLatin1String(AsideSuffix);
+    QFile::rename(path, aside);
+    lock.reset();
+    return aside;
+}
+
+} // namespace
 
 QString newJournalPath(const QString &folder)
 {
@@ -21,51 +50,68 @@ QString newJournalPath(const QString &folder)
                                      .arg(QLatin1String(Suffix)));
 }
 
-std::vector<Abandoned> abandoned(const QString &folder, QStringList &keptAside)
+void makeFolder(const QString &folder)
 {
-    std::vector<Abandoned> found;
+    QDir().mkpath(folder);
+    // The journals hold the user's unsaved work: theirs alone to read, also
+    // where an earlier version made the folder open to all.
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+Left takeAbandoned(const QString &folder)
+{
+    Left left;
     const QDir dir(folder);
     const QStringList names =
         dir.entryList({QStringLiteral("*") + QLatin1String(Suffix)}, QDir::Files | QDir::Hidden, QDir::Time | QDir::Reversed);
     for (const QString &name : names) {
         const QString path = dir.filePath(name);
-        const QString lock = path + QLatin1String(LockSuffix);
-        if (QFile::exists(lock) && WorkAreaLock::isHeld(lock))
-            continue; // its window is still open
-        QFile file(path);
-        if (file.size() > qint64(journal::MaxBytes) || !file.open(QIODevice::ReadOnly)) {
-            QFile::rename(path, path + QLatin1String(AsideSuffix));
-            keptAside.append(path + QLatin1String(AsideSuffix));
+        const QString lockPath = path + QLatin1String(LockSuffix);
+        std::unique_ptr<WorkAreaLock> lock = WorkAreaLock::take(lockPath);
+        if (!lock) {
+            // Its window is open, or another window offers it back.
+            if (WorkAreaLock::noteOf(lockPath) == BeingRestored) {
+                const journal::Summary other = journal::summarize(spanOf(bytesOf(path)));
+                if (isReplayable(other.state))
+                    left.elsewhere.append(QString::fromStdString(other.header.fileName));
+            }
             continue;
         }
-        const QByteArray bytes = file.readAll();
-        file.close();
-        journal::Contents contents =
-            journal::read({reinterpret_cast<const std::uint8_t *>(bytes.constData()), std::size_t(bytes.size())});
-        switch (contents.state) {
-        case journal::State::Complete:
-        case journal::State::CutShort:
-            if (contents.steps.empty()) {
-                remove(path);
-                continue;
-            }
-            QFile::remove(lock);
-            found.push_back({path, std::move(contents)});
-            break;
-        default:
-            QFile::remove(lock);
-            QFile::rename(path, path + QLatin1String(AsideSuffix));
-            keptAside.append(path + QLatin1String(AsideSuffix));
-            break;
+        if (!QFileInfo::exists(path))
+            continue; // its window removed it before letting the lock go
+        lock->setNote(BeingRestored);
+        journal::Summary summary;
+        if (QFileInfo(path).size() > qint64(journal::MaxBytes))
+            summary.state = journal::State::TooLarge;
+        else
+            summary = journal::summarize(spanOf(bytesOf(path)));
+        if (!isReplayable(summary.state)) {
+            left.keptAside.append(putAside(path, std::move(lock)));
+            continue;
         }
+        if (summary.changes == 0) {
+            remove(path, std::move(lock));
+            continue;
+        }
+        left.journals.push_back({path, summary, std::move(lock)});
     }
-    return found;
+    return left;
 }
 
-void remove(const QString &path)
+journal::Contents readWhole(Taken &taken)
+{
+    journal::Contents contents = journal::read(spanOf(bytesOf(taken.path)));
+    if (!isReplayable(contents.state) || contents.steps.empty()) {
+        contents.state = journal::State::Damaged;
+        putAside(taken.path, std::move(taken.lock));
+    }
+    return contents;
+}
+
+void remove(const QString &path, std::unique_ptr<WorkAreaLock> lock)
 {
     QFile::remove(path);
-    QFile::remove(path + QLatin1String(LockSuffix));
+    lock.reset();
 }
 
 } // namespace JournalFiles

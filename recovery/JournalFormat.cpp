@@ -319,7 +319,7 @@ Summary summarize(std::span<const std::uint8_t> bytes)
 {
     Summary summary;
     summary.state = walk(bytes, false, summary.header, [&summary](Step &&step) {
-        if (!step.continues)
+        if (!step.continues || summary.changes == 0)
             ++summary.changes;
         summary.lastTimeMs = step.timeMs;
     });

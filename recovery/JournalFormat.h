@@ -78,7 +78,8 @@ struct Summary
 {
     State state = State::NotJournal;
     Header header; // without its table
-    // Steps that do not go on the one before: the user's changes.
+    // Steps that do not go on the one before: the user's changes. A
+    // journal with none has nothing to restore.
     std::size_t changes = 0;
     std::int64_t lastTimeMs = 0;
 };

@@ -1001,5 +1001,33 @@ Exitcode %1.</translation>
         <source>Nothing was pasted: the cell that starts &quot;%1…&quot; is too long to be a value (%2 of the record of ID %3).</source>
         <translation>Nichts wurde eingefügt: Die Zelle, die mit „%1…“ beginnt, ist zu lang für einen Wert (%2 des Datensatzes der ID %3).</translation>
     </message>
+    <message>
+        <source>Discard All</source>
+        <translation>Alle verwerfen</translation>
+    </message>
+    <message>
+        <source>Quillmoor closed without saving changes to several tables:
+%1
+Restore the changes to %2 into this window? The others are kept and offered again at the next start.</source>
+        <translation>Quillmoor wurde geschlossen, ohne die Änderungen an mehreren Tabellen zu speichern:
+%1
+Die Änderungen an %2 in diesem Fenster wiederherstellen? Die übrigen werden aufbewahrt und beim nächsten Start erneut angeboten.</translation>
+    </message>
+    <message>
+        <source>%1 (last change at %2)</source>
+        <translation>%1 (letzte Änderung um %2)</translation>
+    </message>
+    <message>
+        <source>(%1 more)</source>
+        <translation>(%1 weitere)</translation>
+    </message>
+    <message>
+        <source>The unsaved changes to these files are being restored in another window:</source>
+        <translation>Die ungespeicherten Änderungen an diesen Dateien werden in einem anderen Fenster wiederhergestellt:</translation>
+    </message>
+    <message>
+        <source>Unsaved changes are not protected against a crash: %1</source>
+        <translation>Ungespeicherte Änderungen sind nicht gegen einen Absturz geschützt: %1</translation>
+    </message>
 </context>
 </TS>

@@ -1001,5 +1001,33 @@ Código de salida %1.</translation>
         <source>Nothing was pasted: the cell that starts &quot;%1…&quot; is too long to be a value (%2 of the record of ID %3).</source>
         <translation>No se pegó nada: la celda que empieza por «%1…» es demasiado larga para ser un valor (%2 del registro del ID %3).</translation>
     </message>
+    <message>
+        <source>Discard All</source>
+        <translation>Descartar todo</translation>
+    </message>
+    <message>
+        <source>Quillmoor closed without saving changes to several tables:
+%1
+Restore the changes to %2 into this window? The others are kept and offered again at the next start.</source>
+        <translation>Quillmoor se cerró sin guardar los cambios en varias tablas:
+%1
+¿Restaurar los cambios en %2 en esta ventana? Los demás se conservan y se ofrecerán de nuevo en el próximo inicio.</translation>
+    </message>
+    <message>
+        <source>%1 (last change at %2)</source>
+        <translation>%1 (último cambio a las %2)</translation>
+    </message>
+    <message>
+        <source>(%1 more)</source>
+        <translation>(%1 más)</translation>
+    </message>
+    <message>
+        <source>The unsaved changes to these files are being restored in another window:</source>
+        <translation>Los cambios sin guardar en estos archivos se están restaurando en otra ventana:</translation>
+    </message>
+    <message>
+        <source>Unsaved changes are not protected against a crash: %1</source>
+        <translation>Los cambios sin guardar no están protegidos frente a un cierre inesperado: %1</translation>
+    </message>
 </context>
 </TS>

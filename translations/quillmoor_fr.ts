@@ -1001,5 +1001,33 @@ Code de sortie %1.</translation>
         <source>Nothing was pasted: the cell that starts &quot;%1…&quot; is too long to be a value (%2 of the record of ID %3).</source>
         <translation>Rien n&apos;a été collé : la cellule qui commence par « %1… » est trop longue pour être une valeur (%2 de l&apos;enregistrement de l&apos;ID %3).</translation>
     </message>
+    <message>
+        <source>Discard All</source>
+        <translation>Tout abandonner</translation>
+    </message>
+    <message>
+        <source>Quillmoor closed without saving changes to several tables:
+%1
+Restore the changes to %2 into this window? The others are kept and offered again at the next start.</source>
+        <translation>Quillmoor s&apos;est fermé sans enregistrer les modifications de plusieurs tables :
+%1
+Restaurer les modifications de %2 dans cette fenêtre ? Les autres sont conservées et seront proposées de nouveau au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>%1 (last change at %2)</source>
+        <translation>%1 (dernière modification à %2)</translation>
+    </message>
+    <message>
+        <source>(%1 more)</source>
+        <translation>(%1 de plus)</translation>
+    </message>
+    <message>
+        <source>The unsaved changes to these files are being restored in another window:</source>
+        <translation>Les modifications non enregistrées de ces fichiers sont en cours de restauration dans une autre fenêtre :</translation>
+    </message>
+    <message>
+        <source>Unsaved changes are not protected against a crash: %1</source>
+        <translation>Les modifications non enregistrées ne sont pas protégées contre un plantage : %1</translation>
+    </message>
 </context>
 </TS>

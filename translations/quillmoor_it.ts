@@ -1001,5 +1001,33 @@ Codice di uscita %1.</translation>
         <source>Nothing was pasted: the cell that starts &quot;%1…&quot; is too long to be a value (%2 of the record of ID %3).</source>
         <translation>Non è stato incollato nulla: la cella che inizia con «%1…» è troppo lunga per essere un valore (%2 del record dell&apos;ID %3).</translation>
     </message>
+    <message>
+        <source>Discard All</source>
+        <translation>Scarta tutto</translation>
+    </message>
+    <message>
+        <source>Quillmoor closed without saving changes to several tables:
+%1
+Restore the changes to %2 into this window? The others are kept and offered again at the next start.</source>
+        <translation>Quillmoor si è chiuso senza salvare le modifiche a diverse tabelle:
+%1
+Ripristinare le modifiche a %2 in questa finestra? Le altre sono conservate e saranno riproposte al prossimo avvio.</translation>
+    </message>
+    <message>
+        <source>%1 (last change at %2)</source>
+        <translation>%1 (ultima modifica alle %2)</translation>
+    </message>
+    <message>
+        <source>(%1 more)</source>
+        <translation>(ancora %1)</translation>
+    </message>
+    <message>
+        <source>The unsaved changes to these files are being restored in another window:</source>
+        <translation>Le modifiche non salvate a questi file sono in corso di ripristino in un&apos;altra finestra:</translation>
+    </message>
+    <message>
+        <source>Unsaved changes are not protected against a crash: %1</source>
+        <translation>Le modifiche non salvate non sono protette da un arresto anomalo: %1</translation>
+    </message>
 </context>
 </TS>

@@ -1001,5 +1001,33 @@ Kod wyjścia %1.</translation>
         <source>Nothing was pasted: the cell that starts &quot;%1…&quot; is too long to be a value (%2 of the record of ID %3).</source>
         <translation>Nic nie wklejono: komórka zaczynająca się od „%1…” jest za długa, by była wartością (%2 rekordu ID %3).</translation>
     </message>
+    <message>
+        <source>Discard All</source>
+        <translation>Odrzuć wszystkie</translation>
+    </message>
+    <message>
+        <source>Quillmoor closed without saving changes to several tables:
+%1
+Restore the changes to %2 into this window? The others are kept and offered again at the next start.</source>
+        <translation>Quillmoor zamknął się bez zapisania zmian w kilku tabelach:
+%1
+Przywrócić zmiany w %2 w tym oknie? Pozostałe zostaną zachowane i zaproponowane ponownie przy następnym uruchomieniu.</translation>
+    </message>
+    <message>
+        <source>%1 (last change at %2)</source>
+        <translation>%1 (ostatnia zmiana o %2)</translation>
+    </message>
+    <message>
+        <source>(%1 more)</source>
+        <translation>(jeszcze %1)</translation>
+    </message>
+    <message>
+        <source>The unsaved changes to these files are being restored in another window:</source>
+        <translation>Niezapisane zmiany w tych plikach są przywracane w innym oknie:</translation>
+    </message>
+    <message>
+        <source>Unsaved changes are not protected against a crash: %1</source>
+        <translation>Niezapisane zmiany nie są chronione przed awarią: %1</translation>
+    </message>
 </context>
 </TS>

@@ -1001,5 +1001,33 @@ Código de saída %1.</translation>
         <source>Nothing was pasted: the cell that starts &quot;%1…&quot; is too long to be a value (%2 of the record of ID %3).</source>
         <translation>Nada foi colado: a célula que começa com “%1…” é longa demais para ser um valor (%2 do registro do ID %3).</translation>
     </message>
+    <message>
+        <source>Discard All</source>
+        <translation>Descartar tudo</translation>
+    </message>
+    <message>
+        <source>Quillmoor closed without saving changes to several tables:
+%1
+Restore the changes to %2 into this window? The others are kept and offered again at the next start.</source>
+        <translation>O Quillmoor fechou sem salvar as alterações em várias tabelas:
+%1
+Restaurar as alterações em %2 nesta janela? As demais ficam guardadas e serão oferecidas de novo na próxima inicialização.</translation>
+    </message>
+    <message>
+        <source>%1 (last change at %2)</source>
+        <translation>%1 (última alteração às %2)</translation>
+    </message>
+    <message>
+        <source>(%1 more)</source>
+        <translation>(mais %1)</translation>
+    </message>
+    <message>
+        <source>The unsaved changes to these files are being restored in another window:</source>
+        <translation>As alterações não salvas nestes arquivos estão sendo restauradas em outra janela:</translation>
+    </message>
+    <message>
+        <source>Unsaved changes are not protected against a crash: %1</source>
+        <translation>As alterações não salvas não estão protegidas contra uma falha: %1</translation>
+    </message>
 </context>
 </TS>

@@ -2,17 +2,31 @@
 // back at the next start, and Restore gives the table of before the kill.
 #include "MainWindowTestSupport.h"
 #include "EditJournal.h"
+#include "FileIdentity.h"
+#include "HeapWatch.h"
 #include "JournalFiles.h"
+#include "JournalReplay.h"
 #include "ProgramLook.h"
 #include "RelinkTableBytes.h"
+#include "SmallDisk.h"
 #include "frmMain.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QProcess>
 #include <QTest>
+
+#include <functional>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+#ifdef Q_OS_LINUX
+#include <sys/mount.h>
+#endif
 
 using namespace quillmoor;
 using namespace quillmoor::test;
@@ -50,6 +64,74 @@ std::vector<RelinkRecord> editAndKill(const TestProgramFolder &folder, const QSt
     child.waitForFinished(10'000);
     return decoded(readAll(expected));
 }
+
+QString journalPath(const QString &name)
+{
+    return QDir(EditJournal::defaultFolder()).filePath(name + QLatin1String(JournalFiles::Suffix));
+}
+
+// A journal as a killed window leaves it, of `steps` onto `file` as it is
+// now, without a lock.
+void leaveJournal(const QString &name, const QString &file, const std::vector<RelinkRecord> &base,
+                  const std::vector<journal::Step> &steps)
+{
+    journal::Header header;
+    header.sourcePath = file.toStdString();
+    header.fileName = QFileInfo(file).fileName().toStdString();
+    const FileIdentity identity = FileIdentity::of(file);
+    header.device = identity.device;
+    header.inode = identity.inode;
+    header.size = identity.size;
+    header.modifiedNs = identity.modifiedNs;
+    header.base = base;
+    const QByteArray digest = JournalReplay::digestOf(base);
+    header.checksum.assign(digest.begin(), digest.end());
+    std::vector<std::uint8_t> bytes = journal::encodeStart(header);
+    for (const journal::Step &step : steps) {
+        const std::vector<std::uint8_t> frame = journal::encodeStep(step);
+        bytes.insert(bytes.end(), frame.begin(), frame.end());
+    }
+    QDir().mkpath(EditJournal::defaultFolder());
+    QFile journal(journalPath(name));
+    QVERIFY(journal.open(QIODevice::WriteOnly));
+    QCOMPARE(journal.write(reinterpret_cast<const char *>(bytes.data()), qint64(bytes.size())), qint64(bytes.size()));
+    QVERIFY(journal.flush());
+    // Listed in the order of their last steps.
+    QVERIFY(journal.setFileTime(QDateTime::fromMSecsSinceEpoch(steps.back().timeMs), QFileDevice::FileModificationTime));
+}
+
+// One change at `timeMs`: record 1's first sound.
+journal::Step oneChange(std::int64_t timeMs, std::int16_t value = 4444)
+{
+    return {timeMs, false, std::uint32_t(opened().size()), {{1, record(5, 1, value, 1450, 1999)}}};
+}
+
+// The table a journal read back gives.
+std::vector<RelinkRecord> journalled(const QString &path)
+{
+    const QByteArray bytes = readAll(path);
+    const journal::Contents contents =
+        journal::read({reinterpret_cast<const std::uint8_t *>(bytes.constData()), std::size_t(bytes.size())});
+    return journal::replay(contents.header.base, contents.steps);
+}
+
+// Answers each question by running `onAsk` first, as a user at another
+// window would act while this one asks.
+class ActingMessages final : public MessageBoxes
+{
+public:
+    void show(QWidget *, const Message &message) override { shown.push_back(message); }
+    Answer ask(QWidget *, const Question &question) override
+    {
+        asked.push_back(question);
+        if (onAsk)
+            std::exchange(onAsk, {})();
+        return Answer::Restore;
+    }
+    std::function<void()> onAsk;
+    std::vector<Message> shown;
+    std::vector<Question> asked;
+};
 
 struct Window
 {
@@ -268,6 +350,279 @@ private slots:
         w.window.openFile(next);
         QCOMPARE(document.fileName(), QStringLiteral("other.bin"));
         QCOMPARE(journals().size(), 0);
+    }
+
+    // Two windows started at once: the one that asks first holds the
+    // journal; the other is told so, offers nothing, and removes nothing.
+    void twoWindowsStartingAtOnce()
+    {
+        TestProgramFolder folder;
+        const QString file = folder.makeUserFile(QStringLiteral("table.bin"), opened());
+        const std::vector<RelinkRecord> before = editAndKill(folder, file);
+        ActingMessages messages;
+        const MessageBoxSeam::Guard guard(&messages);
+        Window a(folder);
+        std::unique_ptr<Window> b;
+        messages.onAsk = [&] {
+            b = std::make_unique<Window>(folder);
+            b->window.offerRestore();
+        };
+        a.window.offerRestore();
+
+        QCOMPARE(messages.asked.size(), std::size_t(1));
+        QCOMPARE(messages.shown.size(), std::size_t(1));
+        QCOMPARE(messages.shown[0].text,
+                 QStringLiteral("The unsaved changes to these files are being restored in another window:\ntable.bin"));
+        QCOMPARE(b->window.document().fileState(), RelinkDocument::FileState::None);
+        RelinkDocument &document = a.window.document();
+        QCOMPARE(document.table().Records(), before);
+        QVERIFY(document.editValues(0, 1, 4321, 4322));
+        b.reset();
+        QCOMPARE(journals().size(), 1);
+        QCOMPARE(journalled(QDir(EditJournal::defaultFolder()).filePath(journals().constFirst())),
+                 document.table().Records());
+        // The journal is a live window's now: nothing to offer or to say.
+        Window c(folder);
+        c.window.offerRestore();
+        QCOMPARE(messages.asked.size(), std::size_t(1));
+        QCOMPARE(messages.shown.size(), std::size_t(1));
+    }
+
+    // Process numbers come round again (under Wine the first program of a
+    // session always gets the same one): a lock left by a window that had
+    // this process's number holds nothing.
+    void aLockNamingThisProcessHoldsNothing()
+    {
+        TestProgramFolder folder;
+        const QString file = folder.makeUserFile(QStringLiteral("table.bin"), opened());
+        leaveJournal(QStringLiteral("window-1"), file, opened(), {oneChange(1'000)});
+        const QString lock = journalPath(QStringLiteral("window-1")) + QLatin1String(JournalFiles::LockSuffix);
+        {
+            QLockFile held(lock + QStringLiteral(".held"));
+            QVERIFY(held.tryLock(0));
+            QVERIFY(QFile::copy(lock + QStringLiteral(".held"), lock));
+        }
+        FakeServices services;
+        Window w(folder);
+        w.window.offerRestore();
+        QCOMPARE(services.messages.asked.size(), std::size_t(1));
+    }
+
+    // A file's name is the user's text: the placeholders in it stay as they are.
+    void placeholdersInAFileName()
+    {
+        TestProgramFolder folder;
+        const QString odd = folder.makeUserFile(QStringLiteral("t%1 %2 %L1.bin"), opened());
+        leaveJournal(QStringLiteral("window-1"), odd, opened(), {oneChange(1'000'000)});
+        FakeServices services;
+        {
+            Window w(folder);
+            w.window.offerRestore();
+        }
+        QVERIFY2(services.messages.asked[0].text.startsWith(
+                     "Quillmoor closed without saving changes to t%1 %2 %L1.bin (1 changes, last at "),
+                 qPrintable(services.messages.asked[0].text));
+        leaveJournal(QStringLiteral("window-2"), folder.makeUserFile(QStringLiteral("u%2.bin"), opened()), opened(),
+                     {oneChange(2'000'000)});
+        Window w(folder);
+        w.window.offerRestore();
+        const QString &list = services.messages.asked[1].text;
+        QVERIFY2(list.contains("\nt%1 %2 %L1.bin (last change at "), qPrintable(list));
+        QVERIFY2(list.contains("\nu%2.bin (last change at "), qPrintable(list));
+        QVERIFY2(list.contains("\nRestore the changes to t%1 %2 %L1.bin into this window?"), qPrintable(list));
+    }
+
+    // Many windows' changes: one question lists them; Later keeps them all,
+    // Restore takes the first, Discard All removes them all.
+    void manyJournalsOneQuestion()
+    {
+        TestProgramFolder folder;
+        const QString file = folder.makeUserFile(QStringLiteral("table.bin"), opened());
+        for (int i = 0; i < 12; ++i)
+            leaveJournal(QStringLiteral("window-%1").arg(i), file, opened(),
+                         {oneChange(1'000'000 * (i + 1), std::int16_t(4000 + i))});
+        FakeServices services;
+        services.messages.answers = {Answer::Later, Answer::Restore, Answer::DiscardAll};
+        {
+            Window w(folder);
+            w.window.offerRestore();
+        }
+        QCOMPARE(services.messages.asked.size(), std::size_t(1));
+        const Question &question = services.messages.asked[0];
+        QCOMPARE(question.buttons, (std::vector<Answer>{Answer::Restore, Answer::DiscardAll, Answer::Later}));
+        QCOMPARE(question.defaultButton, Answer::Restore);
+        QCOMPARE(question.escapeButton, Answer::Later);
+        QCOMPARE(question.text.count(QStringLiteral("table.bin (last change at ")), 10);
+        QVERIFY2(question.text.contains("\n(2 more)\n"), qPrintable(question.text));
+        QCOMPARE(journals().size(), 12);
+        {
+            Window w(folder);
+            w.window.offerRestore();
+            QCOMPARE(w.window.document().table().Records()[1].FirstValue, 4000);
+        }
+        QCOMPARE(journals().size(), 11);
+        Window w(folder);
+        w.window.offerRestore();
+        QCOMPARE(services.messages.asked.size(), std::size_t(3));
+        QCOMPARE(journals().size(), 0);
+    }
+
+    // The journals of large tables are summed up one at a time before the
+    // question, none of them kept.
+    void manyLargeJournalsAreNotHeldWhileAsking()
+    {
+        TestProgramFolder folder;
+        const std::vector<RelinkRecord> large(32'767, record(1, 0, 1, 2, 1));
+        const QString file = folder.makeUserFile(QStringLiteral("large.bin"), large);
+        journal::Step paste{1'000'000, false, std::uint32_t(large.size()), {}};
+        for (std::uint32_t row = 0; row < large.size(); ++row)
+            paste.rows.emplace_back(row, record(2, 1, 3, 4, 3));
+        constexpr int Count = 20;
+        for (int i = 0; i < Count; ++i) {
+            paste.timeMs += 1'000;
+            leaveJournal(QStringLiteral("window-%1").arg(i), file, large, {paste});
+        }
+        FakeServices services;
+        Window w(folder);
+        const HeapWatch heap;
+        w.window.offerRestore();
+        QCOMPARE(services.messages.asked.size(), std::size_t(1));
+        // One journal's table and steps are 3.3 MB in memory.
+        QVERIFY2(heap.peakHeld() < (24u << 20), qPrintable(QString::number(heap.peakHeld())));
+    }
+
+    // The journals hold the user's unsaved work: no other user reads them.
+    void journalsAreTheUsersAlone()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("Windows files have no mode bits.");
+#else
+        const QString journalsFolder = EditJournal::defaultFolder();
+        // As an earlier version left it.
+        QVERIFY(QDir().mkpath(journalsFolder));
+        QVERIFY(QFile::setPermissions(journalsFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                          | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
+                                                          | QFile::ExeOther));
+        TestProgramFolder folder;
+        FakeServices services;
+        Window w(folder);
+        w.window.openFile(folder.makeUserFile(QStringLiteral("table.bin"), opened()));
+        QVERIFY(w.window.document().editValues(0, 0, 1, 2));
+        QCOMPARE(journals().size(), 1);
+        const auto mode = [](const QString &path) {
+            struct stat status{};
+            return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 0777 : 0777u;
+        };
+        QCOMPARE(mode(journalsFolder), 0700u);
+        QCOMPARE(mode(QDir(journalsFolder).filePath(journals().constFirst())), 0600u);
+#endif
+    }
+
+    // A journal that cannot be written is told once, and each later change
+    // tries again: once it can be written, it holds every change.
+    void anUnwritableJournalIsToldOnceAndTriedAgain()
+    {
+        const QString journalsFolder = EditJournal::defaultFolder();
+        struct Case
+        {
+            const char *what;
+            bool needsRoot;
+            std::function<void()> spoil;
+            std::function<void()> mend;
+            QString reason;
+        };
+        std::unique_ptr<SmallDisk> disk;
+        const std::vector<Case> cases{
+            {"a plain file where the folder should be", false,
+             [&] { QVERIFY(writeAll(journalsFolder, "not a folder")); }, [&] { QFile::remove(journalsFolder); },
+             QStringLiteral("Not a directory")},
+#ifdef Q_OS_LINUX
+            {"a read-only disk", true,
+             [&] {
+                 QDir().mkpath(journalsFolder);
+                 QCOMPARE(::mount("tmpfs", QFile::encodeName(journalsFolder).constData(), "tmpfs", MS_RDONLY, "size=64k"), 0);
+             },
+             [&] { ::umount2(QFile::encodeName(journalsFolder).constData(), MNT_DETACH); },
+             QStringLiteral("Read-only file system")},
+            {"a full disk", true,
+             [&] {
+                 QDir().mkpath(journalsFolder);
+                 disk = std::make_unique<SmallDisk>(journalsFolder);
+                 QVERIFY(disk->mounted());
+                 QVERIFY(disk->fill());
+             },
+             [&] { QFile::remove(disk->filler()); }, QStringLiteral("No space left on device")},
+#endif
+        };
+        for (const Case &entry : cases) {
+            if (entry.needsRoot && !canMountSmallDisk()) {
+                qWarning("%s: left out. %s", entry.what, whySmallDiskCannotBeMounted());
+                continue;
+            }
+            QDir(journalsFolder).removeRecursively();
+            TestProgramFolder folder;
+            FakeServices services;
+            {
+                Window w(folder);
+                w.window.openFile(folder.makeUserFile(QStringLiteral("table.bin"), opened()));
+                RelinkDocument &document = w.window.document();
+                entry.spoil();
+                QVERIFY(document.editValues(0, 0, 1, 2));
+                QVERIFY(document.editValues(1, 1, 3, 4));
+                QCoreApplication::processEvents();
+                QCOMPARE(services.messages.shown.size(), std::size_t(1));
+                QCOMPARE(services.messages.lastText(),
+                         QStringLiteral("Unsaved changes are not protected against a crash: ") + entry.reason);
+                QCOMPARE(services.messages.shown[0].icon, MessageIcon::Warning);
+
+                entry.mend();
+                QVERIFY(document.editValues(2, 0, 5, 6));
+                QCoreApplication::processEvents();
+                QCOMPARE(services.messages.shown.size(), std::size_t(1));
+                QCOMPARE(journals().size(), 1);
+                QCOMPARE(journalled(QDir(journalsFolder).filePath(journals().constFirst())), document.table().Records());
+            }
+            disk.reset();
+        }
+    }
+
+    // The disk fills after the journal began: told once; the journal of the
+    // earlier steps stays until a new one holds them all.
+    void aDiskThatFillsWhileEditing()
+    {
+        if (!canMountSmallDisk())
+            QSKIP(whySmallDiskCannotBeMounted());
+        const QString journalsFolder = EditJournal::defaultFolder();
+        QVERIFY(QDir().mkpath(journalsFolder));
+        const SmallDisk disk(journalsFolder);
+        QVERIFY(disk.mounted());
+        TestProgramFolder folder;
+        FakeServices services;
+        Window w(folder);
+        w.window.openFile(folder.makeUserFile(QStringLiteral("table.bin"), opened()));
+        RelinkDocument &document = w.window.document();
+        QVERIFY(document.editValues(0, 0, 1, 2));
+        const std::vector<RelinkRecord> begun = document.table().Records();
+        QVERIFY(disk.fill());
+        // Until the journal's last block is full.
+        for (int step = 0; step < 500 && services.messages.shown.empty(); ++step) {
+            QVERIFY(document.editValues(1, 1, std::int16_t(step), 4));
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(services.messages.shown.size(), std::size_t(1));
+        QCOMPARE(services.messages.lastText(),
+                 QStringLiteral("Unsaved changes are not protected against a crash: No space left on device"));
+        QCOMPARE(journals().size(), 1);
+        const QString earlier = QDir(journalsFolder).filePath(journals().constFirst());
+        QCOMPARE(journalled(earlier).front(), begun.front());
+
+        QVERIFY(QFile::remove(disk.filler()));
+        QVERIFY(document.editValues(2, 0, 5, 6));
+        QCoreApplication::processEvents();
+        QCOMPARE(services.messages.shown.size(), std::size_t(1));
+        QCOMPARE(journals().size(), 1);
+        QVERIFY(!QFile::exists(earlier));
+        QCOMPARE(journalled(QDir(journalsFolder).filePath(journals().constFirst())), document.table().Records());
     }
 
     // A journal that cannot be read is kept aside, named, and never replayed.

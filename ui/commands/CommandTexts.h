@@ -65,6 +65,19 @@ inline constexpr std::string_view RestoreKept =
     QT_TRANSLATE_NOOP("Quillmoor", "The changes to %1 were not restored; they are kept and offered again at the next start.");
 inline constexpr std::string_view JournalsKeptAside =
     QT_TRANSLATE_NOOP("Quillmoor", "These records of unsaved changes could not be read, and were kept aside:");
+// Several windows' changes at once: a line for each (the file's name and
+// when its last change was made), then the first one's file.
+inline constexpr std::string_view RestoreListQuestion =
+    QT_TRANSLATE_NOOP("Quillmoor", "Quillmoor closed without saving changes to several tables:\n%1\nRestore the changes to %2 "
+    "into this window? The others are kept and offered again at the next start.");
+inline constexpr std::string_view RestoreListEntry = QT_TRANSLATE_NOOP("Quillmoor", "%1 (last change at %2)");
+// The list's last line when it is too long to show whole.
+inline constexpr std::string_view RestoreListMore = QT_TRANSLATE_NOOP("Quillmoor", "(%1 more)");
+inline constexpr std::string_view RestoringElsewhere =
+    QT_TRANSLATE_NOOP("Quillmoor", "The unsaved changes to these files are being restored in another window:");
+// The window's journal cannot be written; the system's reason.
+inline constexpr std::string_view JournalUnprotected =
+    QT_TRANSLATE_NOOP("Quillmoor", "Unsaved changes are not protected against a crash: %1");
 
 } // namespace CommandTexts
 

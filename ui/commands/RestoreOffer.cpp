@@ -16,8 +16,6 @@
 #include <QFileInfo>
 #include <QLocale>
 
-#include <algorithm>
-
 namespace quillmoor {
 
 namespace {
@@ -26,6 +24,21 @@ QString fromUtf8(const std::string &text)
 {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
+
+QString timeOf(std::int64_t ms)
+{
+    return QLocale().toString(QDateTime::fromMSecsSinceEpoch(ms), QLocale::ShortFormat);
+}
+
+// The lines of the question for several journals: so many, then a count.
+constexpr std::size_t MaxListed = 10;
+
+// The journal chosen, read whole.
+struct Found
+{
+    QString path;
+    journal::Contents contents;
+};
 
 } // namespace
 
@@ -36,75 +49,119 @@ RestoreOffer::RestoreOffer(RelinkDocument &document, FileCommands &files, EditJo
 
 void RestoreOffer::offer(const QString &folder)
 {
-    QStringList keptAside;
-    const std::vector<JournalFiles::Abandoned> journals =
-        JournalFiles::abandoned(folder.isEmpty() ? EditJournal::defaultFolder() : folder, keptAside);
-    if (!keptAside.isEmpty()) {
-        showMessage(&m_window, Message{toQString(CommandTexts::JournalsKeptAside) + QLatin1Char('\n')
-                                           + QDir::toNativeSeparators(keptAside.join(QLatin1Char('\n'))),
-                                       {}, MessageIcon::Warning});
+    JournalFiles::Left left = JournalFiles::takeAbandoned(folder.isEmpty() ? EditJournal::defaultFolder() : folder);
+    tellKeptAside(left.keptAside);
+    if (!left.elsewhere.isEmpty()) {
+        showMessage(&m_window, Message{toQString(CommandTexts::RestoringElsewhere) + QLatin1Char('\n')
+                                           + left.elsewhere.join(QLatin1Char('\n')),
+                                       {}, MessageIcon::Information});
     }
-    for (const JournalFiles::Abandoned &found : journals) {
-        const journal::Header &header = found.contents.header;
-        const std::vector<journal::Step> &steps = found.contents.steps;
-        const QString source = fromUtf8(header.sourcePath);
-        const QString name = fromUtf8(header.fileName);
-        const FileIdentity now = FileIdentity::of(source);
-        const bool gone = now.kind == FileIdentity::Kind::Missing;
-        const bool changed = !gone && !JournalReplay::isTheFile(now, header);
-        const QString when = QLocale().toString(QDateTime::fromMSecsSinceEpoch(steps.back().timeMs), QLocale::ShortFormat);
-        const std::string_view text = gone      ? CommandTexts::RestoreGoneQuestion
-                                    : changed ? CommandTexts::RestoreChangedQuestion
-                                              : CommandTexts::RestoreQuestion;
-        // A typing run is one change, as it is one undo step.
-        const auto changes = std::count_if(steps.begin(), steps.end(), [](const journal::Step &step) { return !step.continues; });
-        const Answer answer = askQuestion(
-            &m_window, Question{toQString(text).arg(name).arg(changes).arg(when), {}, MessageIcon::Question,
-                                {Answer::Restore, Answer::Discard, Answer::Later}, Answer::Restore, Answer::Later});
-        if (answer == Answer::Discard) {
-            JournalFiles::remove(found.path);
-            continue;
-        }
-        if (answer != Answer::Restore)
-            continue;
-
-        QString target = source;
-        if (gone) {
-            FileChooserRequest request{toQString(CommandTexts::RestoreNewFileTitle),
-                                       {toQString(CommandTexts::RestoreNewFileFilter), toQString(TableTexts::AllFilesFilter)},
-                                       0,
-                                       QFileInfo(source).absolutePath(),
-                                       QStringLiteral("bin")};
-            const std::optional<QString> chosen = FileChooserSeam::current().chooseFileToSave(&m_window, request);
-            if (!chosen)
-                continue;
-            target = *chosen;
-            if (const QString failed = JournalReplay::writeTable(target, header.base); !failed.isEmpty()) {
-                showMessage(&m_window, Message{toQString(CommandTexts::RestoreNewFileFailed) + QLatin1Char('\n')
-                                                   + QDir::toNativeSeparators(target) + QLatin1Char('\n') + failed,
-                                               {}, MessageIcon::Warning});
-                continue;
-            }
-        }
-        m_files.openFile(target);
-        if (m_document.fileState() != RelinkDocument::FileState::Loaded
-            || QFileInfo(m_document.sourcePath()) != QFileInfo(target)) {
-            showMessage(&m_window, Message{toQString(CommandTexts::RestoreKept).arg(name), {}, MessageIcon::Warning});
-            return;
-        }
-        // Said in the question already when the file was seen to change.
-        if (!changed && !JournalReplay::isTheBase(m_document, header)
-            && askQuestion(&m_window, Question{toQString(CommandTexts::RestoreOntoChanged).arg(name), {},
-                                               MessageIcon::Question, {Answer::Yes, Answer::No}, Answer::No,
-                                               Answer::No})
-                   != Answer::Yes) {
-            showMessage(&m_window, Message{toQString(CommandTexts::RestoreKept).arg(name), {}, MessageIcon::Information});
-            return;
-        }
-        // The window's own journal holds them afterwards.
-        m_journal.restore(found.path, found.contents);
+    if (left.journals.empty())
+        return;
+    const bool one = left.journals.size() == 1;
+    const Answer answer = one ? askOne(left.journals.front()) : askAll(left.journals);
+    if (answer == Answer::Discard || answer == Answer::DiscardAll) {
+        for (JournalFiles::Taken &taken : left.journals)
+            JournalFiles::remove(taken.path, std::move(taken.lock));
         return;
     }
+    if (answer == Answer::Restore)
+        restore(left.journals.front(), one);
+    // The others are let go as they are, for the next start.
+}
+
+void RestoreOffer::tellKeptAside(const QStringList &paths)
+{
+    if (paths.isEmpty())
+        return;
+    showMessage(&m_window, Message{toQString(CommandTexts::JournalsKeptAside) + QLatin1Char('\n')
+                                       + QDir::toNativeSeparators(paths.join(QLatin1Char('\n'))),
+                                   {}, MessageIcon::Warning});
+}
+
+Answer RestoreOffer::askOne(const JournalFiles::Taken &taken)
+{
+    const journal::Header &header = taken.summary.header;
+    const FileIdentity now = FileIdentity::of(fromUtf8(header.sourcePath));
+    const bool gone = now.kind == FileIdentity::Kind::Missing;
+    const bool changed = !gone && !JournalReplay::isTheFile(now, header);
+    const QString when = timeOf(taken.summary.lastTimeMs);
+    const std::string_view text = gone      ? CommandTexts::RestoreGoneQuestion
+                                : changed ? CommandTexts::RestoreChangedQuestion
+                                          : CommandTexts::RestoreQuestion;
+    // A typing run is one change, as it is one undo step.
+    return askQuestion(&m_window, Question{toQString(text).arg(fromUtf8(header.fileName),
+                                                               QString::number(taken.summary.changes), when),
+                                           {}, MessageIcon::Question,
+                                           {Answer::Restore, Answer::Discard, Answer::Later}, Answer::Restore,
+                                           Answer::Later});
+}
+
+Answer RestoreOffer::askAll(const std::vector<JournalFiles::Taken> &journals)
+{
+    QStringList lines;
+    for (std::size_t i = 0; i < journals.size() && i < MaxListed; ++i) {
+        lines.append(toQString(CommandTexts::RestoreListEntry)
+                         .arg(fromUtf8(journals[i].summary.header.fileName), timeOf(journals[i].summary.lastTimeMs)));
+    }
+    if (journals.size() > MaxListed)
+        lines.append(toQString(CommandTexts::RestoreListMore).arg(journals.size() - MaxListed));
+    const QString first = fromUtf8(journals.front().summary.header.fileName);
+    return askQuestion(&m_window, Question{toQString(CommandTexts::RestoreListQuestion).arg(lines.join(QLatin1Char('\n')), first),
+                                           {}, MessageIcon::Question,
+                                           {Answer::Restore, Answer::DiscardAll, Answer::Later}, Answer::Restore,
+                                           Answer::Later});
+}
+
+void RestoreOffer::restore(JournalFiles::Taken &taken, bool toldChanged)
+{
+    const Found found{taken.path, JournalFiles::readWhole(taken)};
+    if (!taken.lock) {
+        tellKeptAside({taken.path + QLatin1String(JournalFiles::AsideSuffix)});
+        return;
+    }
+    const journal::Header &header = found.contents.header;
+    const QString source = fromUtf8(header.sourcePath);
+    const QString name = fromUtf8(header.fileName);
+    const FileIdentity now = FileIdentity::of(source);
+    const bool gone = now.kind == FileIdentity::Kind::Missing;
+    const bool changed = toldChanged && !gone && !JournalReplay::isTheFile(now, header);
+
+    QString target = source;
+    if (gone) {
+        FileChooserRequest request{toQString(CommandTexts::RestoreNewFileTitle),
+                                   {toQString(CommandTexts::RestoreNewFileFilter), toQString(TableTexts::AllFilesFilter)},
+                                   0,
+                                   QFileInfo(source).absolutePath(),
+                                   QStringLiteral("bin")};
+        const std::optional<QString> chosen = FileChooserSeam::current().chooseFileToSave(&m_window, request);
+        if (!chosen)
+            return;
+        target = *chosen;
+        if (const QString failed = JournalReplay::writeTable(target, header.base); !failed.isEmpty()) {
+            showMessage(&m_window, Message{toQString(CommandTexts::RestoreNewFileFailed) + QLatin1Char('\n')
+                                               + QDir::toNativeSeparators(target) + QLatin1Char('\n') + failed,
+                                           {}, MessageIcon::Warning});
+            return;
+        }
+    }
+    m_files.openFile(target);
+    if (m_document.fileState() != RelinkDocument::FileState::Loaded
+        || QFileInfo(m_document.sourcePath()) != QFileInfo(target)) {
+        showMessage(&m_window, Message{toQString(CommandTexts::RestoreKept).arg(name), {}, MessageIcon::Warning});
+        return;
+    }
+    // Said in the question already when the file was seen to change.
+    if (!changed && !JournalReplay::isTheBase(m_document, header)
+        && askQuestion(&m_window, Question{toQString(CommandTexts::RestoreOntoChanged).arg(name), {},
+                                           MessageIcon::Question, {Answer::Yes, Answer::No}, Answer::No,
+                                           Answer::No})
+               != Answer::Yes) {
+        showMessage(&m_window, Message{toQString(CommandTexts::RestoreKept).arg(name), {}, MessageIcon::Information});
+        return;
+    }
+    // The window's own journal holds them afterwards.
+    m_journal.restore(found.path, found.contents, std::move(taken.lock));
 }
 
 } // namespace quillmoor

@@ -5,6 +5,7 @@
 #include "Button_XP.h"
 #include "CommentaryControls.h"
 #include "CommentarySounds.h"
+#include "CrashProtectionNotice.h"
 #include "CsvCommands.h"
 #include "EditJournal.h"
 #include "EditorActions.h"
@@ -237,6 +238,7 @@ void frmMain::buildSounds()
 void frmMain::buildCommands()
 {
     m_journal = std::make_unique<EditJournal>(m_document);
+    new CrashProtectionNotice(*m_journal, *this);
     m_editor = std::make_unique<RecordEditor>(m_document, RecordEditor::Controls{List1, List2, Combo1, txt, ID_txt, cmd_Add});
     m_teamListHost.attach(m_document.folder(), *m_editor);
     connect(m_editor.get(), &RecordEditor::recordShown, this, [this](int row) {
