@@ -535,7 +535,11 @@ private slots:
         const std::vector<Case> cases{
             {"a plain file where the folder should be", false,
              [&] { QVERIFY(writeAll(journalsFolder, "not a folder")); }, [&] { QFile::remove(journalsFolder); },
+#ifdef Q_OS_WIN
+             QString()}, // in the words of the system's language
+#else
              QStringLiteral("Not a directory")},
+#endif
 #ifdef Q_OS_LINUX
             {"a read-only disk", true,
              [&] {
@@ -571,8 +575,13 @@ private slots:
                 QVERIFY(document.editValues(1, 1, 3, 4));
                 QCoreApplication::processEvents();
                 QCOMPARE(services.messages.shown.size(), std::size_t(1));
-                QCOMPARE(services.messages.lastText(),
-                         QStringLiteral("Unsaved changes are not protected against a crash: ") + entry.reason);
+                const QString told = QStringLiteral("Unsaved changes are not protected against a crash: ");
+                if (entry.reason.isEmpty()) {
+                    QVERIFY2(services.messages.lastText().startsWith(told) && services.messages.lastText().size() > told.size(),
+                             qPrintable(services.messages.lastText()));
+                } else {
+                    QCOMPARE(services.messages.lastText(), told + entry.reason);
+                }
                 QCOMPARE(services.messages.shown[0].icon, MessageIcon::Warning);
 
                 entry.mend();
