@@ -144,7 +144,7 @@ std::unique_ptr<WorkAreaLock> WorkAreaLock::create(const QString &path, QString 
     return held;
 }
 
-std::unique_ptr<WorkAreaLock> WorkAreaLock::take(const QString &path)
+std::unique_ptr<WorkAreaLock> WorkAreaLock::take(const QString &path, const QByteArray &note)
 {
     for (int tries = 0; tries < TakeTries; ++tries) {
         HANDLE handle = openShared(path, OPEN_EXISTING);
@@ -152,8 +152,10 @@ std::unique_ptr<WorkAreaLock> WorkAreaLock::take(const QString &path)
             if (!isGone(GetLastError()))
                 return nullptr;
             QString reason;
-            if (std::unique_ptr<WorkAreaLock> made = create(path, reason))
+            if (std::unique_ptr<WorkAreaLock> made = create(path, reason)) {
+                made->setNote(note);
                 return made;
+            }
             if (!reason.isEmpty())
                 return nullptr;
             continue; // another made it meanwhile
@@ -162,7 +164,7 @@ std::unique_ptr<WorkAreaLock> WorkAreaLock::take(const QString &path)
             CloseHandle(handle);
             return nullptr;
         }
-        if (isDeletePending(handle) || !writeLines(handle, holderLines({}))) {
+        if (isDeletePending(handle) || !writeLines(handle, holderLines(note))) {
             CloseHandle(handle);
             continue;
         }
@@ -265,7 +267,7 @@ std::unique_ptr<WorkAreaLock> WorkAreaLock::create(const QString &path, QString 
     return lock;
 }
 
-std::unique_ptr<WorkAreaLock> WorkAreaLock::take(const QString &path)
+std::unique_ptr<WorkAreaLock> WorkAreaLock::take(const QString &path, const QByteArray &note)
 {
     const QByteArray name = QFile::encodeName(path);
     for (int tries = 0; tries < TakeTries; ++tries) {
@@ -274,8 +276,10 @@ std::unique_ptr<WorkAreaLock> WorkAreaLock::take(const QString &path)
             if (errno != ENOENT)
                 return nullptr;
             QString reason;
-            if (std::unique_ptr<WorkAreaLock> made = create(path, reason))
+            if (std::unique_ptr<WorkAreaLock> made = create(path, reason)) {
+                made->setNote(note);
                 return made;
+            }
             if (!reason.isEmpty())
                 return nullptr;
             continue; // another made it meanwhile
@@ -284,7 +288,7 @@ std::unique_ptr<WorkAreaLock> WorkAreaLock::take(const QString &path)
             ::close(fd);
             return nullptr;
         }
-        if (!namesTheFile(fd, name) || !writeLines(fd, holderLines({}))) {
+        if (!namesTheFile(fd, name) || !writeLines(fd, holderLines(note))) {
             ::close(fd);
             continue;
         }

@@ -25,9 +25,9 @@ public:
     static std::unique_ptr<WorkAreaLock> create(const QString &path, QString &reason);
 
     // Takes the lock file `path` whose holder is gone, or creates it when
-    // there is none. Null while another holds it, or when it cannot be
-    // tried.
-    static std::unique_ptr<WorkAreaLock> take(const QString &path);
+    // there is none, with `note` in it from the start. Null while another
+    // holds it, or when it cannot be tried.
+    static std::unique_ptr<WorkAreaLock> take(const QString &path, const QByteArray &note = {});
 
     // Whether a live process holds the lock file `path`. One that cannot be
     // tried counts as held: an area is never removed on a guess.

@@ -67,7 +67,7 @@ Left takeAbandoned(const QString &folder)
     for (const QString &name : names) {
         const QString path = dir.filePath(name);
         const QString lockPath = path + QLatin1String(LockSuffix);
-        std::unique_ptr<WorkAreaLock> lock = WorkAreaLock::take(lockPath);
+        std::unique_ptr<WorkAreaLock> lock = WorkAreaLock::take(lockPath, BeingRestored);
         if (!lock) {
             // Its window is open, or another window offers it back.
             if (WorkAreaLock::noteOf(lockPath) == BeingRestored) {
@@ -79,7 +79,6 @@ Left takeAbandoned(const QString &folder)
         }
         if (!QFileInfo::exists(path))
             continue; // its window removed it before letting the lock go
-        lock->setNote(BeingRestored);
         journal::Summary summary;
         if (QFileInfo(path).size() > qint64(journal::MaxBytes))
             summary.state = journal::State::TooLarge;

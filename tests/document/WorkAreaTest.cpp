@@ -293,15 +293,15 @@ TEST(WorkAreaLock, IsTakenOnlyFromAHolderThatIsGone)
     };
     for (const auto &entry : cases) {
         EXPECT_FALSE(WorkAreaLock::isHeld(entry.path)) << entry.what;
-        std::unique_ptr<WorkAreaLock> taken = WorkAreaLock::take(entry.path);
+        std::unique_ptr<WorkAreaLock> taken = WorkAreaLock::take(entry.path, "restoring");
         ASSERT_TRUE(taken) << entry.what;
         EXPECT_TRUE(WorkAreaLock::isHeld(entry.path)) << entry.what;
         EXPECT_FALSE(WorkAreaLock::take(entry.path)) << entry.what;
-        EXPECT_EQ(WorkAreaLock::noteOf(entry.path), QByteArray()) << entry.what;
-        taken->setNote("restoring");
         EXPECT_EQ(WorkAreaLock::noteOf(entry.path), QByteArray("restoring")) << entry.what;
         taken->setNote({});
         EXPECT_EQ(WorkAreaLock::noteOf(entry.path), QByteArray()) << entry.what;
+        taken->setNote("another");
+        EXPECT_EQ(WorkAreaLock::noteOf(entry.path), QByteArray("another")) << entry.what;
         taken.reset();
         EXPECT_FALSE(QFileInfo::exists(entry.path)) << entry.what;
     }
