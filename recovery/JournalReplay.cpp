@@ -6,13 +6,13 @@
 #include "ToolFailure.h"
 #include "RelinkDocument.h"
 #include "RelinkTableBytes.h"
+#include "ReplayPlan.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QUndoCommand>
 
 #include <algorithm>
-#include <map>
 
 namespace quillmoor {
 
@@ -76,21 +76,6 @@ private:
     std::int32_t m_added = 0;
 };
 
-// A step and those that went on it, as one.
-journal::Step folded(std::span<const journal::Step> run)
-{
-    std::map<std::uint32_t, RelinkRecord> rows;
-    for (const journal::Step &step : run) {
-        std::erase_if(rows, [&step](const auto &row) { return row.first >= step.countAfter; });
-        for (const auto &[row, record] : step.rows)
-            rows[row] = record;
-    }
-    journal::Step step = run.back();
-    step.continues = false;
-    step.rows.assign(rows.begin(), rows.end());
-    return step;
-}
-
 } // namespace
 
 QByteArray digestOf(std::span<const RelinkRecord> records)
@@ -116,14 +101,8 @@ bool isTheBase(const RelinkDocument &document, const journal::Header &header)
 
 void replay(RelinkDocument &document, std::span<const journal::Step> steps)
 {
-    std::size_t first = 0;
-    while (first < steps.size()) {
-        std::size_t end = first + 1;
-        while (end < steps.size() && steps[end].continues)
-            ++end;
-        document.undoStack().push(new RestoredStepCommand(document, folded(steps.subspan(first, end - first))));
-        first = end;
-    }
+    for (journal::Step &step : journal::undoSteps(steps))
+        document.undoStack().push(new RestoredStepCommand(document, std::move(step)));
 }
 
 QString writeTable(const QString &path, std::span<const RelinkRecord> records)
