@@ -1029,5 +1029,41 @@ Die Änderungen an %2 in diesem Fenster wiederherstellen? Die übrigen werden au
         <source>Unsaved changes are not protected against a crash: %1</source>
         <translation>Ungespeicherte Änderungen sind nicht gegen einen Absturz geschützt: %1</translation>
     </message>
+    <message>
+        <source>ID %1: record not in the table</source>
+        <translation>ID %1: Datensatz nicht in der Tabelle</translation>
+    </message>
+    <message>
+        <source>add ID %1: the table already has a record of this ID</source>
+        <translation>ID %1 hinzufügen: Die Tabelle hat schon einen Datensatz dieser ID</translation>
+    </message>
+    <message>
+        <source>remove ID %1: the record is not the last in the table</source>
+        <translation>ID %1 entfernen: Der Datensatz ist nicht der letzte der Tabelle</translation>
+    </message>
+    <message>
+        <source>Not listed here: %1</source>
+        <translation>Hier nicht aufgeführt: %1</translation>
+    </message>
+    <message>
+        <source>These changes to %1 do not fit the table as it is now:
+
+%2
+
+Restore the other changes without them?</source>
+        <translation>Diese Änderungen an %1 passen nicht zur Tabelle in ihrem jetzigen Zustand:
+
+%2
+
+Die übrigen Änderungen ohne sie wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>None of the changes to %1 fit the table as it is now:
+
+%2</source>
+        <translation>Keine der Änderungen an %1 passt zur Tabelle in ihrem jetzigen Zustand:
+
+%2</translation>
+    </message>
 </context>
 </TS>

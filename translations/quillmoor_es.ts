@@ -1029,5 +1029,41 @@ Restore the changes to %2 into this window? The others are kept and offered agai
         <source>Unsaved changes are not protected against a crash: %1</source>
         <translation>Los cambios sin guardar no están protegidos frente a un cierre inesperado: %1</translation>
     </message>
+    <message>
+        <source>ID %1: record not in the table</source>
+        <translation>ID %1: el registro no está en la tabla</translation>
+    </message>
+    <message>
+        <source>add ID %1: the table already has a record of this ID</source>
+        <translation>añadir el ID %1: la tabla ya tiene un registro de este ID</translation>
+    </message>
+    <message>
+        <source>remove ID %1: the record is not the last in the table</source>
+        <translation>quitar el ID %1: el registro no es el último de la tabla</translation>
+    </message>
+    <message>
+        <source>Not listed here: %1</source>
+        <translation>No se muestran aquí: %1</translation>
+    </message>
+    <message>
+        <source>These changes to %1 do not fit the table as it is now:
+
+%2
+
+Restore the other changes without them?</source>
+        <translation>Estos cambios en %1 no encajan con la tabla tal como está ahora:
+
+%2
+
+¿Restaurar los demás cambios sin ellos?</translation>
+    </message>
+    <message>
+        <source>None of the changes to %1 fit the table as it is now:
+
+%2</source>
+        <translation>Ninguno de los cambios en %1 encaja con la tabla tal como está ahora:
+
+%2</translation>
+    </message>
 </context>
 </TS>

@@ -1029,5 +1029,41 @@ Restaurer les modifications de %2 dans cette fenêtre ? Les autres sont conserv�
         <source>Unsaved changes are not protected against a crash: %1</source>
         <translation>Les modifications non enregistrées ne sont pas protégées contre un plantage : %1</translation>
     </message>
+    <message>
+        <source>ID %1: record not in the table</source>
+        <translation>ID %1 : enregistrement absent de la table</translation>
+    </message>
+    <message>
+        <source>add ID %1: the table already has a record of this ID</source>
+        <translation>ajout de l&apos;ID %1 : la table a déjà un enregistrement de cet ID</translation>
+    </message>
+    <message>
+        <source>remove ID %1: the record is not the last in the table</source>
+        <translation>retrait de l&apos;ID %1 : l&apos;enregistrement n&apos;est pas le dernier de la table</translation>
+    </message>
+    <message>
+        <source>Not listed here: %1</source>
+        <translation>Non listées ici : %1</translation>
+    </message>
+    <message>
+        <source>These changes to %1 do not fit the table as it is now:
+
+%2
+
+Restore the other changes without them?</source>
+        <translation>Ces modifications de %1 ne conviennent pas à la table telle qu&apos;elle est maintenant :
+
+%2
+
+Restaurer les autres modifications sans elles ?</translation>
+    </message>
+    <message>
+        <source>None of the changes to %1 fit the table as it is now:
+
+%2</source>
+        <translation>Aucune des modifications de %1 ne convient à la table telle qu&apos;elle est maintenant :
+
+%2</translation>
+    </message>
 </context>
 </TS>

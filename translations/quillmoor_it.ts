@@ -1029,5 +1029,41 @@ Ripristinare le modifiche a %2 in questa finestra? Le altre sono conservate e sa
         <source>Unsaved changes are not protected against a crash: %1</source>
         <translation>Le modifiche non salvate non sono protette da un arresto anomalo: %1</translation>
     </message>
+    <message>
+        <source>ID %1: record not in the table</source>
+        <translation>ID %1: record non presente nella tabella</translation>
+    </message>
+    <message>
+        <source>add ID %1: the table already has a record of this ID</source>
+        <translation>aggiunta dell&apos;ID %1: la tabella ha già un record di questo ID</translation>
+    </message>
+    <message>
+        <source>remove ID %1: the record is not the last in the table</source>
+        <translation>rimozione dell&apos;ID %1: il record non è l&apos;ultimo della tabella</translation>
+    </message>
+    <message>
+        <source>Not listed here: %1</source>
+        <translation>Non elencate qui: %1</translation>
+    </message>
+    <message>
+        <source>These changes to %1 do not fit the table as it is now:
+
+%2
+
+Restore the other changes without them?</source>
+        <translation>Queste modifiche a %1 non si adattano alla tabella com&apos;è ora:
+
+%2
+
+Ripristinare le altre modifiche senza di esse?</translation>
+    </message>
+    <message>
+        <source>None of the changes to %1 fit the table as it is now:
+
+%2</source>
+        <translation>Nessuna delle modifiche a %1 si adatta alla tabella com&apos;è ora:
+
+%2</translation>
+    </message>
 </context>
 </TS>

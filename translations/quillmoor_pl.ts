@@ -1029,5 +1029,41 @@ Przywrócić zmiany w %2 w tym oknie? Pozostałe zostaną zachowane i zaproponow
         <source>Unsaved changes are not protected against a crash: %1</source>
         <translation>Niezapisane zmiany nie są chronione przed awarią: %1</translation>
     </message>
+    <message>
+        <source>ID %1: record not in the table</source>
+        <translation>ID %1: brak rekordu w tabeli</translation>
+    </message>
+    <message>
+        <source>add ID %1: the table already has a record of this ID</source>
+        <translation>dodanie ID %1: tabela ma już rekord o tym ID</translation>
+    </message>
+    <message>
+        <source>remove ID %1: the record is not the last in the table</source>
+        <translation>usunięcie ID %1: rekord nie jest ostatni w tabeli</translation>
+    </message>
+    <message>
+        <source>Not listed here: %1</source>
+        <translation>Niewymienione tutaj: %1</translation>
+    </message>
+    <message>
+        <source>These changes to %1 do not fit the table as it is now:
+
+%2
+
+Restore the other changes without them?</source>
+        <translation>Te zmiany w %1 nie pasują do tabeli w jej obecnej postaci:
+
+%2
+
+Przywrócić pozostałe zmiany bez nich?</translation>
+    </message>
+    <message>
+        <source>None of the changes to %1 fit the table as it is now:
+
+%2</source>
+        <translation>Żadna ze zmian w %1 nie pasuje do tabeli w jej obecnej postaci:
+
+%2</translation>
+    </message>
 </context>
 </TS>

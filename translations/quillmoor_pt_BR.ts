@@ -1029,5 +1029,41 @@ Restaurar as alterações em %2 nesta janela? As demais ficam guardadas e serão
         <source>Unsaved changes are not protected against a crash: %1</source>
         <translation>As alterações não salvas não estão protegidas contra uma falha: %1</translation>
     </message>
+    <message>
+        <source>ID %1: record not in the table</source>
+        <translation>ID %1: o registro não está na tabela</translation>
+    </message>
+    <message>
+        <source>add ID %1: the table already has a record of this ID</source>
+        <translation>adicionar o ID %1: a tabela já tem um registro deste ID</translation>
+    </message>
+    <message>
+        <source>remove ID %1: the record is not the last in the table</source>
+        <translation>remover o ID %1: o registro não é o último da tabela</translation>
+    </message>
+    <message>
+        <source>Not listed here: %1</source>
+        <translation>Não listadas aqui: %1</translation>
+    </message>
+    <message>
+        <source>These changes to %1 do not fit the table as it is now:
+
+%2
+
+Restore the other changes without them?</source>
+        <translation>Estas alterações em %1 não se encaixam na tabela como está agora:
+
+%2
+
+Restaurar as outras alterações sem elas?</translation>
+    </message>
+    <message>
+        <source>None of the changes to %1 fit the table as it is now:
+
+%2</source>
+        <translation>Nenhuma das alterações em %1 se encaixa na tabela como está agora:
+
+%2</translation>
+    </message>
 </context>
 </TS>

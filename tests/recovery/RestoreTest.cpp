@@ -270,6 +270,59 @@ private slots:
         QCOMPARE(w.window.document().table().Records(), expected);
     }
 
+    // Another table copied over the file: the changes go onto its records of
+    // the same IDs, field by field, and its records stay as they are; an add
+    // whose ID it has is said, and left out only when the user agrees.
+    void aFileReplacedSince()
+    {
+        TestProgramFolder folder;
+        const QString file = folder.makeUserFile(QStringLiteral("table.bin"), opened());
+        const std::vector<RelinkRecord> before = editAndKill(folder, file);
+        QCOMPARE(before.size(), opened().size() + 2); // IDs 2400 and 3000 added
+        // Fields no step writes, so that a record written whole shows.
+        const auto replaced = [](RelinkRecord r) {
+            r.Pole5 = -5;
+            r.Pole12 = 4242;
+            return r;
+        };
+        const std::vector<RelinkRecord> was = opened();
+        const std::vector<RelinkRecord> now = {replaced(was[3]), record(100, 1, 2, 3, 4), replaced(was[4]),
+                                               replaced(was[0]), record(2400, 0, 5, 6, 7), replaced(was[1]),
+                                               replaced(was[2])};
+        QThread::msleep(20);
+        QCOMPARE(folder.makeUserFile(QStringLiteral("table.bin"), now), file);
+
+        FakeServices services;
+        {
+            services.messages.answers = {Answer::Restore, Answer::No};
+            Window w(folder);
+            w.window.offerRestore();
+            QCOMPARE(services.messages.asked.size(), std::size_t(2));
+            QCOMPARE(services.messages.asked[1].text,
+                     QStringLiteral("These changes to table.bin do not fit the table as it is now:\n\n"
+                                    "add ID 2400: the table already has a record of this ID\n\n"
+                                    "Restore the other changes without them?"));
+            QCOMPARE(services.messages.asked[1].defaultButton, Answer::No);
+            QCOMPARE(w.window.document().table().Records(), now); // nothing went on
+            QVERIFY(!w.window.document().isModified());
+            QVERIFY(services.messages.lastText().startsWith("The changes to table.bin were not restored"));
+        }
+        QCOMPARE(journals().size(), 1);
+
+        services.messages.answers = {Answer::Restore, Answer::Yes};
+        Window w(folder);
+        w.window.offerRestore();
+        RelinkDocument &document = w.window.document();
+        const std::vector<RelinkRecord> expected = {replaced(before[3]), now[1], now[2], replaced(before[0]), now[4],
+                                                    replaced(before[1]), replaced(before[2]), before[6]};
+        QCOMPARE(document.table().Records(), expected);
+        // Each change that went on is one undo step, as it was.
+        QCOMPARE(document.undoStack().count(), 6);
+        while (document.undoStack().canUndo())
+            document.undoStack().undo();
+        QCOMPARE(document.table().Records(), now);
+    }
+
     // Gone: the changes go into a new file named with the save dialog.
     void aFileGone()
     {

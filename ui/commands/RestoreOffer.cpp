@@ -9,6 +9,8 @@
 #include "JournalReplay.h"
 #include "MessageBoxes.h"
 #include "RelinkDocument.h"
+#include "ReplayPlan.h"
+#include "RestoreMisfits.h"
 #include "TableTexts.h"
 
 #include <QDateTime>
@@ -160,8 +162,14 @@ void RestoreOffer::restore(JournalFiles::Taken &taken, bool toldChanged)
         showMessage(&m_window, Message{toQString(CommandTexts::RestoreKept).arg(name), {}, MessageIcon::Information});
         return;
     }
+    // Onto any other table than their own they go by ID, and what does
+    // not fit is said before any goes on.
+    const journal::ReplayPlan plan = journal::planOnto(m_document.table().Records(), header.base, found.contents.steps);
+    if (!plan.misfits.empty() && !RestoreMisfits::restoreTheRest(m_window, name, plan))
+        return;
+    journal::Contents onto{found.contents.state, header, plan.steps};
     // The window's own journal holds them afterwards.
-    m_journal.restore(found.path, found.contents, std::move(taken.lock));
+    m_journal.restore(found.path, onto, std::move(taken.lock));
 }
 
 } // namespace quillmoor
