@@ -20,6 +20,10 @@ namespace JournalReplay {
 
 namespace {
 
+// 25 Dec 2026, when the first journal was written.
+constexpr std::int64_t FirstJournalMs = 1'798'156'800'000;
+constexpr std::int64_t DayMs = 24 * 60 * 60 * 1000;
+
 // One restored step: the table's count after it and the records it wrote;
 // undone, the records before it come back.
 class RestoredStepCommand final : public QUndoCommand
@@ -97,6 +101,11 @@ bool isTheBase(const RelinkDocument &document, const journal::Header &header)
     // The journal holds the table itself: comparing it is exact and faster
     // than a digest of the open one.
     return document.table().Records() == header.base;
+}
+
+bool isPlausibleTime(std::int64_t ms, std::int64_t nowMs)
+{
+    return ms >= FirstJournalMs && ms <= nowMs + DayMs;
 }
 
 void replay(RelinkDocument &document, std::span<const journal::Step> steps)

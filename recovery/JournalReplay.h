@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstdint>
 #include <span>
 
 namespace quillmoor {
@@ -22,6 +23,11 @@ bool isTheFile(const FileIdentity &now, const journal::Header &header);
 
 // Whether the open table is the one the journal's steps were made on.
 bool isTheBase(const RelinkDocument &document, const journal::Header &header);
+
+// Whether a step's time `ms` is one this program can have written at
+// `nowMs`: not before its journals existed, nor later than a clock a little
+// off could give.
+bool isPlausibleTime(std::int64_t ms, std::int64_t nowMs);
 
 // Carries out `steps` on the open table, each undo step of the window that
 // wrote them as one undo step again (a typing run's steps as one), so that

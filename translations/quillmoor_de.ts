@@ -1065,5 +1065,17 @@ Die übrigen Änderungen ohne sie wiederherstellen?</translation>
 
 %2</translation>
     </message>
+    <message>
+        <source>Quillmoor closed without saving changes to %1 (%2 changes). Restore them?</source>
+        <translation>Quillmoor wurde geschlossen, ohne die Änderungen an %1 zu speichern (%2 Änderungen). Wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>Quillmoor closed without saving changes to %1 (%2 changes). The file has changed on disk since. Restore the changes onto the file as it is now?</source>
+        <translation>Quillmoor wurde geschlossen, ohne die Änderungen an %1 zu speichern (%2 Änderungen). Die Datei wurde seitdem auf dem Datenträger geändert. Die Änderungen auf die Datei in ihrem jetzigen Zustand anwenden?</translation>
+    </message>
+    <message>
+        <source>Quillmoor closed without saving changes to %1 (%2 changes), and the file is no longer there. Restore them into a new file?</source>
+        <translation>Quillmoor wurde geschlossen, ohne die Änderungen an %1 zu speichern (%2 Änderungen), und die Datei ist nicht mehr vorhanden. In einer neuen Datei wiederherstellen?</translation>
+    </message>
 </context>
 </TS>

@@ -1065,5 +1065,17 @@ Restore the other changes without them?</source>
 
 %2</translation>
     </message>
+    <message>
+        <source>Quillmoor closed without saving changes to %1 (%2 changes). Restore them?</source>
+        <translation>Quillmoor se cerró sin guardar los cambios en %1 (%2 cambios). ¿Restaurarlos?</translation>
+    </message>
+    <message>
+        <source>Quillmoor closed without saving changes to %1 (%2 changes). The file has changed on disk since. Restore the changes onto the file as it is now?</source>
+        <translation>Quillmoor se cerró sin guardar los cambios en %1 (%2 cambios). El archivo ha cambiado en el disco desde entonces. ¿Restaurar los cambios sobre el archivo tal como está ahora?</translation>
+    </message>
+    <message>
+        <source>Quillmoor closed without saving changes to %1 (%2 changes), and the file is no longer there. Restore them into a new file?</source>
+        <translation>Quillmoor se cerró sin guardar los cambios en %1 (%2 cambios), y el archivo ya no existe. ¿Restaurarlos en un archivo nuevo?</translation>
+    </message>
 </context>
 </TS>

@@ -1065,5 +1065,17 @@ Restaurer les autres modifications sans elles ?</translation>
 
 %2</translation>
     </message>
+    <message>
+        <source>Quillmoor closed without saving changes to %1 (%2 changes). Restore them?</source>
+        <translation>Quillmoor s&apos;est fermé sans enregistrer les modifications de %1 (%2 modifications). Les restaurer ?</translation>
+    </message>
+    <message>
+        <source>Quillmoor closed without saving changes to %1 (%2 changes). The file has changed on disk since. Restore the changes onto the file as it is now?</source>
+        <translation>Quillmoor s&apos;est fermé sans enregistrer les modifications de %1 (%2 modifications). Le fichier a changé sur le disque depuis. Restaurer les modifications sur le fichier tel qu&apos;il est maintenant ?</translation>
+    </message>
+    <message>
+        <source>Quillmoor closed without saving changes to %1 (%2 changes), and the file is no longer there. Restore them into a new file?</source>
+        <translation>Quillmoor s&apos;est fermé sans enregistrer les modifications de %1 (%2 modifications), et le fichier n&apos;existe plus. Les restaurer dans un nouveau fichier ?</translation>
+    </message>
 </context>
 </TS>

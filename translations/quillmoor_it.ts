@@ -1065,5 +1065,17 @@ Ripristinare le altre modifiche senza di esse?</translation>
 
 %2</translation>
     </message>
+    <message>
+        <source>Quillmoor closed without saving changes to %1 (%2 changes). Restore them?</source>
+        <translation>Quillmoor si è chiuso senza salvare le modifiche a %1 (%2 modifiche). Ripristinarle?</translation>
+    </message>
+    <message>
+        <source>Quillmoor closed without saving changes to %1 (%2 changes). The file has changed on disk since. Restore the changes onto the file as it is now?</source>
+        <translation>Quillmoor si è chiuso senza salvare le modifiche a %1 (%2 modifiche). Da allora il file è cambiato sul disco. Ripristinare le modifiche sul file com&apos;è ora?</translation>
+    </message>
+    <message>
+        <source>Quillmoor closed without saving changes to %1 (%2 changes), and the file is no longer there. Restore them into a new file?</source>
+        <translation>Quillmoor si è chiuso senza salvare le modifiche a %1 (%2 modifiche) e il file non c&apos;è più. Ripristinarle in un nuovo file?</translation>
+    </message>
 </context>
 </TS>

@@ -1065,5 +1065,17 @@ Przywrócić pozostałe zmiany bez nich?</translation>
 
 %2</translation>
     </message>
+    <message>
+        <source>Quillmoor closed without saving changes to %1 (%2 changes). Restore them?</source>
+        <translation>Quillmoor zamknął się bez zapisania zmian w %1 (zmian: %2). Przywrócić je?</translation>
+    </message>
+    <message>
+        <source>Quillmoor closed without saving changes to %1 (%2 changes). The file has changed on disk since. Restore the changes onto the file as it is now?</source>
+        <translation>Quillmoor zamknął się bez zapisania zmian w %1 (zmian: %2). Od tego czasu plik zmienił się na dysku. Przywrócić zmiany w pliku w jego obecnej postaci?</translation>
+    </message>
+    <message>
+        <source>Quillmoor closed without saving changes to %1 (%2 changes), and the file is no longer there. Restore them into a new file?</source>
+        <translation>Quillmoor zamknął się bez zapisania zmian w %1 (zmian: %2), a pliku już nie ma. Przywrócić je do nowego pliku?</translation>
+    </message>
 </context>
 </TS>

@@ -1065,5 +1065,17 @@ Restaurar as outras alterações sem elas?</translation>
 
 %2</translation>
     </message>
+    <message>
+        <source>Quillmoor closed without saving changes to %1 (%2 changes). Restore them?</source>
+        <translation>O Quillmoor fechou sem salvar as alterações em %1 (%2 alterações). Restaurá-las?</translation>
+    </message>
+    <message>
+        <source>Quillmoor closed without saving changes to %1 (%2 changes). The file has changed on disk since. Restore the changes onto the file as it is now?</source>
+        <translation>O Quillmoor fechou sem salvar as alterações em %1 (%2 alterações). Desde então o arquivo mudou no disco. Restaurar as alterações no arquivo como ele está agora?</translation>
+    </message>
+    <message>
+        <source>Quillmoor closed without saving changes to %1 (%2 changes), and the file is no longer there. Restore them into a new file?</source>
+        <translation>O Quillmoor fechou sem salvar as alterações em %1 (%2 alterações), e o arquivo não existe mais. Restaurá-las em um novo arquivo?</translation>
+    </message>
 </context>
 </TS>

@@ -12,6 +12,7 @@
 #include "frmMain.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -685,6 +686,61 @@ private slots:
         QCOMPARE(journals().size(), 1);
         QVERIFY(!QFile::exists(earlier));
         QCOMPARE(journalled(QDir(journalsFolder).filePath(journals().constFirst())), document.table().Records());
+    }
+
+    // A last change at a time no journal can have (a clock far off, a
+    // damaged step) is asked of without one, never as a date out of range.
+    void aTimeNoJournalCanHaveIsLeftOut()
+    {
+        TestProgramFolder folder;
+        const QString file = folder.makeUserFile(QStringLiteral("table.bin"), opened());
+        const FileIdentity identity = FileIdentity::of(file);
+        journal::Header header;
+        header.sourcePath = file.toStdString();
+        header.fileName = "table.bin";
+        header.device = identity.device;
+        header.inode = identity.inode;
+        header.size = identity.size;
+        header.modifiedNs = identity.modifiedNs;
+        header.base = opened();
+        const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
+        const struct
+        {
+            const char *what;
+            std::int64_t timeMs;
+            bool dated;
+        } cases[] = {
+            {"the end of time", std::numeric_limits<std::int64_t>::max(), false},
+            {"ten years on", now + 10 * 365 * 86'400'000LL, false},
+            {"before there were journals", 1'000'000'000'000, false},
+            {"the start of the count", 0, false},
+            {"before it", std::numeric_limits<std::int64_t>::min(), false},
+            {"an hour ago", now - 3'600'000, true},
+            {"a clock some minutes fast", now + 600'000, true},
+        };
+        QDir().mkpath(EditJournal::defaultFolder());
+        for (const auto &entry : cases) {
+            std::vector<std::uint8_t> bytes = journal::encodeStart(header);
+            const std::vector<std::uint8_t> step =
+                journal::encodeStep({entry.timeMs, false, 5, {{0, record(21, 1, 2, 3, 4)}}});
+            bytes.insert(bytes.end(), step.begin(), step.end());
+            const QString path = JournalFiles::newJournalPath(EditJournal::defaultFolder());
+            QVERIFY(writeAll(path, QByteArray(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size()))));
+            FakeServices services; // Later, by the question's escape
+            {
+                Window w(folder);
+                w.window.offerRestore();
+            }
+            QFile::remove(path);
+            QFile::remove(path + QLatin1String(JournalFiles::LockSuffix));
+            QCOMPARE(services.messages.asked.size(), std::size_t(1));
+            const QString &text = services.messages.asked[0].text;
+            if (entry.dated)
+                QVERIFY2(text.contains("(1 changes, last at "), entry.what);
+            else
+                QVERIFY2(text == "Quillmoor closed without saving changes to table.bin (1 changes). Restore them?",
+                         qPrintable(QLatin1String(entry.what) + QLatin1String(": ") + text));
+        }
     }
 
     // A journal that cannot be read is kept aside, named, and never replayed.

@@ -6,9 +6,21 @@
 
 namespace quillmoor {
 
-// What the start-up question says of restored changes that do not fit the
-// table as it is now.
+// What the start-up question says of the changes it restores: those whose
+// time cannot be told, and those that do not fit the table as it is now.
 namespace ReplayTexts {
+
+// The start-up question of CommandTexts, for changes whose last time is
+// none this program can have written (a clock far off): the file's name and
+// how many changes.
+inline constexpr std::string_view RestoreUndated =
+    QT_TRANSLATE_NOOP("Quillmoor", "Quillmoor closed without saving changes to %1 (%2 changes). Restore them?");
+inline constexpr std::string_view RestoreChangedUndated =
+    QT_TRANSLATE_NOOP("Quillmoor", "Quillmoor closed without saving changes to %1 (%2 changes). The file has changed on disk "
+    "since. Restore the changes onto the file as it is now?");
+inline constexpr std::string_view RestoreGoneUndated =
+    QT_TRANSLATE_NOOP("Quillmoor", "Quillmoor closed without saving changes to %1 (%2 changes), and the file is no longer "
+    "there. Restore them into a new file?");
 
 // One change that does not fit: the ID of its record.
 inline constexpr std::string_view RecordGone = QT_TRANSLATE_NOOP("Quillmoor", "ID %1: record not in the table");

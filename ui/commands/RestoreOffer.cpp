@@ -10,6 +10,7 @@
 #include "MessageBoxes.h"
 #include "RelinkDocument.h"
 #include "ReplayPlan.h"
+#include "ReplayTexts.h"
 #include "RestoreMisfits.h"
 #include "TableTexts.h"
 
@@ -27,8 +28,12 @@ QString fromUtf8(const std::string &text)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
+// The time of a last change as the locale writes it; empty for a time no
+// journal can have (a clock far off), which is then left out.
 QString timeOf(std::int64_t ms)
 {
+    if (!JournalReplay::isPlausibleTime(ms, QDateTime::currentMSecsSinceEpoch()))
+        return {};
     return QLocale().toString(QDateTime::fromMSecsSinceEpoch(ms), QLocale::ShortFormat);
 }
 
@@ -88,13 +93,15 @@ Answer RestoreOffer::askOne(const JournalFiles::Taken &taken)
     const bool gone = now.kind == FileIdentity::Kind::Missing;
     const bool changed = !gone && !JournalReplay::isTheFile(now, header);
     const QString when = timeOf(taken.summary.lastTimeMs);
-    const std::string_view text = gone      ? CommandTexts::RestoreGoneQuestion
-                                : changed ? CommandTexts::RestoreChangedQuestion
-                                          : CommandTexts::RestoreQuestion;
+    const bool dated = !when.isEmpty();
+    const std::string_view text = gone    ? (dated ? CommandTexts::RestoreGoneQuestion : ReplayTexts::RestoreGoneUndated)
+                                : changed ? (dated ? CommandTexts::RestoreChangedQuestion : ReplayTexts::RestoreChangedUndated)
+                                          : (dated ? CommandTexts::RestoreQuestion : ReplayTexts::RestoreUndated);
+    const QString name = fromUtf8(header.fileName);
     // A typing run is one change, as it is one undo step.
-    return askQuestion(&m_window, Question{toQString(text).arg(fromUtf8(header.fileName),
-                                                               QString::number(taken.summary.changes), when),
-                                           {}, MessageIcon::Question,
+    const QString count = QString::number(taken.summary.changes);
+    const QString said = dated ? toQString(text).arg(name, count, when) : toQString(text).arg(name, count);
+    return askQuestion(&m_window, Question{said, {}, MessageIcon::Question,
                                            {Answer::Restore, Answer::Discard, Answer::Later}, Answer::Restore,
                                            Answer::Later});
 }
@@ -103,8 +110,9 @@ Answer RestoreOffer::askAll(const std::vector<JournalFiles::Taken> &journals)
 {
     QStringList lines;
     for (std::size_t i = 0; i < journals.size() && i < MaxListed; ++i) {
-        lines.append(toQString(CommandTexts::RestoreListEntry)
-                         .arg(fromUtf8(journals[i].summary.header.fileName), timeOf(journals[i].summary.lastTimeMs)));
+        const QString name = fromUtf8(journals[i].summary.header.fileName);
+        const QString when = timeOf(journals[i].summary.lastTimeMs);
+        lines.append(when.isEmpty() ? name : toQString(CommandTexts::RestoreListEntry).arg(name, when));
     }
     if (journals.size() > MaxListed)
         lines.append(toQString(CommandTexts::RestoreListMore).arg(journals.size() - MaxListed));
