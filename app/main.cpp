@@ -2,7 +2,7 @@
 #include "ProgramArguments.h"
 #include "ProgramLanguage.h"
 #include "ProgramLook.h"
-#include "frmMain.h"
+#include "StartWindows.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -24,14 +24,10 @@ int main(int argc, char *argv[])
     quillmoor::ProgramLanguage::install(
         quillmoor::ProgramLanguage::storedChoice(),
         quillmoor::ProgramLanguage::folderOf(QCoreApplication::applicationDirPath()));
-    quillmoor::frmMain window;
-    window.show();
-    QTimer::singleShot(0, &window, [&window, &line] {
-        // Changes a crash left unsaved come first: a file named at start
-        // then asks before it replaces them.
-        window.offerRestore();
-        if (!line.file.isEmpty())
-            window.openFile(line.file);
-    });
+    quillmoor::StartWindows windows;
+    windows.first().show();
+    // Changes a crash left unsaved come first: a file named at start then
+    // opens beside those restored.
+    QTimer::singleShot(0, &windows.first(), [&windows, &line] { windows.start(line.file); });
     return app.exec();
 }

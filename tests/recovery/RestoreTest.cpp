@@ -9,6 +9,7 @@
 #include "ProgramLook.h"
 #include "RelinkTableBytes.h"
 #include "SmallDisk.h"
+#include "StartWindows.h"
 #include "frmMain.h"
 
 #include <QAction>
@@ -343,6 +344,40 @@ private slots:
         QCOMPARE(w.window.document().sourcePath(), renamed);
         QCOMPARE(w.window.document().table().Records(), before);
         QCOMPARE(decoded(folder.expand(renamed)), opened()); // the file holds the table the changes went onto
+    }
+
+    // A file named at start opens beside the restored changes, never asking
+    // to throw them away; Quit then asks of them before the program ends.
+    void aFileNamedAtStartOpensBesideTheRestore()
+    {
+        TestProgramFolder folder;
+        const QString file = folder.makeUserFile(QStringLiteral("table.bin"), opened());
+        const QString named = folder.makeUserFile(QStringLiteral("named.bin"), opened());
+        const std::vector<RelinkRecord> before = editAndKill(folder, file);
+        FakeServices services;
+        services.messages.answers = {Answer::Restore, Answer::Cancel};
+        StartWindows windows(folder.appDir());
+        windows.first().show();
+        windows.start(named);
+        QCOMPARE(services.messages.asked.size(), std::size_t(1)); // the restore question only
+        QCOMPARE(windows.first().document().table().Records(), before);
+        QVERIFY(windows.first().document().isModified());
+        QVERIFY(windows.second());
+        QCOMPARE(windows.second()->document().sourcePath(), named);
+        QVERIFY(windows.second()->isVisible());
+
+        windows.second()->findChild<QAction *>("mnuQuit")->trigger();
+        QCOMPARE(services.messages.asked.size(), std::size_t(2));
+        QCOMPARE(services.messages.asked[1].text, QStringLiteral("Save changes to table.bin?"));
+        QVERIFY(windows.first().isVisible()); // kept by Cancel, its changes in their journal
+        QCOMPARE(journals().size(), 1);
+
+        // With nothing restored, the file opens in the one window.
+        windows.first().document().undoStack().setIndex(0);
+        StartWindows plain(folder.appDir());
+        plain.start(named);
+        QCOMPARE(plain.first().document().sourcePath(), named);
+        QVERIFY(!plain.second());
     }
 
     // Two windows, two journals: each is offered, one start at a time.

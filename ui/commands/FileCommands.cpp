@@ -15,8 +15,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMainWindow>
 #include <QWidget>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace quillmoor {
@@ -226,8 +228,19 @@ bool FileCommands::maybeSave()
 void FileCommands::quit()
 {
     m_quitPending = true;
-    if (m_window.close())
+    if (m_window.close() && closeOtherWindows())
         QApplication::quit();
+}
+
+bool FileCommands::closeOtherWindows() const
+{
+    // Each asks of its own unsaved changes; the program ends once the last
+    // has gone.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::all_of(windows.begin(), windows.end(), [this](QWidget *other) {
+        return other == &m_window || other->parentWidget() || !other->isVisible() || !qobject_cast<QMainWindow *>(other)
+            || other->close();
+    });
 }
 
 bool FileCommands::mayClose()

@@ -51,7 +51,8 @@ public:
     void openFile(const QString &path);
     // Save; true when the file was saved.
     bool save();
-    // Menu > Quit: closes the window, then ends the program.
+    // Menu > Quit: closes the window and every other editing window, then
+    // ends the program.
     void quit();
 
     // The window is to close: false when it must not close now (a command
@@ -67,6 +68,9 @@ signals:
 
 private:
     class BusyScope;
+
+    // Closes the program's other main windows; false once one stays open.
+    bool closeOtherWindows() const;
 
     void openChosenFile(const QString &P, const QString &T);
     void openRecent(const QString &path);
