@@ -29,9 +29,10 @@ bool isTheBase(const RelinkDocument &document, const journal::Header &header);
 // off could give.
 bool isPlausibleTime(std::int64_t ms, std::int64_t nowMs);
 
-// Carries out `steps` on the open table, each undo step of the window that
-// wrote them as one undo step again (a typing run's steps as one), so that
-// the table holds what it held and every step can be undone.
+// Carries out `steps`, in the open table's rows (those of the journal's own
+// table, or as journal::planOnto put them onto another), each undo step of
+// the window that wrote them as one undo step again (a typing run's steps as
+// one), so that every step can be undone.
 void replay(RelinkDocument &document, std::span<const journal::Step> steps);
 
 // Writes `records` as a compressed relink file at `path`, all or nothing;

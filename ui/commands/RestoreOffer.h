@@ -21,10 +21,11 @@ class RelinkDocument;
 // journal, Restore opens the file and replays the changes, unsaved and
 // undoable, Discard removes them, Later keeps them for the next start; for
 // several, they are listed, and Restore takes the first, Discard All removes
-// them all. Changes whose file changed since go onto it only when the user
-// says so; those whose file is gone go into a new file the user names. The
-// journals asked about are taken by this window: a window starting meanwhile
-// is told so and offers nothing of them.
+// them all. Changes whose file changed since go onto it, by ID, only when the
+// user says so, and those that no longer fit are listed first; those whose
+// file is gone go into a new file the user names. The journals asked about
+// are taken by this window: a window starting meanwhile is told so and
+// offers nothing of them.
 class RestoreOffer
 {
 public:
