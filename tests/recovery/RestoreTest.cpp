@@ -103,9 +103,12 @@ void leaveJournal(const QString &name, const QString &file, const std::vector<Re
 }
 
 // One change at `timeMs`: record 1's first sound.
-journal::Step oneChange(std::int64_t timeMs, std::int16_t value = 4444)
+// One change `ms` after the start of a day journals can have been written
+// on (4 Jan 2027).
+journal::Step oneChange(std::int64_t ms, std::int16_t value = 4444)
 {
-    return {timeMs, false, std::uint32_t(opened().size()), {{1, record(5, 1, value, 1450, 1999)}}};
+    constexpr std::int64_t DayOfJournals = 1'799'020'800'000;
+    return {DayOfJournals + ms, false, std::uint32_t(opened().size()), {{1, record(5, 1, value, 1450, 1999)}}};
 }
 
 // The table a journal read back gives.
