@@ -55,6 +55,9 @@ while :; do
     cat "$output"
     # 124: ended by the time limit; 137: killed after it.
     if [ "$status" -ne 124 ] && [ "$status" -ne 137 ]; then
+        # Said, so that a program that ended before it printed anything
+        # (a crash under Wine) is told apart from one that failed a test.
+        [ "$status" -eq 0 ] || echo "wine-run: $* ended with status $status" >&2
         exit "$status"
     fi
     if [ "$attempt" -ge 2 ] || ! passed_in_full "$output"; then
