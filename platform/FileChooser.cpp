@@ -51,6 +51,9 @@ private:
             dialog.selectNameFilter(request.filters.at(request.selectedFilter));
         if (!request.startFolder.isEmpty())
             dialog.setDirectory(request.startFolder);
+        // The one dialog is kept between uses: the name chosen last (a table,
+        // say) must not be offered for a file of another kind.
+        dialog.selectFile(request.suggestedName);
         return KeptFileDialog::run(dialog, parent);
     }
 };

@@ -20,6 +20,8 @@ struct FileChooserRequest
     QString startFolder;
     // Saving: added to a typed name that has no suffix (e.g. "csv").
     QString defaultSuffix;
+    // The name the dialog offers; empty: none, whatever was chosen before.
+    QString suggestedName;
 };
 
 // The desktop's open-file and save-file dialogs.

@@ -15,13 +15,20 @@ namespace quillmoor {
 
 namespace {
 
-FileChooserRequest csvRequest(std::string_view title)
+// Starts in the open table's folder; a file to write is offered as the
+// table's name with the CSV suffix in place of its own (relink.bin:
+// relink.csv).
+FileChooserRequest csvRequest(std::string_view title, const RelinkDocument &document, bool toWrite)
 {
+    const QFileInfo table(document.sourcePath());
+    const QString suffix = toQString(TableTexts::CsvSuffix);
     return {toQString(title),
             {toQString(TableTexts::CsvFilter), toQString(TableTexts::AllFilesFilter)},
             0,
-            {},
-            toQString(TableTexts::CsvSuffix)};
+            document.sourcePath().isEmpty() ? QString() : table.absolutePath(),
+            suffix,
+            toWrite && !document.sourcePath().isEmpty() ? table.completeBaseName() + QLatin1Char('.') + suffix
+                                                        : QString()};
 }
 
 void tell(QWidget *parent, const QString &text, MessageIcon icon)
@@ -81,7 +88,7 @@ void CsvCommands::exportRecords(QWidget *parent, bool changesOnly)
         }
     }
     const std::optional<QString> path = FileChooserSeam::current().chooseFileToSave(
-        parent, csvRequest(changesOnly ? TableTexts::ExportChangesTitle : TableTexts::ExportAllTitle));
+        parent, csvRequest(changesOnly ? TableTexts::ExportChangesTitle : TableTexts::ExportAllTitle, m_document, true));
     if (!path)
         return;
     std::optional<QString> failure;
@@ -99,7 +106,7 @@ void CsvCommands::importFile(QWidget *parent)
     if (!available() || m_preview)
         return;
     const std::optional<QString> path =
-        FileChooserSeam::current().chooseFileToOpen(parent, csvRequest(TableTexts::ImportTitle));
+        FileChooserSeam::current().chooseFileToOpen(parent, csvRequest(TableTexts::ImportTitle, m_document, false));
     if (!path)
         return;
     CsvImport read;

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMainWindow>
+#include <QStandardPaths>
 #include <QWidget>
 
 #include <algorithm>
@@ -115,7 +116,10 @@ void FileCommands::openChosen()
     BusyScope busy(*this);
 
     Scn_Common_Dialog dialog;
-    dialog.setStartFolder(m_recentMenu->lastFolder());
+    // Until a table has been opened, the user's documents, not wherever the
+    // program lies.
+    const QString last = m_recentMenu->lastFolder();
+    dialog.setStartFolder(last.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) : last);
     const QString P = dialog.OpenFileName(&m_window, toQString(CommandTexts::OpenDialogTitle),
                                           toQString(CommandTexts::OpenDialogFilter));
     const QString T = dialog.TitleName();
