@@ -1,6 +1,7 @@
 #include "frmMainWork.h"
 
 #include "FormControls.h"
+#include "GuideLayout.h"
 #include "MainTexts.h"
 #include "ProgramArt.h"
 #include "Twips.h"
@@ -59,9 +60,13 @@ frmMainWork::frmMainWork(QWidget *mainWindow) : QWidget(nullptr), m_mainWindow(m
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
     setAutoFillBackground(true);
-    setFixedSize(twipsToPixels(ClientWidthTwips), twipsToPixels(ClientHeightTwips));
-
-    for (const FramePlace &place : Frames) {
+    std::array<QGroupBox *, 2> frames{};
+    std::array<QLabel *, 2> labels{};
+    std::array<QRect, 2> framePlaces{};
+    std::array<QRect, 2> labelPlaces{};
+    std::array<QSize, 2> needed{};
+    for (std::size_t i = 0; i < std::size(Frames); ++i) {
+        const FramePlace &place = Frames[i];
         auto *frame = new QGroupBox(toQString(place.caption), this);
         frame->setObjectName(QLatin1String(place.frameName));
         frame->setGeometry(place.frame);
@@ -77,8 +82,22 @@ frmMainWork::frmMainWork(QWidget *mainWindow) : QWidget(nullptr), m_mainWindow(m
                 widest = text;
         }
         FormControls::fit(label, font(), widest, FormControls::labelRoom(label));
-        label->adjustSize();
+        frames[i] = frame;
+        labels[i] = label;
+        framePlaces[i] = place.frame;
+        labelPlaces[i] = place.label;
+        needed[i] = label->sizeHint();
     }
+    // The form's size, grown where a font's lines need more room (the ten
+    // entries are nineteen lines).
+    const GuideGeometry fitted = fitGuide(framePlaces, labelPlaces, needed,
+                                          QSize(twipsToPixels(ClientWidthTwips), twipsToPixels(ClientHeightTwips)));
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        frames[i]->setGeometry(fitted.frames[i]);
+        labels[i]->setGeometry(fitted.labels[i]);
+        labels[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    setFixedSize(fitted.client);
 
     if (const QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());

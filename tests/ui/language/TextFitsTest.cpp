@@ -125,6 +125,13 @@ private slots:
                 widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
             QVERIFY2(widest <= label->width() && label->geometry().right() < label->parentWidget()->width(),
                      qPrintable(label->objectName() + QStringLiteral(": ") + label->text()));
+            // Every line, the last entry's too, within its frame, and the
+            // frame within the window.
+            const QWidget *frame = label->parentWidget();
+            QVERIFY2(label->sizeHint().height() <= label->height() && label->geometry().bottom() < frame->height(),
+                     qPrintable(label->objectName()));
+            QVERIFY2(frame->geometry().bottom() < guide->height() && frame->geometry().right() < guide->width(),
+                     qPrintable(frame->objectName()));
         }
         guide->close();
     }
