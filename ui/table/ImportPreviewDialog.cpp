@@ -2,6 +2,7 @@
 
 #include "ImportPreviewModel.h"
 #include "RelinkTableModel.h"
+#include "ScreenFit.h"
 #include "TableLayout.h"
 #include "TableTexts.h"
 
@@ -81,6 +82,7 @@ ImportPreviewDialog::ImportPreviewDialog(QWidget *parent, const QString &fileNam
     const QScreen *shown = QGuiApplication::primaryScreen();
     const int available = shown ? shown->availableGeometry().width() : width + values + 40;
     resize(std::min(std::max(640, width + values + 40), available), 420);
+    fitToScreen(*this);
 }
 
 const PatchPlan &ImportPreviewDialog::plan() const

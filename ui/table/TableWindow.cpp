@@ -15,6 +15,7 @@
 #include "SoundNumbersView.h"
 #include "SoundTexts.h"
 #include "TableClipboard.h"
+#include "ScreenFit.h"
 #include "TableLayout.h"
 #include "TableTexts.h"
 
@@ -181,6 +182,8 @@ void TableWindow::restoreLayout()
         resize(fittedWidth(), height());
     if (!restoreState(settings->value(StateKey).toByteArray()) && m_soundsDock)
         resizeDocks({m_soundsDock}, {dockWidth()}, Qt::Horizontal);
+    // Thirty-six rows at a large scale, or a size kept from a larger screen.
+    fitToScreen(*this);
 }
 
 void TableWindow::saveLayout() const

@@ -3,6 +3,8 @@
 // window.
 #include "TableTestSupport.h"
 
+#include "ScreenFit.h"
+
 #include "RecordFilterModel.h"
 
 #include <QAction>
@@ -13,6 +15,7 @@
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -176,3 +179,35 @@ TEST(TableWindow, ShowRecordSelectsItsRowUnlessTheFilterHidesIt)
 }
 
 } // namespace
+
+// A window opens within the screen's available area: no larger than it,
+// and moved inside it.
+TEST(ScreenFit, AFrameIsCappedToTheAvailableAreaAndMovedInside)
+{
+    const QRect available(0, 0, 1280, 760);
+    const struct
+    {
+        const char *what;
+        QRect frame;
+        QRect fitted;
+    } cases[] = {
+        {"inside stays", QRect(100, 50, 800, 600), QRect(100, 50, 800, 600)},
+        {"too tall, its bottom off the screen", QRect(300, 208, 1588, 1407), QRect(0, 0, 1280, 760)},
+        {"below the area", QRect(100, 500, 800, 600), QRect(100, 160, 800, 600)},
+        {"left of the area", QRect(-300, 10, 800, 600), QRect(0, 10, 800, 600)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(fitWithin(c.frame, available), c.fitted);
+    }
+}
+
+TEST(TableWindow, OpensWithinTheScreen)
+{
+    TableFixture t(tableRecords());
+    t.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&t.window));
+    const QRect available = t.window.screen()->availableGeometry();
+    EXPECT_TRUE(available.contains(t.window.frameGeometry()))
+        << t.window.frameGeometry().height() << " in " << available.height();
+}
