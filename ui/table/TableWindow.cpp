@@ -94,9 +94,9 @@ TableWindow::TableWindow(RelinkTableModel &table, QWidget *parent)
                             | QAbstractItemView::SelectedClicked);
     const QFontMetrics cellMetrics(m_view->font());
     for (int column = 0; column < RelinkTableModel::ColumnCount; ++column) {
-        const int title = titleAdvance(column);
         const int content = TableLayout::widestAdvance(TableLayout::widestTexts(column), cellMetrics);
-        m_view->setColumnWidth(column, TableLayout::columnWidth(title, content));
+        m_view->setColumnWidth(column, std::max(TableLayout::columnWidth(titleAdvance(column), content),
+                                                titleWidth(column)));
         m_view->setColumnHidden(column, column >= RelinkTableModel::FirstCarriedColumn);
     }
     Retranslation::keep(m_view, [this] { widenForTitles(); });
@@ -140,7 +140,9 @@ int TableWindow::fittedWidth() const
                      + m_view->verticalScrollBar()->sizeHint().width() + 4;
     const int dock = m_soundsDock && !m_soundsDock->isHidden() ? dockWidth() + 8 : 0;
     const QScreen *shown = screen() ? screen() : QGuiApplication::primaryScreen();
-    const int available = shown ? shown->availableGeometry().width() : 1 << 20;
+    // The screen holds the window's frame too.
+    const int decoration = frameGeometry().width() - width();
+    const int available = shown ? shown->availableGeometry().width() - decoration : 1 << 20;
     return TableLayout::windowWidth(widths, frames + dock, available);
 }
 
@@ -357,11 +359,19 @@ int TableWindow::titleAdvance(int column) const
         .horizontalAdvance(m_table.headerData(column, Qt::Horizontal).toString());
 }
 
+int TableWindow::titleWidth(int column) const
+{
+    // The style's own room for a title and its sort mark, where it asks
+    // for more than ours (Windows' header style does).
+    return std::max(TableLayout::columnWidth(titleAdvance(column), 0),
+                    m_view->horizontalHeader()->sectionSizeHint(column));
+}
+
 void TableWindow::widenForTitles()
 {
+    // Hidden columns too: the Columns menu shows them with the width kept.
     for (int column = 0; column < RelinkTableModel::ColumnCount; ++column) {
-        const int needed = TableLayout::columnWidth(titleAdvance(column), 0);
-        if (!m_view->isColumnHidden(column) && m_view->columnWidth(column) < needed)
+        if (const int needed = titleWidth(column); m_view->columnWidth(column) < needed)
             m_view->setColumnWidth(column, needed);
     }
 }

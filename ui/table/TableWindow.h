@@ -74,6 +74,7 @@ private:
     // Widens the columns whose title, in the language now in use, is wider
     // than the column.
     // The advance of column `column`'s title in the header's font.
+    int titleWidth(int column) const;
     int titleAdvance(int column) const;
     void widenForTitles();
     void activated(const QModelIndex &index);

@@ -335,6 +335,11 @@ private slots:
         QVERIFY(view->columnWidth(RelinkTableModel::OtherSoundsId)
                 > view->horizontalHeader()->fontMetrics().horizontalAdvance(title));
         QCOMPARE(view->columnWidth(RelinkTableModel::Id), 60);
+        // Every title whole as the style draws it, with its sort mark, the
+        // hidden columns' too, which the Columns menu shows as they are.
+        for (int column = 0; column < RelinkTableModel::ColumnCount; ++column)
+            QVERIFY2(view->columnWidth(column) >= view->horizontalHeader()->sectionSizeHint(column),
+                     qPrintable(view->model()->headerData(column, Qt::Horizontal).toString()));
         window.tableWindow()->close();
     }
 
