@@ -51,9 +51,9 @@ void appendCell(std::string &out, std::string_view cell)
     out.push_back('"');
 }
 
-void appendNumber(std::string &out, std::int16_t value)
+void appendNumber(std::string &out, std::int32_t value)
 {
-    char digits[8];
+    char digits[12];
     const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
     out.append(digits, end);
 }
@@ -98,16 +98,10 @@ std::string writeRelinkCsv(std::span<const RelinkRecord> records)
         for (const auto &entry : CsvColumns) {
             if (entry.column != CsvColumns.front().column)
                 out.push_back(',');
-            switch (entry.column) {
-            case CsvColumn::Id: appendNumber(out, record.ID); break;
-            case CsvColumn::Team:
-                if (const auto team = teams.find(record.ID); team != teams.end())
-                    appendCell(out, team->second);
-                break;
-            case CsvColumn::Status: appendNumber(out, record.Pole); break;
-            case CsvColumn::FirstSound: appendNumber(out, record.FirstValue); break;
-            case CsvColumn::SecondNameSound: appendNumber(out, record.TwoValue); break;
-            case CsvColumn::OtherSoundsId: appendNumber(out, record.ThreeValue); break;
+            if (entry.field < FieldCount) {
+                appendNumber(out, valueOf(record, RecordFields[entry.field]));
+            } else if (const auto team = teams.find(record.ID); team != teams.end()) {
+                appendCell(out, team->second);
             }
         }
         out += LineEnd;

@@ -28,19 +28,29 @@ namespace quillmoor {
 
 enum class CsvColumn { Id, Team, Status, FirstSound, SecondNameSound, OtherSoundsId };
 
+// A column and the record field it holds (FieldCount for the team, which
+// is no field).
 struct CsvColumnName
 {
     CsvColumn column;
     std::string_view name;
+    std::size_t field = FieldCount;
 };
 
+constexpr CsvColumnName fieldColumn(CsvColumn column, std::string_view fieldName)
+{
+    const std::size_t field = fieldIndex(fieldName);
+    return {column, RecordFields[field].csvName, field};
+}
+
+// The fields that are not carried, in their order, with the team after the ID.
 inline constexpr std::array<CsvColumnName, 6> CsvColumns{{
-    {CsvColumn::Id, "id"},
+    fieldColumn(CsvColumn::Id, "ID"),
     {CsvColumn::Team, "team"},
-    {CsvColumn::Status, "status"},
-    {CsvColumn::FirstSound, "first_sound"},
-    {CsvColumn::SecondNameSound, "second_name_sound"},
-    {CsvColumn::OtherSoundsId, "other_sounds_id"},
+    fieldColumn(CsvColumn::Status, "Pole"),
+    fieldColumn(CsvColumn::FirstSound, "FirstValue"),
+    fieldColumn(CsvColumn::SecondNameSound, "TwoValue"),
+    fieldColumn(CsvColumn::OtherSoundsId, "ThreeValue"),
 }};
 
 inline constexpr std::string_view TeamNameJoiner = " / ";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LittleEndian.h"
+#include "RelinkRecord.h"
 
 #include <bit>
 #include <cstddef>
@@ -29,32 +30,11 @@ struct RelinkHeader
     bool operator==(const RelinkHeader &) const = default;
 };
 
-struct RelinkRecord
-{
-    std::int16_t ID = 0;
-    std::int16_t Pole = 0;
-    std::int16_t FirstValue = 0;
-    std::int16_t Pole2 = 0;
-    std::int16_t TwoValue = 0;
-    std::int16_t Pole3 = 0;
-    std::int16_t ThreeValue = 0;
-    std::int16_t Pole4 = 0;
-    std::int32_t Pole5 = 0;
-    std::int32_t Pole6 = 0;
-    std::int32_t Pole7 = 0;
-    std::int32_t Pole8 = 0;
-    std::int32_t Pole9 = 0;
-    std::int32_t Pole10 = 0;
-    std::int32_t Pole11 = 0;
-    std::int32_t Pole12 = 0;
-
-    bool operator==(const RelinkRecord &) const = default;
-};
-
 namespace relink {
 
 inline constexpr std::size_t HeaderSize = 36;
-inline constexpr std::size_t RecordSize = 48;
+inline constexpr std::size_t RecordSize = sizeof(RelinkRecord);
+static_assert(RecordSize == 48);
 
 inline constexpr std::int32_t SignatureA = 1;
 inline constexpr std::int32_t SignatureB = 8;
@@ -83,7 +63,7 @@ void encodeTable(std::span<const RelinkRecord> records, std::uint8_t *bytes);
 RelinkHeader decodeHeader(const std::uint8_t *bytes);
 void encodeHeader(const RelinkHeader &header, std::uint8_t *bytes);
 
-// A field of a record or header and its offset in the file.
+// A field of the header and its offset in the file.
 template <class Owner, class Int>
 struct Field
 {
@@ -91,27 +71,14 @@ struct Field
     std::size_t offset;
 };
 
-// The fields in file order, with their offsets; the coders walk these tables.
+// The header's fields in file order, with their offsets; the coders walk
+// this table, and a record's coders walk RecordFields.
 inline constexpr Field<RelinkHeader, std::int32_t> HeaderFields[] = {
     {&RelinkHeader::SignatureA, 0}, {&RelinkHeader::SignatureB, 4},
     {&RelinkHeader::DataOffset, 8}, {&RelinkHeader::DataSize, 12},
     {&RelinkHeader::SignatureC, 16}, {&RelinkHeader::ReservedA, 20},
     {&RelinkHeader::ReservedB, 24}, {&RelinkHeader::ReservedC, 28},
     {&RelinkHeader::RecordCount, 32},
-};
-
-inline constexpr Field<RelinkRecord, std::int16_t> Int16Fields[] = {
-    {&RelinkRecord::ID, 0}, {&RelinkRecord::Pole, 2},
-    {&RelinkRecord::FirstValue, 4}, {&RelinkRecord::Pole2, 6},
-    {&RelinkRecord::TwoValue, 8}, {&RelinkRecord::Pole3, 10},
-    {&RelinkRecord::ThreeValue, 12}, {&RelinkRecord::Pole4, 14},
-};
-
-inline constexpr Field<RelinkRecord, std::int32_t> Int32Fields[] = {
-    {&RelinkRecord::Pole5, 16}, {&RelinkRecord::Pole6, 20},
-    {&RelinkRecord::Pole7, 24}, {&RelinkRecord::Pole8, 28},
-    {&RelinkRecord::Pole9, 32}, {&RelinkRecord::Pole10, 36},
-    {&RelinkRecord::Pole11, 40}, {&RelinkRecord::Pole12, 44},
 };
 
 // True when the fields follow each other with no gap from `start` to `end`.
@@ -127,23 +94,15 @@ constexpr bool contiguous(const Field<Owner, Int> (&fields)[N], std::size_t star
 }
 
 static_assert(contiguous(HeaderFields, 0, HeaderSize));
-static_assert(contiguous(Int16Fields, 0, Int32Fields[0].offset));
-static_assert(contiguous(Int32Fields, Int32Fields[0].offset, RecordSize));
-
-// A table is read straight into its records: in memory a record has the
-// file's field order, offsets and size, and only the byte order may differ.
-static_assert(std::is_standard_layout_v<RelinkRecord> && std::is_trivially_copyable_v<RelinkRecord>);
-static_assert(sizeof(RelinkRecord) == RecordSize && offsetof(RelinkRecord, Pole4) == 14
-              && offsetof(RelinkRecord, Pole5) == 16 && offsetof(RelinkRecord, Pole12) == 44);
 
 // Inline: loading decodes every record of a table in one loop.
 inline RelinkRecord decodeRecord(const std::uint8_t *bytes)
 {
     RelinkRecord record;
-    for (const auto &field : Int16Fields)
-        record.*field.member = readInt16LE(bytes + field.offset);
-    for (const auto &field : Int32Fields)
-        record.*field.member = readInt32LE(bytes + field.offset);
+    for (const RecordField &field : RecordFields) {
+        const std::uint8_t *at = bytes + field.offset;
+        setValue(record, field, field.width == 2 ? readInt16LE(at) : readInt32LE(at));
+    }
     return record;
 }
 
@@ -162,10 +121,12 @@ inline void decodeRecordsInPlace(std::span<RelinkRecord> records)
 
 inline void encodeRecord(const RelinkRecord &record, std::uint8_t *bytes)
 {
-    for (const auto &field : Int16Fields)
-        writeInt16LE(bytes + field.offset, record.*field.member);
-    for (const auto &field : Int32Fields)
-        writeInt32LE(bytes + field.offset, record.*field.member);
+    for (const RecordField &field : RecordFields) {
+        if (field.width == 2)
+            writeInt16LE(bytes + field.offset, static_cast<std::int16_t>(valueOf(record, field)));
+        else
+            writeInt32LE(bytes + field.offset, valueOf(record, field));
+    }
 }
 
 } // namespace relink

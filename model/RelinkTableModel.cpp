@@ -15,56 +15,26 @@ namespace quillmoor {
 
 namespace {
 
-// The field each number column shows.
-struct NumberColumn
-{
-    RelinkTableModel::Column column;
-    std::int16_t RelinkRecord::*field16 = nullptr;
-    std::int32_t RelinkRecord::*field32 = nullptr;
-};
-
-constexpr std::array<NumberColumn, 16> NumberColumns{{
-    {RelinkTableModel::Id, &RelinkRecord::ID},
-    {RelinkTableModel::Status, &RelinkRecord::Pole},
-    {RelinkTableModel::FirstSound, &RelinkRecord::FirstValue},
-    {RelinkTableModel::SecondNameSound, &RelinkRecord::TwoValue},
-    {RelinkTableModel::OtherSoundsId, &RelinkRecord::ThreeValue},
-    {RelinkTableModel::Pole2, &RelinkRecord::Pole2},
-    {RelinkTableModel::Pole3, &RelinkRecord::Pole3},
-    {RelinkTableModel::Pole4, &RelinkRecord::Pole4},
-    {RelinkTableModel::Pole5, nullptr, &RelinkRecord::Pole5},
-    {RelinkTableModel::Pole6, nullptr, &RelinkRecord::Pole6},
-    {RelinkTableModel::Pole7, nullptr, &RelinkRecord::Pole7},
-    {RelinkTableModel::Pole8, nullptr, &RelinkRecord::Pole8},
-    {RelinkTableModel::Pole9, nullptr, &RelinkRecord::Pole9},
-    {RelinkTableModel::Pole10, nullptr, &RelinkRecord::Pole10},
-    {RelinkTableModel::Pole11, nullptr, &RelinkRecord::Pole11},
-    {RelinkTableModel::Pole12, nullptr, &RelinkRecord::Pole12},
-}};
-
-const NumberColumn *numberColumn(int column)
-{
-    for (const NumberColumn &entry : NumberColumns) {
-        if (entry.column == column)
-            return &entry;
-    }
-    return nullptr;
-}
+static_assert(RecordFields[RelinkTableModel::Status - 2].name == "Pole"
+              && RecordFields[RelinkTableModel::FirstSound - 2].name == "FirstValue"
+              && RecordFields[RelinkTableModel::SecondNameSound - 2].name == "TwoValue"
+              && RecordFields[RelinkTableModel::OtherSoundsId - 2].name == "ThreeValue"
+              && RecordFields[RelinkTableModel::Pole12 - 2].name == "Pole12"
+              && RecordFields[RelinkTableModel::FirstCarriedColumn - 2].carried
+              && !RecordFields[RelinkTableModel::FirstCarriedColumn - 3].carried);
 
 std::optional<std::int32_t> numberOf(const RelinkRecord &record, int column)
 {
-    const NumberColumn *entry = numberColumn(column);
-    if (!entry)
+    const RecordField *field = RelinkTableModel::fieldOf(column);
+    if (!field)
         return std::nullopt;
-    return entry->field16 ? std::int32_t(record.*entry->field16) : record.*entry->field32;
+    return valueOf(record, *field);
 }
-
-static_assert(TableTexts::ColumnTitles.size() == RelinkTableModel::ColumnCount);
 
 bool isEditable(int column)
 {
-    return column == RelinkTableModel::Status || column == RelinkTableModel::FirstSound
-        || column == RelinkTableModel::SecondNameSound;
+    const RecordField *field = RelinkTableModel::fieldOf(column);
+    return field && field->editable;
 }
 
 // The mark bits a cell shows.
@@ -109,6 +79,25 @@ QString RelinkTableModel::statusText(std::int16_t status)
     if (status == 1)
         return toQString(TableTexts::Club);
     return toQString(TableTexts::OtherStatus).arg(toQString(TableTexts::Club), QString::number(status));
+}
+
+const RecordField *RelinkTableModel::fieldOf(int column)
+{
+    if (column == Id)
+        return &RecordFields[0];
+    if (column <= Team || column >= ColumnCount)
+        return nullptr;
+    return &RecordFields[std::size_t(column - 2)];
+}
+
+QString RelinkTableModel::columnTitle(int column)
+{
+    if (column == Position)
+        return toQString(TableTexts::PositionTitle);
+    if (column == Team)
+        return toQString(TableTexts::TeamTitle);
+    const RecordField *field = fieldOf(column);
+    return field ? toQString(TableTexts::FieldTitles[std::size_t(field - RecordFields.data())]) : QString();
 }
 
 std::optional<std::int16_t> RelinkTableModel::statusFromText(const QString &text)
@@ -221,9 +210,9 @@ QVariant RelinkTableModel::headerData(int section, Qt::Orientation orientation, 
         return {};
     if (orientation == Qt::Vertical)
         return section + 1;
-    if (section < 0 || std::size_t(section) >= TableTexts::ColumnTitles.size())
+    if (section < 0 || section >= ColumnCount)
         return {};
-    return toQString(TableTexts::ColumnTitles[std::size_t(section)]);
+    return columnTitle(section);
 }
 
 Qt::ItemFlags RelinkTableModel::flags(const QModelIndex &index) const
@@ -251,7 +240,7 @@ bool RelinkTableModel::setData(const QModelIndex &index, const QVariant &value, 
     if (!number)
         return false;
     RelinkRecord edited = record(index.row());
-    edited.*numberColumn(index.column())->field16 = *number;
+    setValue(edited, *fieldOf(index.column()), *number);
     return m_document.editValues(index.row(), edited.Pole, edited.FirstValue, edited.TwoValue);
 }
 

@@ -21,6 +21,8 @@ class RelinkTableModel final : public QAbstractTableModel
     Q_OBJECT
 
 public:
+    // The position, the ID, the team, then the rest of RecordFields in its
+    // order.
     enum Column {
         Position,
         Id,
@@ -41,8 +43,9 @@ public:
         Pole10,
         Pole11,
         Pole12,
-        ColumnCount,
         FirstCarriedColumn = Pole2,
+        // A column for every field, named above or not.
+        ColumnCount = int(FieldCount) + 2,
     };
 
     enum Role {
@@ -62,6 +65,10 @@ public:
     // nationals and club, or a 16-bit whole number; nullopt for anything
     // else.
     static std::optional<std::int16_t> statusFromText(const QString &text);
+    // The field a column shows; null for the position and the team.
+    static const RecordField *fieldOf(int column);
+    // A column's title, in the language in use.
+    static QString columnTitle(int column);
 
     // What QAbstractTableModel's own gives, without its calls of rowCount and
     // columnCount: a sort asks for two indexes for every comparison.

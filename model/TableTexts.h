@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DocumentTexts.h"
+#include "RelinkRecord.h"
 
 #include <QRgb>
 
@@ -17,10 +18,13 @@ inline constexpr std::string_view Club = QT_TRANSLATE_NOOP("Quillmoor", "Club");
 // A status stored as neither 0 nor 1: the word, then the number.
 inline constexpr std::string_view OtherStatus = "%1 (%2)";
 
-inline constexpr std::array<std::string_view, 18> ColumnTitles{
-    QT_TRANSLATE_NOOP("Quillmoor", "Position"),
+// The columns' titles: the position and the team, then the record's fields.
+inline constexpr std::string_view PositionTitle = QT_TRANSLATE_NOOP("Quillmoor", "Position");
+inline constexpr std::string_view TeamTitle = QT_TRANSLATE_NOOP("Quillmoor", "Team");
+// The titles of core's RecordFields, marked here for translation, as core is
+// free of Qt.
+inline constexpr std::array<std::string_view, FieldCount> FieldTitles{
     QT_TRANSLATE_NOOP("Quillmoor", "ID"),
-    QT_TRANSLATE_NOOP("Quillmoor", "Team"),
     QT_TRANSLATE_NOOP("Quillmoor", "Status"),
     QT_TRANSLATE_NOOP("Quillmoor", "First sound"),
     QT_TRANSLATE_NOOP("Quillmoor", "Second-name sound"),
@@ -37,6 +41,16 @@ inline constexpr std::array<std::string_view, 18> ColumnTitles{
     QT_TRANSLATE_NOOP("Quillmoor", "Field 11"),
     QT_TRANSLATE_NOOP("Quillmoor", "Field 12"),
 };
+
+constexpr bool marksEveryFieldTitle()
+{
+    for (std::size_t i = 0; i < FieldCount; ++i) {
+        if (FieldTitles[i] != RecordFields[i].title)
+            return false;
+    }
+    return true;
+}
+static_assert(marksEveryFieldTitle(), "FieldTitles marks RecordFields' titles, in their order");
 
 // Marked cells, and why.
 inline constexpr QRgb MarkColour = 0xFFD8A8;

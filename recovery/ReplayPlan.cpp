@@ -39,13 +39,9 @@ private:
 // `onto` with the fields `after` differs from `before` in taken from `after`.
 RelinkRecord withChanges(RelinkRecord onto, const RelinkRecord &before, const RelinkRecord &after)
 {
-    for (const auto &field : relink::Int16Fields) {
-        if (before.*field.member != after.*field.member)
-            onto.*field.member = after.*field.member;
-    }
-    for (const auto &field : relink::Int32Fields) {
-        if (before.*field.member != after.*field.member)
-            onto.*field.member = after.*field.member;
+    for (const RecordField &field : RecordFields) {
+        if (valueOf(before, field) != valueOf(after, field))
+            setValue(onto, field, valueOf(after, field));
     }
     return onto;
 }

@@ -15,25 +15,8 @@ using Column = RelinkTableModel::Column;
 // The number a column shows; the position and team columns have none.
 qint64 numberOf(const RelinkRecord &r, int column)
 {
-    switch (column) {
-    case Column::Id: return r.ID;
-    case Column::Status: return r.Pole;
-    case Column::FirstSound: return r.FirstValue;
-    case Column::SecondNameSound: return r.TwoValue;
-    case Column::OtherSoundsId: return r.ThreeValue;
-    case Column::Pole2: return r.Pole2;
-    case Column::Pole3: return r.Pole3;
-    case Column::Pole4: return r.Pole4;
-    case Column::Pole5: return r.Pole5;
-    case Column::Pole6: return r.Pole6;
-    case Column::Pole7: return r.Pole7;
-    case Column::Pole8: return r.Pole8;
-    case Column::Pole9: return r.Pole9;
-    case Column::Pole10: return r.Pole10;
-    case Column::Pole11: return r.Pole11;
-    case Column::Pole12: return r.Pole12;
-    default: return 0;
-    }
+    const RecordField *field = RelinkTableModel::fieldOf(column);
+    return field ? valueOf(r, *field) : 0;
 }
 
 } // namespace
@@ -77,7 +60,7 @@ QVariant PlainTableModel::headerData(int section, Qt::Orientation orientation, i
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0
         || section >= RelinkTableModel::ColumnCount)
         return {};
-    return toQString(TableTexts::ColumnTitles[std::size_t(section)]);
+    return RelinkTableModel::columnTitle(section);
 }
 
 void PlainTableModel::sort(int column, Qt::SortOrder order)

@@ -57,12 +57,11 @@ inline RelinkRecord sampleRecord(int seed)
 inline std::string recordBytes(const RelinkRecord &r)
 {
     std::string bytes;
-    for (std::int16_t v : {r.ID, r.Pole, r.FirstValue, r.Pole2, r.TwoValue, r.Pole3, r.ThreeValue,
-                           r.Pole4})
-        putLE(bytes, static_cast<std::uint16_t>(v), 2);
-    for (std::int32_t v : {r.Pole5, r.Pole6, r.Pole7, r.Pole8, r.Pole9, r.Pole10, r.Pole11,
-                           r.Pole12})
-        putLE(bytes, static_cast<std::uint32_t>(v), 4);
+    // One after the other, in file order: the fields' offsets are not used.
+    for (const std::size_t i : FieldsInFileOrder) {
+        const RecordField &field = RecordFields[i];
+        putLE(bytes, static_cast<std::uint32_t>(valueOf(r, field)), int(field.width));
+    }
     return bytes;
 }
 

@@ -30,7 +30,7 @@ QStringList widestTexts(int column)
         break;
     }
     // Every digit measured: in some fonts they differ in width.
-    if (column >= M::Pole5)
+    if (const RecordField *field = M::fieldOf(column); field && field->width == 4)
         return {QStringLiteral("-2147483648"), QStringLiteral("-8888888888")};
     return {QStringLiteral("-32768"), QStringLiteral("-88888")};
 }
