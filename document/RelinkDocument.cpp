@@ -27,14 +27,14 @@ RelinkDocument::Result RelinkDocument::open(const QString &P, const QString &T)
     m_openedFile = FileIdentity::of(P);
     m_openedCount = 0;
     m_openedRecords.clear();
-    emit opening();
+    announce(RecordsChange::Kind::Reset, false);
     Result result = m_store.load(P, T, m_table);
     if (result.ok) {
         m_state = FileState::Loaded;
         m_openedCount = m_table.Count();
         markSaved();
     }
-    emit opened();
+    announce(RecordsChange::Kind::Reset, true);
     return result;
 }
 
@@ -47,14 +47,14 @@ void RelinkDocument::openRecords(std::vector<RelinkRecord> records, const QStrin
     m_openedFile = {};
     m_openedCount = 0;
     m_openedRecords.clear();
-    emit opening();
+    announce(RecordsChange::Kind::Reset, false);
     m_table.setRecords(std::move(records));
     if (m_table.Count() > 0) {
         m_state = FileState::Loaded;
         m_openedCount = m_table.Count();
         markSaved();
     }
-    emit opened();
+    announce(RecordsChange::Kind::Reset, true);
 }
 
 RelinkDocument::Result RelinkDocument::save(const Confirm &confirm)
@@ -144,7 +144,7 @@ void RelinkDocument::putRecords(std::span<const std::pair<std::int32_t, RelinkRe
         first = std::min(first, row);
         last = std::max(last, row);
     }
-    emit recordsChanged(first, last);
+    announce(RecordsChange::Kind::Values, true, first, last);
 }
 
 void RelinkDocument::appendRecords(std::span<const RelinkRecord> records)
@@ -155,7 +155,7 @@ void RelinkDocument::appendRecords(std::span<const RelinkRecord> records)
                                     [this](const RelinkRecord &record) { return !m_table.canAppend(record.ID); });
     const auto count = std::int32_t(taken - records.begin());
     if (count > 0)
-        emit recordsAboutToBeAppended(first, first + count - 1);
+        announce(RecordsChange::Kind::Appended, false, first, first + count - 1);
     for (const RelinkRecord &record : records.first(std::size_t(count))) {
         m_table.appendRecord(record.ID);
         m_table.setRecord(m_table.Count() - 1, record);
@@ -163,7 +163,7 @@ void RelinkDocument::appendRecords(std::span<const RelinkRecord> records)
     }
     updateModified();
     if (count > 0)
-        emit recordsAppended(first, first + count - 1);
+        announce(RecordsChange::Kind::Appended, true, first, first + count - 1);
 }
 
 void RelinkDocument::dropLastRecords(std::int32_t count)
@@ -172,7 +172,7 @@ void RelinkDocument::dropLastRecords(std::int32_t count)
     // The first record never leaves.
     const std::int32_t dropped = std::clamp(count, 0, std::max(last, 0));
     if (dropped > 0)
-        emit recordsAboutToBeRemoved(last - dropped + 1, last);
+        announce(RecordsChange::Kind::Removed, false, last - dropped + 1, last);
     for (std::int32_t row = last; row > last - dropped; --row) {
         const RelinkRecord leaving = m_table.Records().back();
         m_table.removeLastRecord();
@@ -180,7 +180,7 @@ void RelinkDocument::dropLastRecords(std::int32_t count)
     }
     updateModified();
     if (dropped > 0)
-        emit recordsRemoved(last - dropped + 1, last);
+        announce(RecordsChange::Kind::Removed, true, last - dropped + 1, last);
 }
 
 void RelinkDocument::putRecord(std::int32_t row, const RelinkRecord &record)
@@ -188,7 +188,7 @@ void RelinkDocument::putRecord(std::int32_t row, const RelinkRecord &record)
     const RelinkRecord before = m_table.Records().at(std::size_t(row));
     m_table.setRecord(row, record);
     noteChange(row, before);
-    emit recordsChanged(row, row);
+    announce(RecordsChange::Kind::Values, true, row, row);
     emit stepOnRecord(row);
 }
 
@@ -197,7 +197,7 @@ void RelinkDocument::changeValues(std::int32_t row, const RelinkRecord &values)
     const RelinkRecord before = m_table.Records().at(std::size_t(row));
     m_table.Zmien_Dane(row, values.Pole, values.FirstValue, values.TwoValue);
     noteChange(row, before);
-    emit recordsChanged(row, row);
+    announce(RecordsChange::Kind::Values, true, row, row);
     emit stepOnRecord(row);
 }
 
@@ -215,6 +215,11 @@ void RelinkDocument::appendRecord(std::int16_t id)
 void RelinkDocument::dropLastRecord()
 {
     dropLastRecords(1);
+}
+
+void RelinkDocument::announce(RecordsChange::Kind kind, bool done, int first, int last)
+{
+    emit changed(RecordsChange{kind, done, first, last});
 }
 
 void RelinkDocument::markSaved()

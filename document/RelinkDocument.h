@@ -2,6 +2,7 @@
 
 #include "Baza.h"
 #include "FileIdentity.h"
+#include "RecordsChange.h"
 #include "RelinkFileStore.h"
 
 #include <QObject>
@@ -115,7 +116,24 @@ public:
     // undo step. Returns the new ID, or 0 when nothing was added.
     std::int16_t addRecord();
 
-    // The undo steps' ways into the table.
+signals:
+    // Every change of the table: an Open (reset), rows appended or removed,
+    // values changed by an edit, an import, an undo or a redo.
+    void changed(const RecordsChange &change);
+    // A step about one record (a value edit, an add) was done, undone or
+    // redone, and that record is in the table: it is the one to show. Told
+    // after the change itself.
+    void stepOnRecord(int row);
+    void modifiedChanged(bool modified);
+    // The compression tool starts or ends a run.
+    void toolRunning(bool running);
+
+private:
+    // The undo steps' ways into the table; only they change it.
+    friend class RecordAddCommand;
+    friend class RecordEditCommand;
+    friend class RecordsImportCommand;
+    friend class RestoredStepCommand;
     void putRecord(std::int32_t row, const RelinkRecord &record);
     void changeValues(std::int32_t row, const RelinkRecord &values);
     void appendRecord(std::int16_t id);
@@ -125,28 +143,7 @@ public:
     void appendRecords(std::span<const RelinkRecord> records);
     void dropLastRecords(std::int32_t count);
 
-signals:
-    // Open has forgotten the file on show; the table is about to change.
-    void opening();
-    // Open has ended, whatever its result: the table holds what it loaded.
-    void opened();
-    // Records first..last hold other values now (one record: first ==
-    // last), by an edit, an import, an undo or a redo.
-    void recordsChanged(int first, int last);
-    // Rows first..last are about to be appended at the end, and then are;
-    // the same for rows leaving the end.
-    void recordsAboutToBeAppended(int first, int last);
-    void recordsAppended(int first, int last);
-    void recordsAboutToBeRemoved(int first, int last);
-    void recordsRemoved(int first, int last);
-    // A step about one record (a value edit, an add) was done, undone or
-    // redone, and that record is in the table: it is the one to show.
-    void stepOnRecord(int row);
-    void modifiedChanged(bool modified);
-    // The compression tool starts or ends a run.
-    void toolRunning(bool running);
-
-private:
+    void announce(RecordsChange::Kind kind, bool done, int first = 0, int last = -1);
     void markSaved();
     void noteChange(std::int32_t row, const RelinkRecord &before);
     // The last row leaves the table, or a row is appended.

@@ -57,13 +57,7 @@ unsigned cellMarks(unsigned marks, int column)
 RelinkTableModel::RelinkTableModel(RelinkDocument &document, QObject *parent)
     : QAbstractTableModel(parent), m_document(document)
 {
-    connect(&document, &RelinkDocument::opening, this, &RelinkTableModel::reset);
-    connect(&document, &RelinkDocument::opened, this, &RelinkTableModel::reset);
-    connect(&document, &RelinkDocument::recordsChanged, this, &RelinkTableModel::rowsChanged);
-    connect(&document, &RelinkDocument::recordsAboutToBeAppended, this, &RelinkTableModel::rowsToBeAppended);
-    connect(&document, &RelinkDocument::recordsAppended, this, &RelinkTableModel::rowsAppended);
-    connect(&document, &RelinkDocument::recordsAboutToBeRemoved, this, &RelinkTableModel::rowsToBeRemoved);
-    connect(&document, &RelinkDocument::recordsRemoved, this, &RelinkTableModel::rowsRemoved);
+    connect(&document, &RelinkDocument::changed, this, &RelinkTableModel::tableChanged);
     reset();
 }
 
@@ -242,6 +236,31 @@ bool RelinkTableModel::setData(const QModelIndex &index, const QVariant &value, 
     RelinkRecord edited = record(index.row());
     setValue(edited, *fieldOf(index.column()), *number);
     return m_document.editValues(index.row(), edited.Pole, edited.FirstValue, edited.TwoValue);
+}
+
+void RelinkTableModel::tableChanged(const RecordsChange &change)
+{
+    using Kind = RecordsChange::Kind;
+    switch (change.kind) {
+    case Kind::Reset:
+        reset();
+        break;
+    case Kind::Values:
+        rowsChanged(change.first, change.last);
+        break;
+    case Kind::Appended:
+        if (change.done)
+            rowsAppended(change.first, change.last);
+        else
+            rowsToBeAppended(change.first, change.last);
+        break;
+    case Kind::Removed:
+        if (change.done)
+            rowsRemoved(change.first, change.last);
+        else
+            rowsToBeRemoved(change.first, change.last);
+        break;
+    }
 }
 
 void RelinkTableModel::reset()

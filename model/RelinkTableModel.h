@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RecordMarks.h"
+#include "RecordsChange.h"
 #include "RelinkFormat.h"
 
 #include <QAbstractTableModel>
@@ -84,6 +85,7 @@ public:
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
 
 private:
+    void tableChanged(const RecordsChange &change);
     void reset();
     void rowsChanged(int first, int last);
     // Rows are announced before the table changes and after.

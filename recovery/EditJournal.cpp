@@ -52,8 +52,14 @@ EditJournal::EditJournal(RelinkDocument &document, const QString &folder)
     m_syncTimer.setSingleShot(true);
     m_syncTimer.setInterval(SyncDelayMs);
     connect(&m_syncTimer, &QTimer::timeout, this, &EditJournal::sync);
-    connect(&document, &RelinkDocument::opening, this, &EditJournal::forget);
-    connect(&document, &RelinkDocument::opened, this, &EditJournal::rebase);
+    connect(&document, &RelinkDocument::changed, this, [this](const RecordsChange &change) {
+        if (change.isAbout(RecordsChange::Kind::Reset))
+            forget();
+        else if (change.is(RecordsChange::Kind::Reset))
+            rebase();
+        else if (change.is(RecordsChange::Kind::Values) || change.is(RecordsChange::Kind::Appended))
+            touched(change.first, change.last);
+    });
     connect(&document, &RelinkDocument::modifiedChanged, this, [this](bool modified) {
         // Saved, or undone back to the file: the journal has nothing to keep.
         if (!modified) {
@@ -61,8 +67,6 @@ EditJournal::EditJournal(RelinkDocument &document, const QString &folder)
             rebase();
         }
     });
-    connect(&document, &RelinkDocument::recordsChanged, this, &EditJournal::touched);
-    connect(&document, &RelinkDocument::recordsAppended, this, &EditJournal::touched);
     connect(&document.undoStack(), &QUndoStack::indexChanged, this, &EditJournal::stepTaken);
     rebase();
 }

@@ -51,13 +51,16 @@ CsvCommands::CsvCommands(RelinkDocument &document, QObject *parent)
     : QObject(parent), m_document(document)
 {
     connect(&document.undoStack(), &QUndoStack::indexChanged, this, [this] { m_planStale = true; });
-    connect(&document, &RelinkDocument::opening, this, [this] {
-        m_planStale = true;
-        if (m_preview)
-            m_preview->reject();
-        emit availableChanged(false);
+    connect(&document, &RelinkDocument::changed, this, [this](const RecordsChange &change) {
+        if (change.isAbout(RecordsChange::Kind::Reset)) {
+            m_planStale = true;
+            if (m_preview)
+                m_preview->reject();
+            emit availableChanged(false);
+        } else if (change.is(RecordsChange::Kind::Reset)) {
+            emit availableChanged(available());
+        }
     });
-    connect(&document, &RelinkDocument::opened, this, [this] { emit availableChanged(available()); });
 }
 
 bool CsvCommands::available() const

@@ -41,9 +41,7 @@ RecordEditor::RecordEditor(RelinkDocument &document, const Controls &controls, Q
     // A typing run ends when the focus leaves its box.
     for (QLineEdit *box : m_controls.values)
         box->installEventFilter(this);
-    connect(&document, &RelinkDocument::opening, this, &RecordEditor::clearValueBoxes);
-    connect(&document, &RelinkDocument::recordsChanged, this, &RecordEditor::recordsChanged);
-    connect(&document, &RelinkDocument::recordsRemoved, this, &RecordEditor::recordsRemoved);
+    connect(&document, &RelinkDocument::changed, this, &RecordEditor::tableChanged);
     // The ID list has an added record's entry already (the model heard first).
     connect(&document, &RelinkDocument::stepOnRecord, this, &RecordEditor::stepOnRecord);
 }
@@ -249,6 +247,16 @@ void RecordEditor::stepOnRecord(int row)
     if (m_writing || (m_recordShown && row == m_currentIndex))
         return;
     m_controls.ids->setListIndex(row);
+}
+
+void RecordEditor::tableChanged(const RecordsChange &change)
+{
+    if (change.isAbout(RecordsChange::Kind::Reset))
+        clearValueBoxes();
+    else if (change.is(RecordsChange::Kind::Values))
+        recordsChanged(change.first, change.last);
+    else if (change.is(RecordsChange::Kind::Removed))
+        recordsRemoved(change.first, change.last);
 }
 
 void RecordEditor::recordsChanged(int first, int last)

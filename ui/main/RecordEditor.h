@@ -20,6 +20,7 @@ class Button_XP;
 class IdListView;
 class ListBox;
 class RelinkDocument;
+struct RecordsChange;
 
 // The main window's record on show and its value boxes: which record the
 // boxes show and edit, how a pick in the team list or the ID list shows one,
@@ -87,6 +88,7 @@ protected:
 
 private:
     // What the document says changed.
+    void tableChanged(const RecordsChange &change);
     void stepOnRecord(int row);
     void recordsChanged(int first, int last);
     void recordsRemoved(int first, int last);

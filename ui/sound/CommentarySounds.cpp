@@ -39,14 +39,16 @@ CommentarySounds::CommentarySounds(RelinkDocument &document, QWidget *window, Co
     });
     // From the start of an Open the file before is gone, and its folder
     // with it: nothing is chosen for it meanwhile.
-    connect(&m_document, &RelinkDocument::opening, this, [this] {
-        m_player->stop();
-        m_folder->setRelinkFile({});
+    connect(&m_document, &RelinkDocument::changed, this, [this](const RecordsChange &change) {
+        if (change.isAbout(RecordsChange::Kind::Reset)) {
+            m_player->stop();
+            m_folder->setRelinkFile({});
+        } else if (change.is(RecordsChange::Kind::Reset)) {
+            opened();
+        } else if (change.done) {
+            recordsChanged();
+        }
     });
-    connect(&m_document, &RelinkDocument::opened, this, &CommentarySounds::opened);
-    connect(&m_document, &RelinkDocument::recordsChanged, this, &CommentarySounds::recordsChanged);
-    connect(&m_document, &RelinkDocument::recordsAppended, this, &CommentarySounds::recordsChanged);
-    connect(&m_document, &RelinkDocument::recordsRemoved, this, &CommentarySounds::recordsChanged);
     opened();
 }
 
