@@ -63,15 +63,12 @@ std::string chooseLanguage(std::initializer_list<std::string_view> settings)
 std::string environmentLanguage()
 {
 #ifdef _WIN32
-    switch (PRIMARYLANGID(GetUserDefaultUILanguage())) {
-    case LANG_GERMAN: return "de";
-    case LANG_SPANISH: return "es";
-    case LANG_FRENCH: return "fr";
-    case LANG_ITALIAN: return "it";
-    case LANG_POLISH: return "pl";
-    case LANG_PORTUGUESE: return "pt_BR";
-    default: return "en";
+    const auto primary = PRIMARYLANGID(GetUserDefaultUILanguage());
+    for (const Language &language : Languages) {
+        if (language.windowsId == primary)
+            return std::string(language.code);
     }
+    return "en";
 #else
     const auto variable = [](const char *name) {
         const char *value = std::getenv(name);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Languages.h"
+
 #include <array>
 #include <initializer_list>
 #include <string>
@@ -12,7 +14,7 @@ namespace quillmoor::cli {
 // standard output (show's table, CSV, the counts of apply and set, diff) and
 // the exit codes stay the same in every language, so that scripts keep
 // working.
-inline constexpr std::array<std::string_view, 6> MessageLanguages{"de", "es", "fr", "it", "pl", "pt_BR"};
+inline constexpr const auto &MessageLanguages = LanguageCodes;
 
 // The language the settings of the environment ask for, in their order of
 // precedence (LANGUAGE, a colon-separated list; then LC_ALL, LC_MESSAGES,

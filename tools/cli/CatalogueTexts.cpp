@@ -8,7 +8,7 @@ namespace quillmoor::cli {
 
 namespace {
 
-// To add a language: its code in MessageLanguages and its text in each
+// To add a language: its entry in cmake/Languages.cmake and its text in each
 // entry, in the same place.
 constexpr CatalogueEntry Catalogue[] = {
     {"Shows, exports, patches and compares relink tables: the game's compressed container, a bare zlib stream or an expanded table, each written back in the form it was read.",

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Languages.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -10,19 +12,8 @@ namespace quillmoor {
 
 // The languages the program is translated into, each named in itself, as
 // the language menu lists them. English is the source and needs no files.
-struct ShippedLanguage
-{
-    std::string_view code; // as in quillmoor_<code>.qm
-    std::string_view name;
-};
-inline constexpr std::array<ShippedLanguage, 6> ShippedLanguages{{
-    {"de", "Deutsch"},
-    {"es", "Español"},
-    {"fr", "Français"},
-    {"it", "Italiano"},
-    {"pl", "Polski"},
-    {"pt_BR", "Português (Brasil)"},
-}};
+using ShippedLanguage = Language;
+inline constexpr const auto &ShippedLanguages = Languages;
 
 // English, as a language code: no translation is installed.
 inline constexpr std::string_view SourceLanguage = "en";
