@@ -39,22 +39,23 @@ public:
     }
 };
 
+class FileInUseCategory : public std::error_category
+{
+public:
+    const char *name() const noexcept override { return "quillmoor.file-in-use"; }
+    std::string message(int) const override { return "another program has the file open"; }
+    std::error_condition default_error_condition(int) const noexcept override
+    {
+        // Code that asks only whether it may use the file hears "no".
+        return std::errc::permission_denied;
+    }
+};
+
 #ifdef _WIN32
 
 std::error_code windowsError(DWORD code)
 {
-    switch (code) {
-    case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND:
-    case ERROR_INVALID_NAME:
-        return std::make_error_code(std::errc::no_such_file_or_directory);
-    case ERROR_ACCESS_DENIED:
-    case ERROR_SHARING_VIOLATION:
-    case ERROR_LOCK_VIOLATION:
-        return std::make_error_code(std::errc::permission_denied);
-    default:
-        return std::error_code(static_cast<int>(code), std::system_category());
-    }
+    return windowsErrorCode(code);
 }
 
 // The kind of an open handle; an empty code for a file on a disk.
@@ -183,6 +184,60 @@ std::error_code make_error_code(NotAFile kind)
     return {static_cast<int>(kind), notAFileCategory()};
 }
 
+const std::error_category &fileInUseCategory()
+{
+    static const FileInUseCategory category;
+    return category;
+}
+
+std::error_code make_error_code(FileInUse kind)
+{
+    return {static_cast<int>(kind), fileInUseCategory()};
+}
+
+bool isReservedDeviceName(const std::filesystem::path &path)
+{
+#ifdef _WIN32
+    // The device namespace names devices, but for named pipes (\\.\pipe\,
+    // told as such once opened) and a drive's files (\\.\C:\).
+    const auto separator = [](wchar_t c) { return c == L'\\' || c == L'/'; };
+    std::wstring whole = path.native();
+    if (whole.size() >= 4 && separator(whole[0]) && separator(whole[1]) && whole[2] == L'.' && separator(whole[3])) {
+        std::wstring rest = whole.substr(4);
+        for (wchar_t &c : rest) {
+            if (c >= L'a' && c <= L'z')
+                c = wchar_t(c - L'a' + L'A');
+        }
+        const bool pipe = rest.size() > 5 && rest.starts_with(L"PIPE") && separator(rest[4]);
+        const bool drive = rest.size() >= 3 && rest[1] == L':' && separator(rest[2]);
+        if (!pipe && !drive)
+            return true;
+    }
+    // The name up to its first dot or colon, without the blanks Windows
+    // drops at its end: "nul.csv", "Con ", "COM1:" are the devices too.
+    std::wstring name = path.filename().native();
+    name.erase(std::min(name.find_first_of(L".:"), name.size()));
+    name.erase(name.find_last_not_of(L' ') + 1);
+    for (wchar_t &c : name) {
+        if (c >= L'a' && c <= L'z')
+            c = wchar_t(c - L'a' + L'A');
+    }
+    for (const wchar_t *device : {L"CON", L"PRN", L"AUX", L"NUL", L"CONIN$", L"CONOUT$"}) {
+        if (name == device)
+            return true;
+    }
+    // COM0 to COM9 and LPT0 to LPT9, and with the superscript digits 1 to 3.
+    if (name.size() == 4 && (name.starts_with(L"COM") || name.starts_with(L"LPT"))) {
+        const wchar_t digit = name[3];
+        return (digit >= L'0' && digit <= L'9') || digit == L'\u00B9' || digit == L'\u00B2' || digit == L'\u00B3';
+    }
+    return false;
+#else
+    (void)path;
+    return false;
+#endif
+}
+
 std::string reasonSentence(const std::error_code &reason)
 {
     std::string text = reason.message();
@@ -198,8 +253,28 @@ std::string reasonSentence(const std::error_code &reason)
 
 #ifdef _WIN32
 
+std::error_code windowsErrorCode(unsigned long code)
+{
+    switch (code) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_NAME:
+        return std::make_error_code(std::errc::no_such_file_or_directory);
+    case ERROR_ACCESS_DENIED:
+        return std::make_error_code(std::errc::permission_denied);
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+        return FileInUse::ByAnotherProgram;
+    default:
+        return std::error_code(static_cast<int>(code), std::system_category());
+    }
+}
+
 std::error_code notAFileReason(const std::filesystem::path &path)
 {
+    // Opening some devices has effects (a serial port, a console).
+    if (isReservedDeviceName(path))
+        return NotAFile::Device;
     const Handle file(path);
     if (file.get() == INVALID_HANDLE_VALUE)
         return windowsError(GetLastError());
@@ -209,6 +284,10 @@ std::error_code notAFileReason(const std::filesystem::path &path)
 UserFileRead readUserFile(const std::filesystem::path &path, std::size_t maxBytes)
 {
     UserFileRead result;
+    if (isReservedDeviceName(path)) {
+        result.error = NotAFile::Device;
+        return result;
+    }
     const Handle file(path);
     if (file.get() == INVALID_HANDLE_VALUE) {
         result.error = windowsError(GetLastError());

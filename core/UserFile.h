@@ -29,6 +29,21 @@ enum class NotAFile {
 const std::error_category &notAFileCategory();
 std::error_code make_error_code(NotAFile kind);
 
+// A file that is there but that another program holds open without letting
+// others share it (Windows): message() is "another program has the file
+// open", so that the user looks for that program, not at permissions.
+enum class FileInUse {
+    ByAnotherProgram = 1,
+};
+std::error_code make_error_code(FileInUse kind);
+
+// Whether `path` names one of Windows' devices by a reserved name (NUL, CON,
+// AUX, PRN, COM1, LPT1 and the like, in any letter case, with any
+// extension, in any folder) or through the device namespace (\\.\): such a
+// name is a device wherever it stands, and is never opened. Always false
+// elsewhere, where these are plain names.
+bool isReservedDeviceName(const std::filesystem::path &path);
+
 struct UserFileRead
 {
     std::vector<std::uint8_t> bytes;
@@ -43,6 +58,13 @@ struct UserFileRead
 
 UserFileRead readUserFile(const std::filesystem::path &path, std::size_t maxBytes);
 
+#ifdef _WIN32
+// A Windows error code (GetLastError) as the reasons here give it: a file
+// held open by another program as FileInUse, a missing one as
+// no_such_file_or_directory, a folder refused as permission_denied.
+std::error_code windowsErrorCode(unsigned long code);
+#endif
+
 // What `path` names when it is not a regular file, without opening it; an
 // empty code for a regular file, the system's reason when it cannot be told.
 std::error_code notAFileReason(const std::filesystem::path &path);
@@ -54,5 +76,10 @@ std::string reasonSentence(const std::error_code &reason);
 
 template <>
 struct std::is_error_code_enum<quillmoor::NotAFile> : std::true_type
+{
+};
+
+template <>
+struct std::is_error_code_enum<quillmoor::FileInUse> : std::true_type
 {
 };

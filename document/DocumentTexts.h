@@ -79,6 +79,12 @@ inline constexpr std::array<std::string_view, 5> NotAFileReasons{
     QT_TRANSLATE_NOOP("Quillmoor", "It is not a plain file."),
 };
 
+// Why a file that is there cannot be used now (Windows), as core's
+// reasonSentence() puts it.
+inline constexpr std::array<std::string_view, 1> FileInUseReasons{
+    QT_TRANSLATE_NOOP("Quillmoor", "Another program has the file open."),
+};
+
 } // namespace DocumentTexts
 
 // Every text users read is translated in this one context: the tables mark

@@ -962,6 +962,10 @@ Exitcode %1.</translation>
         <translation>Es ist keine gewöhnliche Datei.</translation>
     </message>
     <message>
+        <source>Another program has the file open.</source>
+        <translation>Ein anderes Programm hat die Datei geöffnet.</translation>
+    </message>
+    <message>
         <source>a quote inside a cell that does not start with one</source>
         <translation>ein Anführungszeichen in einer Zelle, die nicht mit einem beginnt</translation>
     </message>

@@ -962,6 +962,10 @@ Código de salida %1.</translation>
         <translation>No es un archivo normal.</translation>
     </message>
     <message>
+        <source>Another program has the file open.</source>
+        <translation>Otro programa tiene el archivo abierto.</translation>
+    </message>
+    <message>
         <source>a quote inside a cell that does not start with one</source>
         <translation>unas comillas dentro de una celda que no empieza con ellas</translation>
     </message>

@@ -962,6 +962,10 @@ Code de sortie %1.</translation>
         <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
     </message>
     <message>
+        <source>Another program has the file open.</source>
+        <translation>Un autre programme a ouvert ce fichier.</translation>
+    </message>
+    <message>
         <source>a quote inside a cell that does not start with one</source>
         <translation>un guillemet dans une cellule qui ne commence pas par un guillemet</translation>
     </message>

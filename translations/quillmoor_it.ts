@@ -962,6 +962,10 @@ Codice di uscita %1.</translation>
         <translation>Non è un file normale.</translation>
     </message>
     <message>
+        <source>Another program has the file open.</source>
+        <translation>Un altro programma ha il file aperto.</translation>
+    </message>
+    <message>
         <source>a quote inside a cell that does not start with one</source>
         <translation>una virgoletta dentro una cella che non inizia con una virgoletta</translation>
     </message>

@@ -962,6 +962,10 @@ Kod wyjścia %1.</translation>
         <translation>To nie jest zwykły plik.</translation>
     </message>
     <message>
+        <source>Another program has the file open.</source>
+        <translation>Inny program ma ten plik otwarty.</translation>
+    </message>
+    <message>
         <source>a quote inside a cell that does not start with one</source>
         <translation>cudzysłów w komórce, która nie zaczyna się od cudzysłowu</translation>
     </message>

@@ -962,6 +962,10 @@ Código de saída %1.</translation>
         <translation>Não é um arquivo comum.</translation>
     </message>
     <message>
+        <source>Another program has the file open.</source>
+        <translation>Outro programa está com o arquivo aberto.</translation>
+    </message>
+    <message>
         <source>a quote inside a cell that does not start with one</source>
         <translation>aspas dentro de uma célula que não começa com aspas</translation>
     </message>

@@ -8,6 +8,13 @@
 
 #include "NonRegularInputs.h"
 
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#endif
+
 namespace quillmoor::test {
 
 namespace {
@@ -73,6 +80,59 @@ TEST(UserFile, AReasonAsASentence)
 {
     EXPECT_EQ(reasonSentence(make_error_code(NotAFile::NamedPipe)), "It is a named pipe, not a file.");
     EXPECT_EQ(reasonSentence(std::make_error_code(std::errc::permission_denied)), "Permission denied.");
+}
+
+// Windows' reserved names are its devices in any folder, case and
+// extension; elsewhere they are names like any other.
+TEST(UserFile, ReservedNamesAreDevicesOnWindowsOnly)
+{
+    const std::pair<const char8_t *, bool> names[] = {
+        {u8"NUL", true},         {u8"con", true},          {u8"Aux.csv", true},   {u8"nul.tar.gz", true},
+        {u8"CON ", true},        {u8"COM1", true},         {u8"lpt9.bin", true},  {u8"COM\u00B9", true},
+        {u8"CONOUT$", true},     {u8"folder/PRN.bin", true}, {u8"NULL", false},   {u8"COM10", false},
+        {u8"CONSOLE.bin", false}, {u8"NUL/table.bin", false}, {u8"team.bin", false}, {u8"LPT", false},
+    };
+    for (const auto &[name, reserved] : names) {
+        const std::filesystem::path path(name);
+        SCOPED_TRACE(path.string());
+#ifdef _WIN32
+        EXPECT_EQ(isReservedDeviceName(path), reserved);
+#else
+        EXPECT_FALSE(isReservedDeviceName(path));
+#endif
+    }
+#ifdef _WIN32
+    EXPECT_TRUE(isReservedDeviceName(LR"(\\.\PhysicalDrive0)"));
+    // Told without opening them: a serial port or a console is never touched.
+    for (const char *name : {"NUL", "con", "nul.csv", "C:\\Windows\\con.bin"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(notAFileReason(name), NotAFile::Device);
+        const UserFileRead read = readUserFile(name, 10);
+        EXPECT_EQ(read.error, NotAFile::Device);
+        EXPECT_EQ(read.error.message(), "it is a device, not a file");
+    }
+#endif
+}
+
+// A file another program holds open without sharing is said to be that,
+// not a matter of permissions.
+TEST(UserFile, AFileHeldOpenWithoutSharingIsSaidToBeOpenElsewhere)
+{
+#ifndef _WIN32
+    GTEST_SKIP() << "only Windows lets a program keep others from a file";
+#else
+    TempDir dir;
+    writeFile(dir / "held.bin", "0123");
+    const HANDLE held = CreateFileW((dir / "held.bin").c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    const UserFileRead read = readUserFile(dir / "held.bin", 10);
+    CloseHandle(held);
+    EXPECT_EQ(read.error, FileInUse::ByAnotherProgram);
+    EXPECT_EQ(read.error, std::errc::permission_denied);
+    EXPECT_EQ(reasonSentence(read.error), "Another program has the file open.");
+    EXPECT_TRUE(readUserFile(dir / "held.bin", 10).ok());
+#endif
 }
 
 } // namespace

@@ -42,6 +42,12 @@ TEST(CoreReasons, EveryPathThatIsNoFileIsMarked)
     EXPECT_EQ(said, asSet(DocumentTexts::NotAFileReasons));
 }
 
+TEST(CoreReasons, AFileHeldByAnotherProgramIsMarked)
+{
+    const std::set<std::string> said{reasonSentence(make_error_code(FileInUse::ByAnotherProgram))};
+    EXPECT_EQ(said, asSet(DocumentTexts::FileInUseReasons));
+}
+
 TEST(CoreReasons, ThePatchReasonsOfEveryFileAreMarked)
 {
     std::set<std::string> said;
