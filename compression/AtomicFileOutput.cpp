@@ -101,19 +101,12 @@ std::filesystem::path tempPathBeside(const std::filesystem::path &target, std::s
 
 } // namespace
 
-ToolFailure removeOldOutput(const std::filesystem::path &target)
+ToolFailure checkOutputPlace(const std::filesystem::path &target)
 {
     std::error_code error;
     const auto status = std::filesystem::symlink_status(target, error);
-    if (status.type() == std::filesystem::file_type::not_found)
-        return {};
-    if (error)
-        return {ToolError::CannotRemoveOldOutput, error};
     if (status.type() == std::filesystem::file_type::directory)
         return {ToolError::CannotRemoveOldOutput, std::make_error_code(std::errc::is_a_directory)};
-    std::filesystem::remove(target, error);
-    if (error)
-        return {ToolError::CannotRemoveOldOutput, error};
     return {};
 }
 
@@ -140,6 +133,8 @@ ToolFailure writeFileAtomically(const std::filesystem::path &target, std::span<c
     const int closed = closeFile(fd);
     if (failure == 0)
         failure = closed;
+    if (failure == 0 && options.keepMode)
+        failure = keepAttributes(temp, target);
     std::error_code error;
     if (failure == 0) {
         std::filesystem::rename(temp, target, error);

@@ -17,18 +17,19 @@ struct AtomicWriteOptions
     // The temporary file's name: this, sixteen hex digits, ".tmp".
     std::string_view tempPrefix = ".zlibtool-";
     // The new file gets the old one's permission bits, and its owner and
-    // group where the process may set them (POSIX).
+    // group where the process may set them (POSIX); on Windows its hidden,
+    // system and archive attributes.
     bool keepMode = false;
     // The new file is flushed to the disk before the rename, and its folder
     // after it.
     bool sync = false;
 };
 
-// Removes an output left by an earlier run, so that it can never be taken
-// for the result of this one. A folder of that name is not touched.
-// Returns no failure when nothing of that name exists any more;
-// CannotRemoveOldOutput (with the system's reason) otherwise.
-ToolFailure removeOldOutput(const std::filesystem::path &target);
+// Whether an output can take `target`'s place: a folder there is refused
+// (CannotRemoveOldOutput, "Is a directory") and left alone. An earlier run's
+// file there stays until the new output is complete, and the rename of
+// writeFileAtomically replaces it, so that a run that fails keeps it.
+ToolFailure checkOutputPlace(const std::filesystem::path &target);
 
 // Writes `bytes` to a new temporary file in the target's folder and renames
 // it over `target` once it is complete, so that `target` either holds the

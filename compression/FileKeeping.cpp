@@ -2,7 +2,12 @@
 
 #include <cerrno>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,6 +30,22 @@ int keepModeAndOwner(int fd, const std::filesystem::path &from)
         (void)!::fchown(fd, static_cast<uid_t>(-1), status.st_gid);
     }
     return ::fchmod(fd, status.st_mode & 07777) == 0 ? 0 : errno;
+#endif
+}
+
+int keepAttributes(const std::filesystem::path &file, const std::filesystem::path &from)
+{
+#ifdef _WIN32
+    constexpr DWORD Kept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE
+                         | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+    const DWORD attributes = GetFileAttributesW(from.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & Kept) == 0)
+        return 0;
+    return SetFileAttributesW(file.c_str(), attributes & Kept) ? 0 : EACCES;
+#else
+    (void)file;
+    (void)from;
+    return 0;
 #endif
 }
 

@@ -13,6 +13,11 @@ namespace quillmoor::zlibtool {
 // `from` is gone.
 int keepModeAndOwner(int fd, const std::filesystem::path &from);
 
+// Gives the closed new file `file` the hidden, system and archive
+// attributes of `from`, which Windows keeps beside the rights (nothing
+// elsewhere, where the mode is the whole of it). 0 when `from` is gone.
+int keepAttributes(const std::filesystem::path &file, const std::filesystem::path &from);
+
 // Flushes the folder of `file` to the disk after a rename into it, which is
 // in the folder's entries: until they reach the disk, a power cut may bring
 // back the old name. NTFS puts a rename in its journal itself.

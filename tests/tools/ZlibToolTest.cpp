@@ -335,16 +335,16 @@ class ZlibToolRefuses : public ::testing::TestWithParam<RefusalCase>
 {
 };
 
-TEST_P(ZlibToolRefuses, WithOneLineAndNoOutputLeft)
+TEST_P(ZlibToolRefuses, WithOneLineKeepingTheEarlierOutput)
 {
     const RefusalCase &refusal = GetParam();
     TempDir dir;
     const fs::path input = dir.path() / InputName;
     refusal.prepare(input);
-    const auto before = folderEntries(dir.path());
-    // An earlier run's output must not survive to be taken for this run's.
+    // An earlier run's output goes only when the new one takes its place.
     const fs::path output = plus(input, refusal.expand ? ".unzlib" : ".zlib");
     writeFile(output, Bytes{'s', 't', 'a', 'l', 'e'});
+    const auto before = folderEntries(dir.path());
 
     std::vector<std::string> arguments{input.string()};
     if (refusal.expand)
@@ -354,6 +354,7 @@ TEST_P(ZlibToolRefuses, WithOneLineAndNoOutputLeft)
     EXPECT_EQ(run.exitCode, ExitFailure);
     EXPECT_EQ(run.errorText, errorLine(refusal.error, refusal.systemReason));
     EXPECT_EQ(folderEntries(dir.path()), before);
+    EXPECT_EQ(readFile(output), (Bytes{'s', 't', 'a', 'l', 'e'}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, ZlibToolRefuses, ::testing::ValuesIn(RefusalCases),

@@ -29,7 +29,7 @@ void writeLine(std::ostream &errors, std::string_view text)
 ToolFailure carryOut(const ToolCommand &command)
 {
     const std::filesystem::path output = command.output();
-    ToolFailure failure = removeOldOutput(output);
+    ToolFailure failure = checkOutputPlace(output);
     if (failure.failed())
         return failure;
 

@@ -14,8 +14,8 @@ inline constexpr int ExitUsage = 2;
 inline constexpr std::string_view UsageText =
     "usage: zlibtool FILE (compress into FILE.zlib) | zlibtool FILE -d (expand into FILE.unzlib)";
 
-// Carries out one command. Any output of an earlier run is removed first;
-// the new output appears only when complete. On failure writes exactly one
+// Carries out one command. The new output appears only when complete, in
+// the place of an earlier run's, which a failed run leaves as it was. On failure writes exactly one
 // line naming the problem (and, for a failed read or write, the system's
 // own reason) to `errors`.
 // Returns ExitSuccess, or ExitFailure when anything went wrong.
