@@ -58,11 +58,8 @@ QUILLMOOR_TOOL_LAUNCHER=wine QUILLMOOR_TOOL="$build/stage/zlib/zlibtool.exe" \
 # Left out, with their reasons: what Windows files do not have (mode bits,
 # POSIX links made by the test), and what does not pass under Wine yet.
 cli_pending='CliFiles.ALinkIsWrittenThroughAndStaysALink'        # the link is made with POSIX symlink(); Wine's rename replaces it
-cli_pending="$cli_pending:CliFiles.AFileWithOtherNamesIsRefusedUnlessTheyAreToBeBroken"  # POSIX link(); cause under Wine not yet found
-cli_pending="$cli_pending:CliFiles.AReadOnlyFolderLateInTheListChangesNoFile"  # POSIX folder permissions, which Windows folders do not have
 cli_pending="$cli_pending:CliFiles.WhatAKilledRunLeftIsRemovedByTheNextRun"    # the leftover names a Linux process number
 cli_pending="$cli_pending:Outputs/CliExportOutput.IsReplacedByTheRulesOfEveryWrite/ALinkWrittenThrough"  # as ALinkIsWrittenThroughAndStaysALink
-cli_pending="$cli_pending:Outputs/CliExportOutput.IsReplacedByTheRulesOfEveryWrite/AFileWithAnotherName"  # as AFileWithOtherNamesIsRefusedUnlessTheyAreToBeBroken
 cli_pending="$cli_pending:CliLanguage.*"  # on Windows the companion follows the Windows display language, which LANGUAGE does not set
 cli_pending="$cli_pending:Forms/CliForms.ApplyWritesEachFileBackInItsFormAndMode/*"  # checks POSIX mode bits
 cmake --build "$host" --target cli_tests

@@ -189,9 +189,67 @@ TEST_F(CliFiles, AReadOnlyFolderLateInTheListChangesNoFile)
     else
         fs::permissions(path("locked"), fs::perms::owner_all);
     EXPECT_EQ(refused.exitCode, ExitFailure);
-    EXPECT_EQ(refused.errors, "quillmoor-cli: locked/b.bin: its folder cannot be written to: " + reason
-                                  + "\nquillmoor-cli: no file was changed\n");
+    if (CliProcess::windowsProgram()) {
+        // In the words of the system's language.
+        const std::string told = "quillmoor-cli: locked/b.bin: its folder cannot be written to: ";
+        EXPECT_TRUE(refused.errors.starts_with(told) && refused.errors.size() > told.size()) << refused.errors;
+        EXPECT_TRUE(refused.errors.ends_with("\nquillmoor-cli: no file was changed\n")) << refused.errors;
+    } else {
+        EXPECT_EQ(refused.errors, "quillmoor-cli: locked/b.bin: its folder cannot be written to: " + reason
+                                      + "\nquillmoor-cli: no file was changed\n");
+    }
     EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(readFile(path("a.bin")), table());
+}
+
+// One file named again, by another spelling or (on Windows) in another
+// letter case, is read, replaced and reported once, under its first name.
+TEST_F(CliFiles, AFileNamedAgainIsReplacedAndReportedOnce)
+{
+    writeFile(path("Team.bin"), table());
+    writeFile(path("other.bin"), table());
+    std::vector<std::string> names{"Team.bin", "./Team.bin", "other.bin", "other.bin"};
+    if (CliProcess::windowsProgram())
+        names.insert(names.end(), {"TEAM.BIN", "team.bin"});
+
+    writeFile(path("a.csv"), Bytes{'i', 'd', ',', 's', 't', 'a', 't', 'u', 's', '\n', '5', ',', '1', '\n'});
+    const auto planned = run({"apply", "-n", "a.csv", "Team.bin", "./Team.bin"});
+    EXPECT_EQ(planned.out, "Team.bin: record 2 (ID 5): status 0 -> 1\nTeam.bin: 1 record changed, 0 added (dry run)\n");
+    const auto replaced = run(setCommand(names));
+    EXPECT_EQ(replaced.exitCode, 0) << replaced.errors;
+    EXPECT_EQ(replaced.out, "Team.bin: 1 record changed, 0 added\nother.bin: 1 record changed, 0 added\n");
+    EXPECT_NE(readFile(path("Team.bin")), table());
+}
+
+// Windows' reserved names (NUL, CON and the like) are its devices, in any
+// letter case and with any extension, whatever reads or writes them;
+// elsewhere they are names like any other.
+TEST_F(CliFiles, ReservedNamesAreDevicesOnWindowsAndNamesElsewhere)
+{
+    writeFile(path("a.bin"), table());
+    const bool windows = CliProcess::windowsProgram();
+    for (const std::vector<std::string> &command :
+         {std::vector<std::string>{"show", "CON"}, {"diff", "a.bin", "Nul.bin"}, setCommand({"con "})}) {
+        const std::string name = command.front() == "diff" ? command[2] : command[1];
+        SCOPED_TRACE(command.front() + " " + name);
+        const auto read = run(command);
+        EXPECT_EQ(read.exitCode, ExitFailure);
+        const std::string reason = windows ? "it is a device, not a file" : "No such file or directory";
+        EXPECT_TRUE(read.errors.starts_with("quillmoor-cli: " + name + ": cannot read the input file: " + reason + "\n"))
+            << read.errors;
+    }
+    for (const std::string output : {"NUL", "nul.csv"}) {
+        SCOPED_TRACE(output);
+        const auto written = run({"export", "a.bin", "-o", output});
+        if (windows) {
+            EXPECT_EQ(written.exitCode, ExitFailure);
+            EXPECT_EQ(written.errors, "quillmoor-cli: " + output + ": it is a device, not a file\n"
+                                      "quillmoor-cli: no file was changed\n");
+        } else {
+            EXPECT_EQ(written.exitCode, 0) << written.errors;
+            EXPECT_TRUE(fs::is_regular_file(path(output)));
+        }
+    }
     EXPECT_EQ(readFile(path("a.bin")), table());
 }
 

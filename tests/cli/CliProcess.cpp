@@ -85,4 +85,9 @@ CliProcess CliProcess::run(const std::vector<std::string> &arguments, const std:
     return result;
 }
 
+bool CliProcess::windowsProgram()
+{
+    return !environmentOr("QUILLMOOR_CLI_LAUNCHER", "").empty();
+}
+
 } // namespace quillmoor::cli::test

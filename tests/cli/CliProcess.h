@@ -16,6 +16,10 @@ struct CliProcess
     // Runs the built program with exactly `arguments` (no shell), in
     // `workFolder`, and waits for it, for 30 seconds at most.
     static CliProcess run(const std::vector<std::string> &arguments, const std::filesystem::path &workFolder);
+
+    // Whether the program run is the Windows one (started through a
+    // launcher, wine), which follows Windows' file rules.
+    static bool windowsProgram();
 };
 
 } // namespace quillmoor::cli::test

@@ -284,10 +284,21 @@ TEST_F(Cli, AFailedReplacementSaysWhichFilesWereReplaced)
     writeTable("c.bin", BaseRows);
     disk.fill();
     const Bytes before = readFile(dir.path() / "c.bin");
+    const Bytes aBefore = readFile(dir.path() / "a.bin");
     const std::string b = (disk.path() / "b.bin").string();
 
     const auto run = CliProcess::run({"set", "a.bin", b, "c.bin", "--id", "21", "--second", "-1"}, dir.path());
     EXPECT_EQ(run.exitCode, ExitFailure);
+    if (CliProcess::windowsProgram()) {
+        // Windows tells the room each disk has: the full one is foreseen.
+        EXPECT_EQ(run.errors, "quillmoor-cli: " + b + ": there is not enough free space on its disk\n"
+                              "quillmoor-cli: no file was changed\n");
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(readFile(dir.path() / "a.bin"), aBefore);
+        EXPECT_EQ(readFile(dir.path() / "c.bin"), before);
+        EXPECT_EQ(folderEntries(disk.path()), (std::set<std::string>{"b.bin", "filler"}));
+        return;
+    }
     EXPECT_EQ(run.errors, "quillmoor-cli: " + b + ": cannot write the output file: No space left on device\n"
                           "quillmoor-cli: replaced: a.bin; not replaced: " + b + ", c.bin\n");
     EXPECT_EQ(run.out, "a.bin: 1 record changed, 0 added\n");

@@ -12,6 +12,7 @@
 #include "RelinkPatch.h"
 #include "ToolLimits.h"
 
+#include <map>
 #include <set>
 
 namespace quillmoor::cli {
@@ -26,7 +27,47 @@ struct PlannedFile
     PatchPlan plan;
     std::vector<std::uint8_t> bytes; // empty when nothing changes
     std::filesystem::path target;    // the file replaced: a link's target
+    FileFacts facts;                 // the target's
 };
+
+// Whether the name stands for a file read already by another name (another
+// spelling, a link, another letter case on Windows): each file is read,
+// replaced and reported once, under its first name.
+bool namedBefore(const std::string &name, std::vector<FileFacts> &seen)
+{
+    FileFacts facts;
+    if (!identifyFile(pathFromArgument(name), facts))
+        return false;
+    for (const FileFacts &earlier : seen) {
+        if (earlier.sameFileAs(facts))
+            return true;
+    }
+    seen.push_back(facts);
+    return false;
+}
+
+// Whether each disk has room for the new files, replaced one after another:
+// each needs its new size free beside its old file, whose space its rename
+// then gives back. Reports each file that would not fit.
+bool roomForAll(const std::vector<PlannedFile> &files, const Output &output)
+{
+    std::map<std::uint64_t, std::int64_t> freed; // per disk, by the renames before
+    bool room = true;
+    for (const PlannedFile &planned : files) {
+        if (planned.plan.empty())
+            continue;
+        std::int64_t &before = freed[planned.facts.device];
+        const std::int64_t needed = std::int64_t(planned.bytes.size()) - before;
+        if (needed > 0) {
+            if (const auto reason = checkRoom(planned.target.parent_path(), std::uint64_t(needed))) {
+                reportFileError(output.errors, planned.file.name, *reason);
+                room = false;
+            }
+        }
+        before += std::int64_t(planned.facts.size) - std::int64_t(planned.bytes.size());
+    }
+    return room;
+}
 
 std::string counts(const PatchPlan &plan)
 {
@@ -70,22 +111,25 @@ int applyPatch(const RelinkPatch &patch, const std::vector<std::string> &names, 
     // Every file is read, planned, encoded and checked for what its
     // replacement needs first: one that cannot be replaced changes none.
     std::vector<PlannedFile> files;
+    std::vector<FileFacts> seen;
     bool readable = true;
     for (const std::string &name : names) {
+        if (namedBefore(name, seen))
+            continue;
         TableRead read = readTableFile(name);
         if (!read.file) {
             reportFileError(output.errors, name, read.reason);
             readable = false;
             continue;
         }
-        PlannedFile planned{std::move(*read.file), {}, {}, {}};
+        PlannedFile planned{std::move(*read.file), {}, {}, {}, {}};
         planned.plan = planPatch(planned.file.records, patch);
         if (!planned.plan.empty() && !dryRun) {
             std::vector<RelinkRecord> records = planned.file.records;
             applyPatchPlan(records, planned.plan);
             std::optional<std::string> reason = encodeTableFile(planned.file, records, planned.bytes);
             if (!reason)
-                reason = checkReplaceable(planned.file.path, breakHardLinks, planned.target);
+                reason = checkReplaceable(planned.file.path, breakHardLinks, planned.target, planned.facts);
             if (reason) {
                 reportFileError(output.errors, name, *reason);
                 readable = false;
@@ -93,6 +137,8 @@ int applyPatch(const RelinkPatch &patch, const std::vector<std::string> &names, 
         }
         files.push_back(std::move(planned));
     }
+    if (readable && !dryRun)
+        readable = roomForAll(files, output);
     if (!readable) {
         reportError(output.errors, tr("no file was changed"));
         return ExitFailure;

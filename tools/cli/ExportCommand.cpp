@@ -46,7 +46,8 @@ std::optional<std::string> checkOutput(const fs::path &path, const ExportOptions
         target = path;
         return std::nullopt;
     }
-    return checkReplaceable(path, options.breakHardLinks, target);
+    FileFacts facts;
+    return checkReplaceable(path, options.breakHardLinks, target, facts);
 }
 
 } // namespace
@@ -85,6 +86,8 @@ int runExport(const ExportOptions &options, const Output &output)
     // own.
     removeLeftoverTemporaryFiles(target.parent_path());
     const std::vector<std::uint8_t> bytes(csv.begin(), csv.end());
+    if (const auto reason = checkRoom(target.parent_path(), bytes.size()))
+        return failed(options.outputFile, *reason);
     if (const auto reason = replaceFile(target, bytes))
         return failed(options.outputFile, *reason);
     return ExitSuccess;

@@ -1,12 +1,18 @@
 #include "ReplaceCheck.h"
 
 #include "Catalogue.h"
+#include "LeftoverFiles.h"
 #include "UserFile.h"
 
 #include <cerrno>
 #include <system_error>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#else
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -33,9 +39,108 @@ std::string hardLinksReason(std::uintmax_t links)
                   {std::to_string(others)});
 }
 
+std::string folderReason(const std::error_code &error)
+{
+    return format(tr("its folder cannot be written to: %1"), {systemReason(error)});
+}
+
+#ifdef _WIN32
+
+class Handle
+{
+public:
+    explicit Handle(HANDLE handle) : m_handle(handle) {}
+    ~Handle()
+    {
+        if (m_handle != INVALID_HANDLE_VALUE)
+            CloseHandle(m_handle);
+    }
+    Handle(const Handle &) = delete;
+    Handle &operator=(const Handle &) = delete;
+    HANDLE get() const { return m_handle; }
+
+private:
+    HANDLE m_handle;
+};
+
+std::error_code lastError()
+{
+    return windowsErrorCode(GetLastError());
+}
+
+// The file as the rename over it will need it: open for writing and
+// removal, sharing all with whoever has it open. A program that holds it
+// without sharing refuses this open as it would refuse the rename.
+std::optional<std::string> checkFile(const fs::path &target, bool breakHardLinks, FileFacts &facts)
+{
+    const Handle file(CreateFileW(target.c_str(), FILE_WRITE_DATA | DELETE | FILE_READ_ATTRIBUTES,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (file.get() == INVALID_HANDLE_VALUE)
+        return systemReason(lastError());
+    // The file's own count of names: the standard library's is always 1
+    // here.
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!GetFileInformationByHandle(file.get(), &info))
+        return systemReason(lastError());
+    facts.device = info.dwVolumeSerialNumber;
+    facts.file = (std::uint64_t(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+    facts.size = (std::uint64_t(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+    if (info.nNumberOfLinks > 1 && !breakHardLinks)
+        return hardLinksReason(info.nNumberOfLinks);
+    return std::nullopt;
+}
+
+// Whether a new file can be made in `folder`, by making one that goes
+// when it is closed: a folder's rights are not in its attributes.
+std::optional<std::string> checkFolder(const fs::path &folder)
+{
+    const fs::path probe = folder / (temporaryFilePrefix() + "0000000000000000.tmp");
+    const Handle made(CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                  FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr));
+    if (made.get() == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS)
+        return folderReason(lastError());
+    return std::nullopt;
+}
+
+#else
+
+std::error_code lastError()
+{
+    return std::error_code(errno, std::generic_category());
+}
+
+#endif
+
 } // namespace
 
-std::optional<std::string> checkReplaceable(const fs::path &path, bool breakHardLinks, fs::path &target)
+bool identifyFile(const fs::path &path, FileFacts &facts)
+{
+#ifdef _WIN32
+    if (isReservedDeviceName(path))
+        return false;
+    const Handle file(CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                  FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (file.get() == INVALID_HANDLE_VALUE || GetFileType(file.get()) != FILE_TYPE_DISK
+        || !GetFileInformationByHandle(file.get(), &info) || (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+        return false;
+    facts.device = info.dwVolumeSerialNumber;
+    facts.file = (std::uint64_t(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+    facts.size = (std::uint64_t(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+    return true;
+#else
+    struct stat file{};
+    if (::stat(path.c_str(), &file) != 0 || !S_ISREG(file.st_mode))
+        return false;
+    facts = {std::uint64_t(file.st_dev), std::uint64_t(file.st_ino), std::uint64_t(file.st_size)};
+    return true;
+#endif
+}
+
+std::optional<std::string> checkReplaceable(const fs::path &path, bool breakHardLinks, fs::path &target,
+                                            FileFacts &facts)
 {
     std::error_code error;
     target = path;
@@ -54,22 +159,22 @@ std::optional<std::string> checkReplaceable(const fs::path &path, bool breakHard
         folder = ".";
 
 #ifdef _WIN32
-    const fs::file_status status = fs::status(target, error);
-    if (error)
-        return systemReason(error);
-    if ((status.permissions() & fs::perms::owner_write) == fs::perms::none)
+    const DWORD attributes = GetFileAttributesW(target.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return systemReason(lastError());
+    if (attributes & FILE_ATTRIBUTE_READONLY)
         return std::string(tr("the file is read-only"));
-    const std::uintmax_t links = fs::hard_link_count(target, error);
-    if (!error && links > 1 && !breakHardLinks)
-        return hardLinksReason(links);
-    return std::nullopt;
+    if (auto reason = checkFolder(folder))
+        return reason;
+    return checkFile(target, breakHardLinks, facts);
 #else
     struct stat file{};
     struct stat place{};
     if (::stat(target.c_str(), &file) != 0)
-        return systemReason(std::error_code(errno, std::generic_category()));
+        return systemReason(lastError());
+    facts = {std::uint64_t(file.st_dev), std::uint64_t(file.st_ino), std::uint64_t(file.st_size)};
     if (::access(folder.c_str(), W_OK | X_OK) != 0)
-        return format(tr("its folder cannot be written to: %1"), {systemReason(std::error_code(errno, std::generic_category()))});
+        return folderReason(lastError());
     // No write bit at all counts as read-only for root too, who may write
     // anything: the owner meant the file to stay as it is.
     if ((file.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0)
@@ -77,9 +182,28 @@ std::optional<std::string> checkReplaceable(const fs::path &path, bool breakHard
     if (file.st_nlink > 1 && !breakHardLinks)
         return hardLinksReason(file.st_nlink);
     if (::stat(folder.c_str(), &place) != 0)
-        return format(tr("its folder cannot be read: %1"), {systemReason(std::error_code(errno, std::generic_category()))});
+        return format(tr("its folder cannot be read: %1"), {systemReason(lastError())});
     if (place.st_dev != file.st_dev)
         return std::string(tr("the file is mounted over its folder's disk, so a new file cannot be renamed over it"));
+    return std::nullopt;
+#endif
+}
+
+std::optional<std::string> checkRoom(const fs::path &folder, std::uint64_t bytes)
+{
+#ifdef _WIN32
+    ULARGE_INTEGER available{};
+    const fs::path place = folder.empty() ? fs::path(".") : folder;
+    if (!GetDiskFreeSpaceExW(place.c_str(), &available, nullptr, nullptr))
+        return std::nullopt; // the write tells what is wrong, should it fail
+    // Whole clusters of 4 KiB at the least.
+    constexpr std::uint64_t Cluster = 4096;
+    if (available.QuadPart < (bytes + Cluster - 1) / Cluster * Cluster)
+        return std::string(tr("there is not enough free space on its disk"));
+    return std::nullopt;
+#else
+    (void)folder;
+    (void)bytes;
     return std::nullopt;
 #endif
 }
