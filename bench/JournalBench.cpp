@@ -15,7 +15,6 @@
 #include "JournalFiles.h"
 #include "ProgramLook.h"
 #include "RelinkDocument.h"
-#include "TeamListHost.h"
 #include "frmMain.h"
 
 #include <QApplication>
@@ -40,22 +39,6 @@ constexpr int RestoredSteps = 1'000;
 const std::int32_t EditedRecords = TableSizes[0];
 const std::int32_t RestoredRecords = TableSizes[1];
 
-// A document without a window has no lists to fill.
-class NoLists final : public TeamListHost
-{
-public:
-    explicit NoLists(QString appDir) : m_appDir(std::move(appDir)) {}
-    std::filesystem::path appDir() const override { return m_appDir.toStdString(); }
-    void clearTeamList() override {}
-    void appendTeams(const std::vector<std::u16string> &) override {}
-    std::u16string selectedTeamText() const override { return {}; }
-    void selectIdText(const std::u16string &) override {}
-    std::u16string newIdText() const override { return {}; }
-
-private:
-    QString m_appDir;
-};
-
 bool openIn(RelinkDocument &document, const ProgramInstallation &installation)
 {
     const QString path = QString::fromStdString(installation.userFile().string());
@@ -76,7 +59,7 @@ void measureWindowEdit(benchmark::State &state, ReplacedDialogs &services, const
     installation.emptyWorkFolder();
     auto window = shownWindow(installation);
     trigger(*window, "MnuFileOpen");
-    window->teamListHost().selectIdText(u"5");
+    window->teamLists().selectIdText(u"5");
     auto *box = window->findChild<QLineEdit *>(QStringLiteral("txt(1)"));
     if (!listsFilled(*window, EditedRecords) || !box || !box->isEnabled()) {
         state.SkipWithError("no record is shown to edit");
@@ -97,8 +80,7 @@ void measureJournaledStep(benchmark::State &state, const ProgramInstallation &in
                           const QString &journals)
 {
     installation.emptyWorkFolder();
-    NoLists host(installation.appDir());
-    RelinkDocument document(&host, installation.appDir());
+    RelinkDocument document(installation.appDir());
     EditJournal journal(document, journals);
     if (!openIn(document, installation)) {
         state.SkipWithError("the file did not open");
@@ -118,8 +100,7 @@ void measureJournaledStep(benchmark::State &state, const ProgramInstallation &in
 QByteArray abandonedJournal(const ProgramInstallation &installation, const QString &journals, int steps)
 {
     installation.emptyWorkFolder();
-    NoLists host(installation.appDir());
-    RelinkDocument document(&host, installation.appDir());
+    RelinkDocument document(installation.appDir());
     EditJournal journal(document, journals);
     if (!openIn(document, installation))
         return {};

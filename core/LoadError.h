@@ -4,7 +4,7 @@
 
 namespace quillmoor {
 
-// Why the last Wczytaj failed, for the window to tell the user in words.
+// Why the last load of a table failed, for the window to tell the user in words.
 enum class LoadError {
     None,
     NotFound,         // nothing exists at the path

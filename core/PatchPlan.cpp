@@ -1,6 +1,6 @@
 #include "PatchPlan.h"
 
-#include "Baza.h"
+#include "RecordTable.h"
 #include "RelinkCsv.h"
 
 #include <array>
@@ -25,15 +25,6 @@ constexpr std::array<PlannedFieldEntry, 4> PlannedFields{{
     {PlannedField::SecondNameSound, &RelinkRecord::TwoValue, CsvColumn::SecondNameSound},
     {PlannedField::OtherSoundsId, &RelinkRecord::ThreeValue, CsvColumn::OtherSoundsId},
 }};
-
-// The edit rule of Baza::Zmien_Dane, on one record.
-void edit(RelinkRecord &record, std::int16_t status, std::int16_t first, std::int16_t second)
-{
-    record.Pole = status;
-    record.FirstValue = first;
-    record.TwoValue = second;
-    record.ThreeValue = first;
-}
 
 } // namespace
 
@@ -109,7 +100,7 @@ struct RowsOfId
     {
         if (!status.changes(record.Pole) && !first.changes(record.FirstValue) && !second.changes(record.TwoValue))
             return;
-        edit(record, status.last.value_or(record.Pole), first.last.value_or(record.FirstValue),
+        editValuesOf(record, status.last.value_or(record.Pole), first.last.value_or(record.FirstValue),
              second.last.value_or(record.TwoValue));
     }
 };
@@ -161,7 +152,7 @@ PatchPlan planPatch(std::span<const RelinkRecord> records, const RelinkPatch &pa
 
 namespace {
 
-// The final status and sounds of each changed record, as Zmien_Dane takes
+// The final status and sounds of each changed record, as the edit rule takes
 // them; `current` gives a field the plan leaves alone.
 template <class Current, class Edit>
 void forEachChangedRecord(const PatchPlan &plan, Current current, Edit editRecord)
@@ -181,25 +172,25 @@ void forEachChangedRecord(const PatchPlan &plan, Current current, Edit editRecor
 
 } // namespace
 
-void applyPatchPlan(Baza &table, const PatchPlan &plan)
+void applyPatchPlan(RecordTable &table, const PatchPlan &plan)
 {
     forEachChangedRecord(
         plan,
         [&](std::size_t position) {
+            const RelinkRecord shown = table.recordAt(static_cast<std::int32_t>(position));
             RelinkRecord record;
-            const auto index = static_cast<std::int32_t>(position);
-            record.Pole = table.Get_Pole(index);
-            record.FirstValue = table.Get_FirstValue(index);
-            record.TwoValue = table.Get_TwoValue(index);
+            record.Pole = shown.Pole;
+            record.FirstValue = shown.FirstValue;
+            record.TwoValue = shown.TwoValue;
             return record;
         },
         [&](std::size_t position, const RelinkRecord &record) {
-            table.Zmien_Dane(static_cast<std::int32_t>(position), record.Pole, record.FirstValue,
+            table.editValues(static_cast<std::int32_t>(position), record.Pole, record.FirstValue,
                              record.TwoValue);
         });
     for (const RelinkRecord &record : plan.added) {
         if (table.appendRecord(record.ID) != 0 && record != RelinkRecord{.ID = record.ID})
-            table.Zmien_Dane(table.Count() - 1, record.Pole, record.FirstValue, record.TwoValue);
+            table.editValues(table.Count() - 1, record.Pole, record.FirstValue, record.TwoValue);
     }
 }
 
@@ -208,7 +199,7 @@ void applyPatchPlan(std::vector<RelinkRecord> &records, const PatchPlan &plan)
     forEachChangedRecord(
         plan, [&](std::size_t position) { return records[position]; },
         [&](std::size_t position, const RelinkRecord &record) {
-            edit(records[position], record.Pole, record.FirstValue, record.TwoValue);
+            editValuesOf(records[position], record.Pole, record.FirstValue, record.TwoValue);
         });
     records.insert(records.end(), plan.added.begin(), plan.added.end());
 }

@@ -11,14 +11,14 @@
 
 namespace quillmoor {
 
-class Baza;
+class RecordTable;
 
 // What a patch (RelinkPatch.h) would do to a table, worked out before
 // anything is changed, so that it can be shown, and then applied in one go.
 //
 // The rows are taken in order. A row gives every record with its ID the
 // row's values (an empty cell keeps the record's), by the editor's edit rule
-// (Baza::Zmien_Dane): the other-sounds ID then follows the first sound. A row
+// (editValuesOf in RecordTable.h): the other-sounds ID then follows the first sound. A row
 // that would leave a record's status and both sounds as they are changes
 // nothing, not even its other-sounds ID. A row whose ID has no record adds
 // one at the end, every other field 0, and gives it the row's values; later
@@ -56,8 +56,8 @@ struct PatchPlan
 PatchPlan planPatch(std::span<const RelinkRecord> records, const RelinkPatch &patch);
 
 // Carries out a plan made for exactly this table: each changed record through
-// Zmien_Dane, each added one through appendRecord and then Zmien_Dane.
-void applyPatchPlan(Baza &table, const PatchPlan &plan);
+// the edit rule, each added one through appendRecord and then the edit rule.
+void applyPatchPlan(RecordTable &table, const PatchPlan &plan);
 
 // The same on bare records, for callers without a table object.
 void applyPatchPlan(std::vector<RelinkRecord> &records, const PatchPlan &plan);

@@ -47,7 +47,7 @@ inline constexpr std::int32_t dataSizeFor(std::int32_t records)
     return static_cast<std::int32_t>(RecordSize) * records + 4;
 }
 
-// The header Zapisz writes for a table of `records` entries.
+// The header a save writes for a table of `records` entries.
 RelinkHeader headerFor(std::int32_t records);
 
 // The size of the file that holds `records` records.

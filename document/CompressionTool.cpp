@@ -84,10 +84,10 @@ CompressionTool::Result CompressionTool::run(const QString &input, bool expandin
     QStringList arguments{input};
     if (expanding)
         arguments.append(ExpandOption);
-    Scn_Process process;
+    ProcessRunner process;
     process.setTimeLimit(m_timeLimit);
     const ProcessOutcome outcome =
-        process.Run_Process(m_toolPath, arguments, Scn_Process::HiddenWindowStyle);
+        process.run(m_toolPath, arguments, ProcessRunner::HiddenWindowStyle);
 
     if (!outcome.succeeded()) {
         result.message = toQString(expanding ? DocumentTexts::ExpandFailed : DocumentTexts::CompressFailed);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Scn_Process.h"
+#include "ProcessRunner.h"
 
 #include <QByteArray>
 #include <QString>
@@ -42,7 +42,7 @@ public:
     // message saying what failed.
     Result compressAndCheck(const QString &input, const QByteArray &expected) const;
 
-    static constexpr std::chrono::milliseconds DefaultTimeLimit = Scn_Process::DefaultTimeLimit;
+    static constexpr std::chrono::milliseconds DefaultTimeLimit = ProcessRunner::DefaultTimeLimit;
     static inline const QString ExpandedSuffix = QStringLiteral(".unzlib");
     static inline const QString CompressedSuffix = QStringLiteral(".zlib");
     static inline const QString ExpandOption = QStringLiteral("-d");

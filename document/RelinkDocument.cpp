@@ -10,8 +10,8 @@
 
 namespace quillmoor {
 
-RelinkDocument::RelinkDocument(TeamListHost *host, const QString &appDir, QObject *parent)
-    : QObject(parent), m_table(host), m_store(appDir)
+RelinkDocument::RelinkDocument(const QString &appDir, QObject *parent)
+    : QObject(parent), m_store(appDir)
 {
     connect(&m_store, &RelinkFileStore::toolRunning, this, &RelinkDocument::toolRunning);
 }
@@ -76,27 +76,22 @@ bool RelinkDocument::editValues(std::int32_t row, std::int16_t Pole, std::int16_
         return false;
     const RelinkRecord before = m_table.Records()[std::size_t(row)];
     RelinkRecord after = before;
-    after.Pole = Pole;
-    after.FirstValue = FirstValue;
-    after.TwoValue = TwoValue;
-    after.ThreeValue = FirstValue;
+    editValuesOf(after, Pole, FirstValue, TwoValue);
     if (after != before)
         m_undo.push(new RecordEditCommand(*this, row, before, after, typingRun));
     return true;
 }
 
-std::int16_t RelinkDocument::addRecord()
+std::int16_t RelinkDocument::addRecord(std::u16string_view typed)
 {
     // After a failed Open the ID list no longer matches the table's records.
     if (m_state != FileState::Loaded)
         return 0;
-    // Dodaj_Nowy reads and judges the typed ID; the step then holds it.
-    const std::int16_t id = m_table.Dodaj_Nowy();
-    if (id <= 0)
+    const std::optional<std::int16_t> id = typedNewId(typed);
+    if (!id || !m_table.canAppend(*id))
         return 0;
-    m_table.removeLastRecord();
-    m_undo.push(new RecordAddCommand(*this, id));
-    return id;
+    m_undo.push(new RecordAddCommand(*this, *id));
+    return *id;
 }
 
 bool RelinkDocument::applyPlan(const PatchPlan &plan)
@@ -195,7 +190,7 @@ void RelinkDocument::putRecord(std::int32_t row, const RelinkRecord &record)
 void RelinkDocument::changeValues(std::int32_t row, const RelinkRecord &values)
 {
     const RelinkRecord before = m_table.Records().at(std::size_t(row));
-    m_table.Zmien_Dane(row, values.Pole, values.FirstValue, values.TwoValue);
+    m_table.editValues(row, values.Pole, values.FirstValue, values.TwoValue);
     noteChange(row, before);
     announce(RecordsChange::Kind::Values, true, row, row);
     emit stepOnRecord(row);

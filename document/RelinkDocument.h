@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Baza.h"
 #include "FileIdentity.h"
+#include "RecordTable.h"
 #include "RecordsChange.h"
 #include "RelinkFileStore.h"
 
@@ -14,6 +14,7 @@
 #include <limits>
 #include <map>
 #include <span>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -22,7 +23,6 @@
 namespace quillmoor {
 
 struct PatchPlan;
-class TeamListHost;
 
 // The relink table the user has open: every change to it goes through here,
 // as one step on its undo stack, and it knows whether the table differs from
@@ -44,15 +44,11 @@ public:
     using Result = FileResult;
     using Confirm = RelinkFileStore::Confirm;
 
-    // `host`: the window's lists and new-ID box, for the team operations;
     // `appDir`: the program's folder (empty: the executable's).
-    explicit RelinkDocument(TeamListHost *host, const QString &appDir = {},
-                            QObject *parent = nullptr);
+    explicit RelinkDocument(const QString &appDir = {}, QObject *parent = nullptr);
     ~RelinkDocument() override;
 
-    const Baza &table() const { return m_table; }
-    // For the team operations, which read and write the window's lists.
-    Baza &table() { return m_table; }
+    const RecordTable &table() const { return m_table; }
     const ProgramFolder &folder() const { return m_store.folder(); }
     QUndoStack &undoStack() { return m_undo; }
 
@@ -93,7 +89,7 @@ public:
     // its own.
     static constexpr int OwnStep = std::numeric_limits<int>::min();
 
-    // The value boxes' edit of record `row`, as Zmien_Dane makes it. Edits
+    // The value boxes' edit of record `row`, by the edit rule (editValuesOf). Edits
     // with the same `typingRun` on the same record are one undo step. An
     // edit that changes nothing is no step. False when no record takes it.
     bool editValues(std::int32_t row, std::int16_t Pole, std::int16_t FirstValue,
@@ -112,9 +108,9 @@ public:
     // by hand, counts as no change).
     std::vector<RelinkRecord> recordsChangedSinceOpen() const;
 
-    // Appends a record for the ID typed in the window (Dodaj_Nowy), as one
-    // undo step. Returns the new ID, or 0 when nothing was added.
-    std::int16_t addRecord();
+    // Appends a record for the ID `typed` in the new-ID box (typedNewId), as
+    // one undo step. Returns the new ID, or 0 when nothing was added.
+    std::int16_t addRecord(std::u16string_view typed);
 
 signals:
     // Every change of the table: an Open (reset), rows appended or removed,
@@ -151,7 +147,7 @@ private:
     void noteArrival(std::int32_t row);
     void updateModified();
 
-    Baza m_table;
+    RecordTable m_table;
     RelinkFileStore m_store;
     QUndoStack m_undo;
     FileState m_state = FileState::None;

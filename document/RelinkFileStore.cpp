@@ -1,6 +1,6 @@
 #include "RelinkFileStore.h"
 
-#include "Baza.h"
+#include "RecordTable.h"
 #include "DocumentTexts.h"
 #include "FileReplacement.h"
 #include "NativePath.h"
@@ -94,7 +94,7 @@ bool RelinkFileStore::isInWorkFolder(const QString &path) const
     return folder == workPath || folder.startsWith(workPath + QLatin1Char('/'));
 }
 
-FileResult RelinkFileStore::load(const QString &path, const QString &name, Baza &table)
+FileResult RelinkFileStore::load(const QString &path, const QString &name, RecordTable &table)
 {
     const QString W = m_folder.workFolder();
     if (!QFileInfo(W).isDir())
@@ -127,10 +127,9 @@ FileResult RelinkFileStore::load(const QString &path, const QString &name, Baza 
     if (!expanded.ok)
         return {false, expanded.message};
 
-    if (!table.Wczytaj(toNativePath(expanded.outputPath))) {
-        return {false, lines({toQString(DocumentTexts::NotLoaded),
-                              toQString(describe(table.LastLoadError()))})};
-    }
+    m_expandedPath = expanded.outputPath;
+    if (const LoadError error = table.load(toNativePath(m_expandedPath)); error != LoadError::None)
+        return {false, lines({toQString(DocumentTexts::NotLoaded), toQString(describe(error))})};
     if (table.Count() <= 0)
         return {false, toQString(DocumentTexts::NoRecords)};
     return {true, {}};
@@ -148,7 +147,7 @@ CompressionTool::Result RelinkFileStore::runTool(Run run)
     return run(CompressionTool(m_folder.tool(), m_toolTimeLimit));
 }
 
-FileResult RelinkFileStore::save(Baza &table, const QString &target, const QString &name, FileIdentity &opened,
+FileResult RelinkFileStore::save(const RecordTable &table, const QString &target, const QString &name, FileIdentity &opened,
                                  const Confirm &confirm)
 {
     const QString W = m_folder.workFolder();
@@ -160,16 +159,15 @@ FileResult RelinkFileStore::save(Baza &table, const QString &target, const QStri
     if (!m_area.ensure(areaError))
         return {false, lines({toQString(DocumentTexts::SaveError), areaError})};
     errno = 0;
-    if (!table.Zapisz({})) {
+    const QString &L = m_expandedPath;
+    if (L.isEmpty() || !table.save(toNativePath(L))) {
         const int reason = errno;
-        const QString L = fromNativePath(table.Path());
         removeSaveLeftovers(L);
         if (reason == 0)
             return {false, toQString(DocumentTexts::SaveError)};
         return {false, lines({toQString(DocumentTexts::SaveError),
                               QString::fromLocal8Bit(std::strerror(reason)), folderLine(L)})};
     }
-    const QString L = fromNativePath(table.Path());
     // Only an output that expands back to the table may go over the user's file.
     const QByteArray expected = encodedTable(table.Records());
     const CompressionTool::Result compressed = runTool(

@@ -13,7 +13,7 @@
 
 namespace quillmoor {
 
-class Baza;
+class RecordTable;
 
 // What became of a file command: ok, or a message for the user (empty when
 // there is nothing to say, as after a question answered with no).
@@ -60,15 +60,19 @@ public:
     bool isInWorkFolder(const QString &path) const;
 
     // Copies the user's file `path`, named `name`, into the work area,
-    // expands it there and loads it into `table`.
-    FileResult load(const QString &path, const QString &name, Baza &table);
+    // expands it there and loads it into `table`. The expanded file is the
+    // one Save writes from then on.
+    FileResult load(const QString &path, const QString &name, RecordTable &table);
+
+    // The expanded file of the last load that got so far; empty before.
+    const QString &expandedPath() const { return m_expandedPath; }
 
     // Writes `table` where load() expanded it, compresses it there and
     // checks the output, then replaces `target` (named `name`) with it, all
     // at once. `opened` is the file as opened: when the path now names
     // another file, or one with other names, `confirm` is asked first. On
     // success `opened` is the file as saved and the work area is emptied.
-    FileResult save(Baza &table, const QString &target, const QString &name, FileIdentity &opened,
+    FileResult save(const RecordTable &table, const QString &target, const QString &name, FileIdentity &opened,
                     const Confirm &confirm);
 
     // Empties the work folder's area of this store.
@@ -87,6 +91,7 @@ private:
 
     ProgramFolder m_folder;
     WorkArea m_area;
+    QString m_expandedPath;
     std::chrono::milliseconds m_toolTimeLimit = CompressionTool::DefaultTimeLimit;
 };
 

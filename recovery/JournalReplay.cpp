@@ -5,7 +5,7 @@
 #include "NativePath.h"
 #include "ToolFailure.h"
 #include "RelinkDocument.h"
-#include "RelinkTableBytes.h"
+#include "RelinkCodec.h"
 #include "RestoredStepCommand.h"
 #include "ReplayPlan.h"
 

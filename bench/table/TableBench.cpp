@@ -84,7 +84,7 @@ struct Tables
     }
 
     ScratchFolder folder;
-    RelinkDocument document{nullptr, QString::fromStdString(folder.path().string())};
+    RelinkDocument document{QString::fromStdString(folder.path().string())};
     RelinkTableModel model{document};
     CsvCommands csv{document};
     std::unique_ptr<PlainTableModel> plain;

@@ -1,6 +1,5 @@
 // The table's accessors, edits and added records.
 #include "Baza.h"
-#include "FakeTeamListHost.h"
 #include "RelinkBytes.h"
 #include "TempDir.h"
 
@@ -20,8 +19,9 @@ protected:
     }
 
     test::TempDir dir;
-    test::FakeTeamListHost host;
-    Baza table{&host};
+    // The new-ID box's text, for the adds.
+    struct { std::u16string newId; } host;
+    Baza table;
 };
 
 // Each accessor beside the field it must return.
@@ -65,7 +65,7 @@ TEST_F(Table, AnEmptyTableAnswersZeroAndTakesNoEdit)
         EXPECT_EQ(accessor.get(table, 0), 0) << accessor.name;
     EXPECT_EQ(table.Count(), 0);
     EXPECT_FALSE(table.Zmien_Dane(0, 1, 2, 3));
-    EXPECT_EQ(table.Dodaj_Nowy(), 0);
+    EXPECT_EQ(table.Dodaj_Nowy(host.newId), 0);
     EXPECT_EQ(table.Count(), 0);
 }
 
@@ -101,7 +101,7 @@ TEST_P(AddRecord, ConvertsTheTypedIdOrRefusesIt)
 {
     load(200);
     host.newId = GetParam().typed;
-    const std::int16_t id = table.Dodaj_Nowy();
+    const std::int16_t id = table.Dodaj_Nowy(host.newId);
     EXPECT_EQ(id, GetParam().expected);
     if (id == 0) {
         EXPECT_EQ(table.Count(), 200);
@@ -127,37 +127,11 @@ TEST_F(Table, AnIdAlreadyInTheTableIsAddedAgain)
 {
     load(25);
     host.newId = u"21";
-    EXPECT_EQ(table.Dodaj_Nowy(), 21);
-    EXPECT_EQ(table.Dodaj_Nowy(), 21);
+    EXPECT_EQ(table.Dodaj_Nowy(host.newId), 21);
+    EXPECT_EQ(table.Dodaj_Nowy(host.newId), 21);
     EXPECT_EQ(table.Count(), 27);
     EXPECT_EQ(table.Get_ID(20), 21);
     EXPECT_EQ(table.Get_ID(26), 21);
-}
-
-// What undo and the patch tools use: a record replaced whole, an append
-// taken back, and a table put in place of another.
-TEST_F(Table, RecordsAreReplacedAppendedAndTakenBackWhole)
-{
-    EXPECT_EQ(table.appendRecord(5), 0) << "nothing loaded";
-    load(2);
-    RelinkRecord changed = test::sampleRecords(2)[1];
-    changed.Pole12 = -9;
-    EXPECT_TRUE(table.setRecord(1, changed));
-    EXPECT_FALSE(table.setRecord(2, changed)) << "no clamping";
-    EXPECT_FALSE(table.setRecord(-1, changed));
-    EXPECT_EQ(table.Records()[1], changed);
-
-    EXPECT_EQ(table.appendRecord(0), 0);
-    EXPECT_EQ(table.appendRecord(-3), 0);
-    EXPECT_EQ(table.appendRecord(32767), 32767);
-    EXPECT_EQ(table.Records().back(), RelinkRecord{.ID = 32767});
-    EXPECT_TRUE(table.removeLastRecord());
-    EXPECT_TRUE(table.removeLastRecord());
-    EXPECT_FALSE(table.removeLastRecord()) << "the last record stays";
-    EXPECT_EQ(table.Count(), 1);
-
-    table.setRecords(test::sampleRecords(4));
-    EXPECT_EQ(table.Records(), test::sampleRecords(4));
 }
 
 TEST_F(Table, FileExistsForFilesAndFoldersOnly)

@@ -1,6 +1,6 @@
 // Planning a patch, applying the plan, and the records changed since an
 // original.
-#include "Baza.h"
+#include "RecordTable.h"
 #include "PatchPlan.h"
 #include "RelinkPatch.h"
 
@@ -131,7 +131,7 @@ TEST(PatchApplying, TheTableAndTheBareRecordsEndAsPlannedThroughTheEditRule)
     applyPatchPlan(records, plan);
     EXPECT_EQ(records, expected);
 
-    Baza table;
+    RecordTable table;
     table.setRecords(Table);
     applyPatchPlan(table, plan);
     EXPECT_EQ(table.Records(), expected);

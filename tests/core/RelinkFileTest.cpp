@@ -1,6 +1,5 @@
 // Loading and saving the expanded relink file.
 #include "Baza.h"
-#include "FakeTeamListHost.h"
 #include "RelinkBytes.h"
 #include "TempDir.h"
 
@@ -221,14 +220,11 @@ TEST_F(RelinkFile, SaveReplacesALongerFileWhole)
 
 TEST_F(RelinkFile, AddedRecordsAreWrittenAfterTheReadOnesInOrder)
 {
-    test::FakeTeamListHost host;
-    Baza table(&host);
+    Baza table;
     const auto records = test::sampleRecords(2);
     ASSERT_TRUE(table.Wczytaj(write("t.unzlib", test::relinkFile(records))));
-    host.newId = u"300";
-    ASSERT_EQ(table.Dodaj_Nowy(), 300);
-    host.newId = u"7";
-    ASSERT_EQ(table.Dodaj_Nowy(), 7);
+    ASSERT_EQ(table.Dodaj_Nowy(u"300"), 300);
+    ASSERT_EQ(table.Dodaj_Nowy(u"7"), 7);
     ASSERT_TRUE(table.Zapisz({}));
 
     RelinkRecord added300, added7;

@@ -1,6 +1,4 @@
-// Reading the team list file and filling the window's team list.
-#include "Baza.h"
-#include "FakeTeamListHost.h"
+// Reading the team list file.
 #include "TeamListFile.h"
 #include "TempDir.h"
 
@@ -42,29 +40,6 @@ TEST(TeamListFile, PathHasOneSeparatorBeforeCfg)
     EXPECT_EQ(teamListPath("/").generic_string(), "/cfg/Teams.cfg");
 }
 
-TEST(TeamListFile, AddteamEmptiesTheListThenFillsItFromTheFile)
-{
-    test::TempDir dir;
-    test::FakeTeamListHost host;
-    host.folder = dir.path();
-    host.teams = {u"left over"};
-    Baza table(&host);
-
-    table.Addteam();
-    EXPECT_TRUE(host.teams.empty()) << "a missing file leaves the list empty";
-
-    std::filesystem::create_directory(dir / "cfg");
-    test::writeFile(dir / "cfg" / "Teams.cfg", "AUSTRIA\r\nBELGIUM\r\n");
-    table.Addteam();
-    table.Addteam();
-    EXPECT_EQ(host.teams, (Items{u"AUSTRIA", u"BELGIUM"}));
-
-    std::filesystem::remove(dir / "cfg" / "Teams.cfg");
-    std::filesystem::create_directory(dir / "cfg" / "Teams.cfg");
-    table.Addteam();
-    EXPECT_TRUE(host.teams.empty()) << "an unreadable file leaves the list empty";
-}
-
 TEST(TeamListFile, ABoundedReadTellsWhatItFound)
 {
     test::TempDir dir;
@@ -94,20 +69,6 @@ TEST(TeamListFile, ABoundedReadTellsWhatItFound)
         EXPECT_EQ(read.status, c.status) << c.what;
         EXPECT_EQ(read.items.size(), c.items) << c.what;
     }
-}
-
-TEST(TeamListFile, AddteamKeepsTheListEmptyForAFilePastTheBounds)
-{
-    test::TempDir dir;
-    test::FakeTeamListHost host;
-    host.folder = dir.path();
-    Baza table(&host);
-    std::filesystem::create_directory(dir / "cfg");
-    test::writeFile(dir / "cfg" / "Teams.cfg",
-                    "AUSTRIA\r\n" + std::string(TeamListLimits::MaxLineLength + 1, 'B'));
-    table.Addteam();
-    EXPECT_TRUE(host.teams.empty());
-    EXPECT_EQ(table.LastTeamListStatus(), TeamListStatus::LineTooLong);
 }
 
 } // namespace

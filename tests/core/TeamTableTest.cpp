@@ -1,6 +1,4 @@
 // The built-in team table, the name-to-ID matching and the installed list.
-#include "Baza.h"
-#include "FakeTeamListHost.h"
 #include "TeamListFile.h"
 #include "TeamLookup.h"
 #include "TeamTable.h"
@@ -59,56 +57,6 @@ TEST(TeamTableData, EveryNameIsWindows1250AndOnlyThreeLettersLieOutsideLatin1)
         }
     }
     EXPECT_EQ(outside, u"\u0143\u015E\u015E\u0102\u0143"); // rows 171, 217 (twice), 310, 320
-}
-
-class NameToId : public ::testing::Test
-{
-protected:
-    std::vector<std::u16string> pick(std::u16string name)
-    {
-        host.selectedTeam = std::move(name);
-        host.idSelections.clear();
-        table.IDtoTEAM();
-        return host.idSelections;
-    }
-
-    test::FakeTeamListHost host;
-    Baza table{&host};
-};
-
-TEST_F(NameToId, MatchesNamesExactly)
-{
-    using Ids = std::vector<std::u16string>;
-    const struct { std::u16string picked; Ids selected; } cases[] = {
-        {u"AUSTRIA", {u"21"}},
-        {u"BOSNIA AND HERZEGOVINA", {u"1170"}},
-        {u"M\u00E1laga CF", {u"260"}},
-        {u"C010", {u"3509"}},
-        {u"R.C. DEPORTIVO LA CORU\u0143A", {u"111"}},
-        {u"SCOTLAND", {u"3", u"3"}},
-        {u"SENEGAL", {u"38", u"38"}},
-        {u"FC SOCHAUX-MONTB\u00C9LIARD", {u"219", u"219"}},
-        {u"AJ AUXERRE", {u"118"}},
-        {u"PSV", {u"118"}},
-        {u"MONTPELLIER HSC", {u"215"}},
-        {u"OGC NICE", {u"215"}},
-        {u"CANTLESIR SPOR", {u"2348"}},
-        // Case, accents, spaces and look-alike letters all count.
-        {u"austria", {}},
-        {u"Austria", {}},
-        {u"M\u00C1LAGA CF", {}},
-        {u"R.C. DEPORTIVO LA CORU\u00D1A", {}},
-        {u"CERRO PORTE\u00D1O", {}},
-        {u"S\u00C3O PAULO F.C.", {}},
-        {u"BE\u015EIKTAS JK", {}},
-        {u"C10", {}},
-        {u"AUSTRIA ", {}},
-        {u" AUSTRIA", {}},
-        {u"", {}},
-        {u"21", {}},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(pick(c.picked), c.selected) << std::string(c.picked.begin(), c.picked.end());
 }
 
 TEST(TeamLookup, NamesGiveTheirIdAndIdsEveryNameOnce)

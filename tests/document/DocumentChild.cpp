@@ -64,7 +64,7 @@ int holdArea(const QString &workFolder)
 
 int saveRounds(const QString &appDir, const QString &file, int base)
 {
-    RelinkDocument document(nullptr, appDir);
+    RelinkDocument document(appDir);
     const RelinkDocument::Result opened = document.open(file, QFileInfo(file).fileName());
     if (!opened.ok) {
         say(QStringLiteral("failed open: ") + oneLine(opened.message));

@@ -31,7 +31,7 @@ TEST(OpenLimits, AFilePastTheToolsLimitIsRefusedBeforeAnyCopy)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         ASSERT_TRUE(file.resize(qint64(zlibtool::MaxCompressedInputSize) + 1));
     }
-    RelinkDocument document(nullptr, folder.appDir());
+    RelinkDocument document(folder.appDir());
 
     const RelinkDocument::Result result = document.open(huge, QStringLiteral("huge.bin"));
 
@@ -101,7 +101,7 @@ TEST(OpenLimits, APathPastTheOldWindowsBoundOpensAndSaves)
     const QString path = folder.makeUserFile(relative + QStringLiteral("relink.bin"));
     ASSERT_GT(path.size(), 300);
 
-    RelinkDocument document(nullptr, folder.appDir());
+    RelinkDocument document(folder.appDir());
     const RelinkDocument::Result opened = document.open(path, QStringLiteral("relink.bin"));
     ASSERT_TRUE(opened.ok) << opened.message.toStdString();
     ASSERT_TRUE(document.editValues(1, 0, 1510, 1600, 1));
@@ -158,7 +158,7 @@ TEST(OpenLimits, AFullDiskSaysSoAndLeavesNothingHalfWritten)
         const QString file = folder.makeUserFile(QStringLiteral("relink.bin"));
         ASSERT_FALSE(first.isEmpty() || file.isEmpty());
         const QByteArray old = readAll(file);
-        RelinkDocument document(nullptr, folder.appDir());
+        RelinkDocument document(folder.appDir());
         ASSERT_TRUE(document.open(first, QStringLiteral("first.bin")).ok);
         document.clearWork();
         ASSERT_TRUE(disk.fill(c.freeBlocks));
@@ -198,7 +198,7 @@ TEST(OpenLimits, AFullDiskAtTheFirstOpenSaysSo)
     const QString file = folder.makeUserFile(QStringLiteral("relink.bin"));
     ASSERT_FALSE(file.isEmpty());
     ASSERT_TRUE(disk.fill());
-    RelinkDocument document(nullptr, folder.appDir());
+    RelinkDocument document(folder.appDir());
 
     const RelinkDocument::Result full = document.open(file, QStringLiteral("relink.bin"));
 
@@ -222,7 +222,7 @@ TEST_P(OpenRefuses, WhatIsNoFileSayingWhatItIs)
     if (path.empty())
         GTEST_SKIP() << "this system cannot make a " << GetParam().name;
     const QString chosen = QString::fromStdString(path.string());
-    RelinkDocument document(nullptr, folder.appDir());
+    RelinkDocument document(folder.appDir());
 
     const RelinkDocument::Result result = document.open(chosen, QStringLiteral("relink.bin"));
 

@@ -22,11 +22,8 @@ inline bool answerYes(const QString &)
 // document of that folder.
 struct OpenedTable
 {
-    // `host`: the window's lists and new-ID box, for adding records.
-    explicit OpenedTable(const QString &name = QStringLiteral("relink.bin"),
-                         const QString &root = {}, TeamListHost *host = nullptr)
-        : folder(InFolder{root}), name(name), path(folder.makeUserFile(name)),
-          document(host, folder.appDir())
+    explicit OpenedTable(const QString &name = QStringLiteral("relink.bin"), const QString &root = {})
+        : folder(InFolder{root}), name(name), path(folder.makeUserFile(name)), document(folder.appDir())
     {
         opened = document.open(path, name);
     }

@@ -1,7 +1,6 @@
 // Undo and redo through the document's own stack: each step gives back the
 // exact records, and the table counts as unchanged exactly where it matches
 // the file as last saved, wherever in the history that was.
-#include "FakeTeamListHost.h"
 #include "OpenedTable.h"
 #include "PatchPlan.h"
 
@@ -76,14 +75,12 @@ TEST(RelinkDocumentUndo, UndoingASavedAddOrImportIsAChange)
         std::function<bool(RelinkDocument &)> step;
         std::size_t addedRecords;
     } cases[] = {
-        {"an add", [](RelinkDocument &d) { return d.addRecord() == 2400; }, 1},
+        {"an add", [](RelinkDocument &d) { return d.addRecord(u"2400") == 2400; }, 1},
         {"an import", [&](RelinkDocument &d) { return d.applyPlan(import); }, 2},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        FakeTeamListHost host;
-        host.newId = u"2400";
-        OpenedTable table(QStringLiteral("relink.bin"), {}, &host);
+        OpenedTable table(QStringLiteral("relink.bin"));
         ASSERT_TRUE(table.isValid()) << table.opened.message.toStdString();
         RelinkDocument &document = table.document;
         ASSERT_TRUE(c.step(document));

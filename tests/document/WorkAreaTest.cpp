@@ -43,10 +43,10 @@ TEST(WorkArea, TwoDocumentsKeepTheirWorkFilesApart)
     ASSERT_TRUE(folder.writeCompressed(fileA, sampleRecords()));
     ASSERT_TRUE(folder.writeCompressed(fileB, otherRecords()));
     {
-        RelinkDocument a(nullptr, folder.appDir());
+        RelinkDocument a(folder.appDir());
         ASSERT_TRUE(a.open(fileA, QStringLiteral("relink.bin")).ok);
         // A start beside a working document leaves its area alone.
-        RelinkDocument b(nullptr, folder.appDir());
+        RelinkDocument b(folder.appDir());
         ASSERT_TRUE(b.open(fileB, QStringLiteral("relink.bin")).ok);
         EXPECT_NE(a.workAreaPath(), b.workAreaPath());
         EXPECT_EQ(a.table().Records(), sampleRecords());
@@ -180,7 +180,7 @@ TEST(WorkArea, AStartRemovesOnlyAbandonedAreasAndTheToolsLeftovers)
     ASSERT_TRUE(writeAll(work + QStringLiteral(".zlibtool-0123456789abcdef.tmp"), "half"));
     ASSERT_TRUE(writeAll(work + QStringLiteral(".zlibtool-0123.tmp"), "not the tool's"));
 
-    const RelinkDocument starting(nullptr, folder.appDir());
+    const RelinkDocument starting(folder.appDir());
 
     const struct
     {
@@ -212,7 +212,7 @@ TEST(WorkArea, AnAreaLockedByQLockFileIsLeftAlone)
     QLockFile lock(area + QStringLiteral("/.lock"));
     ASSERT_TRUE(lock.tryLock(0));
 
-    const RelinkDocument starting(nullptr, folder.appDir());
+    const RelinkDocument starting(folder.appDir());
 
     EXPECT_TRUE(QFileInfo::exists(area + QStringLiteral("/relink.bin")));
 }
@@ -241,7 +241,7 @@ TEST(WorkArea, AnAreaLeftUnderTheSameProcessNumberIsNoObstacle)
     ASSERT_FALSE(file.isEmpty());
 
     // Named otherwise, the area cannot meet the old one at all.
-    RelinkDocument document(nullptr, folder.appDir());
+    RelinkDocument document(folder.appDir());
     const RelinkDocument::Result opened = document.open(file, QStringLiteral("relink.bin"));
 
     EXPECT_TRUE(opened.ok) << opened.message.toStdString();
@@ -263,7 +263,7 @@ TEST(WorkArea, AnAreaWhoseLockNamesThisProcessIsClearedWhenNoneHoldsIt)
     }
     ASSERT_TRUE(setAge(area, 120));
 
-    const RelinkDocument starting(nullptr, folder.appDir());
+    const RelinkDocument starting(folder.appDir());
 
     EXPECT_FALSE(QFileInfo::exists(area));
 }

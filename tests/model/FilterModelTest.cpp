@@ -98,8 +98,7 @@ TEST(FilterModel, FollowsEditsOfTheSortedColumnAndKeepsTheFilter)
     EXPECT_EQ(filter.proxyRow(1), -1);
     EXPECT_EQ(filter.proxyRow(3), 1);
     // Records added and taken away again, past the filter.
-    open.host.newId = u"21";
-    ASSERT_EQ(open.document.addRecord(), 21);
+        ASSERT_EQ(open.document.addRecord(u"21"), 21);
     EXPECT_EQ(shownRows(filter), (std::vector<int>{5, 0, 3}));
     open.document.undoStack().undo();
     EXPECT_EQ(shownRows(filter), (std::vector<int>{0, 3}));
@@ -113,8 +112,7 @@ TEST(IdListModel, EntriesAreTheIdsAndAddedOnesSayNewId)
     const auto entry = [&](int row) {
         return list.data(list.index(row, IdListModel::idColumn())).toString();
     };
-    open.host.newId = u"2400";
-    ASSERT_EQ(open.document.addRecord(), 2400);
+        ASSERT_EQ(open.document.addRecord(u"2400"), 2400);
     ASSERT_EQ(list.rowCount(), 3);
     EXPECT_EQ(entry(0), QStringLiteral("21"));
     EXPECT_EQ(entry(1), QStringLiteral("-5"));

@@ -57,8 +57,7 @@ TEST(Marks, FollowEditsAddsAndUndo)
         otherRowAnnounced |= signal.at(0).toModelIndex().row() == 0;
     EXPECT_TRUE(otherRowAnnounced);
 
-    open.host.newId = u"21";
-    ASSERT_EQ(open.document.addRecord(), 21);
+        ASSERT_EQ(open.document.addRecord(u"21"), 21);
     EXPECT_TRUE(marks(open, 0) & RecordMarks::DuplicateId);
     open.document.undoStack().undo();
     open.document.undoStack().undo();

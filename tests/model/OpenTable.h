@@ -4,7 +4,6 @@
 // program folder, with the table model over it (checked by Qt's model
 // tester on every change).
 
-#include "FakeTeamListHost.h"
 #include "RelinkDocument.h"
 #include "RelinkTableModel.h"
 
@@ -34,7 +33,6 @@ struct OpenTable
 {
     explicit OpenTable(std::vector<RelinkRecord> records)
     {
-        host.folder = folder.path().toStdU16String();
         document.openRecords(std::move(records), QStringLiteral("relink.bin"));
     }
     const std::vector<RelinkRecord> &records() const { return document.table().Records(); }
@@ -48,8 +46,7 @@ struct OpenTable
     }
 
     QTemporaryDir folder;
-    FakeTeamListHost host;
-    RelinkDocument document{&host, folder.path()};
+    RelinkDocument document{folder.path()};
     RelinkTableModel model{document};
     QAbstractItemModelTester tester{&model, QAbstractItemModelTester::FailureReportingMode::Fatal};
 };

@@ -129,8 +129,7 @@ TEST(TableModel, AddsAndTheirUndoAreInsertedAndRemovedRows)
     OpenTable open(threeRecords());
     QSignalSpy inserted(&open.model, &QAbstractItemModel::rowsInserted);
     QSignalSpy removed(&open.model, &QAbstractItemModel::rowsRemoved);
-    open.host.newId = u"2400";
-    ASSERT_EQ(open.document.addRecord(), 2400);
+        ASSERT_EQ(open.document.addRecord(u"2400"), 2400);
     ASSERT_EQ(inserted.count(), 1);
     EXPECT_EQ(inserted.first().at(1).toInt(), 3);
     EXPECT_EQ(open.cell(3, M::Id), 2400);

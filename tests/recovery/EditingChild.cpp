@@ -8,7 +8,7 @@
 #include "EditJournal.h"
 #include "PatchPlan.h"
 #include "RelinkDocument.h"
-#include "RelinkTableBytes.h"
+#include "RelinkCodec.h"
 #include "frmMain.h"
 
 #include <QApplication>
@@ -43,10 +43,11 @@ int main(int argc, char *argv[])
     document.editValues(0, 0, 1, 1600, 7);
     document.editValues(0, 0, 17, 1600, 7); // the same typing run
     document.editValues(1, 3, 1400, 1451);
-    window.findChild<QLineEdit *>(QStringLiteral("ID_txt"))->setText(QString::number(id));
-    document.addRecord();
+    QLineEdit *newId = window.findChild<QLineEdit *>(QStringLiteral("ID_txt"));
+    newId->setText(QString::number(id));
+    document.addRecord(newId->text().toStdU16String());
     PatchPlan plan;
-    plan.changes.push_back({2, PlannedField::SecondNameSound, document.table().Get_TwoValue(2), 77});
+    plan.changes.push_back({2, PlannedField::SecondNameSound, document.table().recordAt(2).TwoValue, 77});
     plan.added.push_back(RelinkRecord{.ID = 3000, .Pole = 1, .FirstValue = 5, .TwoValue = 6, .ThreeValue = 5});
     document.applyPlan(plan);
     document.undoStack().undo();

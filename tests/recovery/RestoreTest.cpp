@@ -7,7 +7,7 @@
 #include "JournalFiles.h"
 #include "JournalReplay.h"
 #include "ProgramLook.h"
-#include "RelinkTableBytes.h"
+#include "RelinkCodec.h"
 #include "SmallDisk.h"
 #include "StartWindows.h"
 #include "frmMain.h"

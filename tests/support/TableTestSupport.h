@@ -6,7 +6,6 @@
 
 #include "CsvCommands.h"
 #include "EditorActions.h"
-#include "FakeTeamListHost.h"
 #include "FileChooser.h"
 #include "MessageBoxes.h"
 #include "RelinkDocument.h"
@@ -81,7 +80,6 @@ struct TableFixture
 {
     explicit TableFixture(std::vector<RelinkRecord> records)
     {
-        host.folder = folder.path().toStdU16String();
         document.openRecords(std::move(records), QStringLiteral("relink.bin"));
         actions.addTo(window);
     }
@@ -105,8 +103,7 @@ struct TableFixture
     ScriptedChooser chooser;
     MessageBoxSeam::Guard messageGuard{&messages};
     FileChooserSeam::Guard chooserGuard{&chooser};
-    FakeTeamListHost host;
-    RelinkDocument document{&host, folder.path()};
+    RelinkDocument document{folder.path()};
     RelinkTableModel model{document};
     CsvCommands csv{document};
     EditorActions actions{document, csv};

@@ -6,7 +6,7 @@
 #include "FileInput.h"
 #include "LeftoverFiles.h"
 #include "LittleEndian.h"
-#include "RelinkTableBytes.h"
+#include "RelinkCodec.h"
 #include "ToolLimits.h"
 #include "VisibleText.h"
 

@@ -6,6 +6,7 @@
 #include "NativePath.h"
 #include "NumberText.h"
 #include "RecentFilesMenu.h"
+#include "RelinkCodec.h"
 #include "RelinkDocument.h"
 #include "Retranslation.h"
 #include "Scn_Common_Dialog.h"
@@ -164,7 +165,7 @@ void FileCommands::openDropped(const QString &path, qsizetype others)
 
 void FileCommands::openChosenFile(const QString &P, const QString &T)
 {
-    if (!m_document.table().File_Exists(toNativePath(P))) {
+    if (!relinkPathExists(toNativePath(P))) {
         tell(toQString(CommandTexts::NoSuchFile));
         return;
     }

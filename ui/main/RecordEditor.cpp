@@ -8,6 +8,7 @@
 #include "MessageBoxes.h"
 #include "NumberText.h"
 #include "RelinkDocument.h"
+#include "TeamCatalogue.h"
 #include "TeamLookup.h"
 
 #include <QComboBox>
@@ -34,7 +35,7 @@ void tell(QWidget *window, const QString &text)
 } // namespace
 
 RecordEditor::RecordEditor(RelinkDocument &document, const Controls &controls, QObject *parent)
-    : QObject(parent), m_document(document), m_controls(controls)
+    : QObject(parent), m_document(document), m_controls(controls), m_teamLists(document.folder(), *this)
 {
     for (std::size_t i = 1; i < m_controls.values.size(); ++i)
         connect(m_controls.values[i], &QLineEdit::textChanged, this, [this, i] { markIfIncomplete(i); });
@@ -57,7 +58,7 @@ bool RecordEditor::eventFilter(QObject *watched, QEvent *event)
 void RecordEditor::teamSelected()
 {
     m_teamRecordFound = false;
-    m_document.table().IDtoTEAM();
+    IDtoTEAM(m_teamLists);
     // A team without a record: nothing of another team's may stay on show,
     // where an edit would reach that team's record.
     if (m_controls.teams->ListIndex() >= 0 && !m_teamRecordFound) {
@@ -75,7 +76,7 @@ void RecordEditor::idSelected()
     const IdListView &ids = *m_controls.ids;
     if (ids.ListIndex() < 0)
         return;
-    const Baza &table = m_document.table();
+    const RelinkRecord record = m_document.table().recordAt(ids.ListIndex());
     const std::array<QLineEdit *, 4> &txt = m_controls.values;
     m_suppressEdit = true;
     ++m_typingRun;
@@ -83,10 +84,10 @@ void RecordEditor::idSelected()
     const auto show = [](QLineEdit *box, std::int16_t value) {
         box->setText(QString::fromStdU16String(int16ToText(value)));
     };
-    show(txt[0], table.Get_Pole(m_currentIndex));
-    show(txt[1], table.Get_FirstValue(m_currentIndex));
-    show(txt[2], table.Get_TwoValue(m_currentIndex));
-    show(txt[3], table.Get_ThreeValue(m_currentIndex));
+    show(txt[0], record.Pole);
+    show(txt[1], record.FirstValue);
+    show(txt[2], record.TwoValue);
+    show(txt[3], record.ThreeValue);
     const bool national = textToInt16(txt[0]->text().toStdU16String()) == std::int16_t(0);
     const QString word = toQString(national ? MainTexts::Nationals : MainTexts::Club);
     // The word's item becomes the current one, so the drop-down opens on it.
@@ -105,7 +106,7 @@ void RecordEditor::idSelected()
 void RecordEditor::selectShownTeam()
 {
     m_controls.teams->showRow(
-        m_teamRows.rowFor(m_document.table().Get_ID(m_currentIndex), m_controls.teams->ListIndex()));
+        m_teamRows.rowFor(m_document.table().recordAt(m_currentIndex).ID, m_controls.teams->ListIndex()));
 }
 
 void RecordEditor::statusChanged()
@@ -140,7 +141,7 @@ void RecordEditor::addRecord(QWidget *window)
 {
     // The document appends the record; its announcement adds the entry and
     // selects it, which shows the new record.
-    if (m_document.addRecord() <= 0) {
+    if (m_document.addRecord(m_controls.newId->text().toStdU16String()) <= 0) {
         showMessage(window, Message{toQString(MainTexts::AddError), toQString(MainTexts::AddErrorTitle),
                                     MessageIcon::Critical});
     }
@@ -172,9 +173,7 @@ QString RecordEditor::saveRefusal() const
 
 void RecordEditor::readTeamList(QWidget *window)
 {
-    Baza &table = m_document.table();
-    table.Addteam();
-    const TeamListStatus status = table.LastTeamListStatus();
+    const TeamListStatus status = Addteam(m_teamLists);
     const QString file = QDir::toNativeSeparators(m_document.folder().teamList());
     switch (status) {
     case TeamListStatus::Read:
@@ -233,11 +232,6 @@ void RecordEditor::selectIdText(const std::u16string &idText)
             return;
         }
     }
-}
-
-std::u16string RecordEditor::newIdText() const
-{
-    return m_controls.newId->text().toStdU16String();
 }
 
 void RecordEditor::stepOnRecord(int row)

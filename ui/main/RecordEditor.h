@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TeamListAdapter.h"
 #include "TeamRows.h"
 
 #include <QObject>
@@ -72,12 +73,12 @@ public:
     // not be used.
     void readTeamList(QWidget *window);
 
-    // The team operations' way into the lists and the new-ID box.
+    // The team operations' way into the lists.
+    TeamLists &teamLists() { return m_teamLists; }
     void clearTeamList();
     void appendTeams(const std::vector<std::u16string> &names);
     std::u16string selectedTeamText() const;
     void selectIdText(const std::u16string &idText);
-    std::u16string newIdText() const;
 
 signals:
     // A record was shown, at table row `row`.
@@ -118,6 +119,7 @@ private:
     // Set when the team list's selection found its team's record.
     bool m_teamRecordFound = false;
     TeamRows m_teamRows;
+    TeamListAdapter m_teamLists;
 };
 
 } // namespace quillmoor

@@ -1,31 +1,28 @@
 #pragma once
 
-#include "TeamListHost.h"
+#include "TeamLists.h"
 
 namespace quillmoor {
 
 class ProgramFolder;
 class RecordEditor;
 
-// The table's team operations' way into the main window: the program's
-// folders and the record editor's lists. Made before the document, which
-// takes it, and given the folder and the editor once they exist.
-class TeamListAdapter final : public TeamListHost
+// The main window's lists as the team operations see them: the program's
+// team list file and the record editor's team and ID lists.
+class TeamListAdapter final : public TeamLists
 {
 public:
-    void attach(const ProgramFolder &folder, RecordEditor &editor);
+    TeamListAdapter(const ProgramFolder &folder, RecordEditor &editor) : m_folder(folder), m_editor(editor) {}
 
-    std::filesystem::path appDir() const override;
     std::filesystem::path teamListFile() const override;
     void clearTeamList() override;
     void appendTeams(const std::vector<std::u16string> &names) override;
     std::u16string selectedTeamText() const override;
     void selectIdText(const std::u16string &idText) override;
-    std::u16string newIdText() const override;
 
 private:
-    const ProgramFolder *m_folder = nullptr;
-    RecordEditor *m_editor = nullptr;
+    const ProgramFolder &m_folder;
+    RecordEditor &m_editor;
 };
 
 } // namespace quillmoor

@@ -70,7 +70,7 @@ using FormControls::textBox;
 
 frmMain::frmMain(const QString &appDir, QWidget *parent)
     : QMainWindow(parent),
-      m_document(&m_teamListHost, appDir),
+      m_document(appDir),
       AppDir(m_document.folder().AppDir())
 {
     setObjectName(QStringLiteral("frmMain"));
@@ -240,7 +240,6 @@ void frmMain::buildCommands()
     m_journal = std::make_unique<EditJournal>(m_document);
     new CrashProtectionNotice(*m_journal, *this);
     m_editor = std::make_unique<RecordEditor>(m_document, RecordEditor::Controls{List1, List2, Combo1, txt, ID_txt, cmd_Add});
-    m_teamListHost.attach(m_document.folder(), *m_editor);
     connect(m_editor.get(), &RecordEditor::recordShown, this, [this](int row) {
         if (m_tableWindow)
             m_tableWindow->showRecord(row);
@@ -301,6 +300,11 @@ void frmMain::Form_Load()
     connect(Combo1, &QComboBox::editTextChanged, this, &frmMain::Combo1_Change);
     connect(Combo1, &QComboBox::activated, this, &frmMain::Combo1_Change);
     Combo1->installEventFilter(this);
+}
+
+TeamLists &frmMain::teamLists()
+{
+    return m_editor->teamLists();
 }
 
 bool frmMain::isBusy() const

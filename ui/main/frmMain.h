@@ -4,7 +4,7 @@
 #include "ListBox.h"
 #include "RelinkDocument.h"
 #include "TableWindow.h"
-#include "TeamListAdapter.h"
+#include "TeamLists.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -47,12 +47,12 @@ public:
     ~frmMain() override;
 
     // The relink table, for reading.
-    const quillmoor::Baza &table() const { return m_document.table(); }
+    const RecordTable &table() const { return m_document.table(); }
 
     // The open table and its file.
     RelinkDocument &document() { return m_document; }
-    // The table's team operations' way into the window's lists.
-    TeamListHost &teamListHost() { return m_teamListHost; }
+    // The team operations' way into the window's lists.
+    TeamLists &teamLists();
 
     // The open table as an item model: the ID list's and the table window's.
     RelinkTableModel &tableModel() const { return *m_tableModel; }
@@ -115,8 +115,6 @@ private:
     // Guide and About.
     void work_Click();
 
-    // Before the document, which takes it.
-    TeamListAdapter m_teamListHost;
     RelinkDocument m_document;
     QString AppDir;
     QPointer<frmMainWork> m_guide;

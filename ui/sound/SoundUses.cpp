@@ -1,18 +1,18 @@
 #include "SoundUses.h"
 
-#include "Baza.h"
+#include "RecordTable.h"
 
 namespace quillmoor {
 
-std::vector<sound::SoundUse> soundUsesOf(const Baza &table)
+std::vector<sound::SoundUse> soundUsesOf(const RecordTable &table)
 {
     std::vector<sound::SoundUse> uses;
-    const std::int32_t count = table.Count();
-    uses.reserve(std::size_t(count) * 2);
-    for (std::int32_t record = 0; record < count; ++record) {
-        const std::int16_t team = table.Get_ID(record);
-        uses.push_back({table.Get_FirstValue(record), int(record), team});
-        uses.push_back({table.Get_TwoValue(record), int(record), team});
+    const std::vector<RelinkRecord> &records = table.Records();
+    uses.reserve(records.size() * 2);
+    for (std::size_t row = 0; row < records.size(); ++row) {
+        const RelinkRecord &record = records[row];
+        uses.push_back({record.FirstValue, int(row), record.ID});
+        uses.push_back({record.TwoValue, int(row), record.ID});
     }
     return uses;
 }

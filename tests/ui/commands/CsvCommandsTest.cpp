@@ -54,8 +54,7 @@ TEST(CsvExport, ChangesAreTheChangedThenTheAddedRecords)
     EXPECT_TRUE(t.chooser.requests.empty());
 
     ASSERT_TRUE(t.model.setData(t.model.index(2, RelinkTableModel::FirstSound), 99));
-    t.host.newId = u"2400";
-    ASSERT_EQ(t.document.addRecord(), 2400);
+        ASSERT_EQ(t.document.addRecord(u"2400"), 2400);
     t.chooser.answers.push_back(t.path(QStringLiteral("patch.csv")));
     trigger(t, "exportChanges");
     EXPECT_EQ(TableFixture::read(t.path(QStringLiteral("patch.csv"))),

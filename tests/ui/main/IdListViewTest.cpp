@@ -99,16 +99,16 @@ private slots:
     {
         TestProgramFolder folder;
         Window w(folder);
-        w.window.teamListHost().selectIdText(u"21");
+        w.window.teamLists().selectIdText(u"21");
         QCOMPARE(w.List1->ListIndex(), 1);
         w.window.findChild<QLineEdit *>("ID_txt")->setText(QStringLiteral("99"));
-        QCOMPARE(w.window.document().addRecord(), std::int16_t(99));
+        QCOMPARE(w.window.document().addRecord(u"99"), std::int16_t(99));
         QCOMPARE(entries(w.List1).last(), QStringLiteral("99New ID"));
         w.List1->setListIndex(0);
         for (const std::u16string text : {u"021", u"99New ID", u""})
-            w.window.teamListHost().selectIdText(text);
+            w.window.teamLists().selectIdText(text);
         QCOMPARE(w.List1->ListIndex(), 0);
-        w.window.teamListHost().selectIdText(u"99");
+        w.window.teamLists().selectIdText(u"99");
         QCOMPARE(w.List1->ListIndex(), entries(w.List1).size() - 1);
     }
 

@@ -1,6 +1,7 @@
 // The record on show is the one the window names: however a record comes to
 // be shown, the team list selects the team whose name gives its ID, the ID
 // list its entry, and the value boxes take edits for that record.
+#include "TeamCatalogue.h"
 #include "MainWindowTestSupport.h"
 #include "ListBox.h"
 #include "ProgramLook.h"
@@ -112,7 +113,7 @@ private slots:
         TestProgramFolder folder(teams());
         Window w(folder);
         w.window.document().openRecords(records(), QStringLiteral("relink.bin"));
-        w.window.document().table().Addteam();
+        Addteam(w.window.teamLists());
         QSignalSpy teamClicks(w.List2, &ListBox::Click);
 
         const auto check = [&](const char *way, const QString &id, const QString &team) {
@@ -177,7 +178,7 @@ private slots:
         TestProgramFolder folder(teams());
         Window w(folder);
         w.window.document().openRecords(records(), QStringLiteral("relink.bin"));
-        w.window.document().table().Addteam();
+        Addteam(w.window.teamLists());
 
         clickEntry(w.List2, "ALGERIA");
         QCOMPARE(w.shownId(), QString());

@@ -33,7 +33,7 @@ TEST(CommentarySounds, TheNumbersFollowEveryEditAndUndoWhileAFolderIsChosen)
     const auto store = settingsFile.open();
     RecordingBackend backend;
     QWidget window;
-    RelinkDocument document(nullptr, text(programFolder.path()));
+    RelinkDocument document(text(programFolder.path()));
     CommentarySounds sounds(document, &window,
                             {store.get(), [&](QString &) -> SoundBackend * { return &backend; }});
     EXPECT_FALSE(sounds.folderAction()->isEnabled()) << "no file open";
@@ -75,7 +75,7 @@ TEST(CommentarySounds, ChoosingTheFolderAgainReadsItAgain)
     ScriptedFolderChooser chooser;
     const FolderChooserSeam::Guard guard(&chooser);
     QWidget window;
-    RelinkDocument document(nullptr, text(programFolder.path()));
+    RelinkDocument document(text(programFolder.path()));
     CommentarySounds sounds(document, &window, {store.get(), {}});
     sounds.folder().setRelinkFile(QStringLiteral("/tables/english.bin"));
 

@@ -1,6 +1,6 @@
 #include "SoundNumbersView.h"
 
-#include "Baza.h"
+#include "RecordTable.h"
 #include "SoundNumbers.h"
 #include "RelinkTestFiles.h"
 #include "SoundTestSupport.h"
@@ -37,7 +37,7 @@ using Rows = std::vector<std::pair<QString, QString>>;
 
 TEST(SoundNumbersView, ShowsUnusedMissingAndSharedNumbersAndTheNextFreeOne)
 {
-    Baza table;
+    RecordTable table;
     // The test folder holds 77, 512, 1421 and 3000. The third value is an
     // ID, not a sound: its 3000 leaves the file unused.
     RelinkRecord other = record(9, 5000, 5000);
@@ -77,7 +77,7 @@ TEST(SoundNumbersView, NamesAFileAsItIsOnDisk)
     ASSERT_TRUE(folder.isValid());
     for (const char *name : {"UNNAMED_9000.ADX", "Unnamed_77.adx"})
         ASSERT_TRUE(writeAll(folder.filePath(QString::fromLatin1(name)), "x"));
-    Baza table;
+    RecordTable table;
     table.setRecords({record(21, 1421, -1)});
     SoundNumbers numbers;
     SoundNumbersView view(numbers);
@@ -109,7 +109,7 @@ TEST(SoundNumbersView, NamesAFolderWithPlaceholdersInItsNameAsItIs)
 
 TEST(SoundNumbersView, PlaysANumberThatHasAFileAndShowsTheRecordOfOneThatHasNone)
 {
-    Baza table;
+    RecordTable table;
     table.setRecords({record(21, 1421, 77), record(30, 4242, 77), record(31, 4242, 77)});
     SoundNumbers numbers;
     SoundNumbersView view(numbers);

@@ -67,8 +67,7 @@ TEST(TableWindow, ShowsAndCountsTheRecordsTheFilterLeaves)
 
     QTest::keyClicks(t.window.findChild<QLineEdit *>(QStringLiteral("filter")), QStringLiteral("Austr"));
     EXPECT_EQ(countText(t), QStringLiteral("1 of 4 records shown"));
-    t.host.newId = u"2400";
-    ASSERT_EQ(t.document.addRecord(), 2400);
+        ASSERT_EQ(t.document.addRecord(u"2400"), 2400);
     EXPECT_EQ(countText(t), QStringLiteral("1 of 5 records shown"));
 
     // A carried field on request, from the Columns menu.

@@ -1,4 +1,4 @@
-#include "Scn_Process.h"
+#include "ProcessRunner.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -26,7 +26,7 @@ constexpr unsigned long CreateNoWindowFlag = 0x08000000;
 void applyWindowStyle(QProcess &process, int WindowStyle)
 {
 #ifdef Q_OS_WIN
-    if (WindowStyle == Scn_Process::HiddenWindowStyle) {
+    if (WindowStyle == ProcessRunner::HiddenWindowStyle) {
         process.setCreateProcessArgumentsModifier(
             [](QProcess::CreateProcessArguments *args) { args->flags |= CreateNoWindowFlag; });
     }
@@ -53,7 +53,7 @@ int timeLimitMs(std::chrono::milliseconds limit)
 void drainStderr(QProcess &process, QByteArray &kept)
 {
     const QByteArray chunk = process.readAllStandardError();
-    kept.append(chunk.left(std::max<qsizetype>(0, Scn_Process::StderrKeepLimit - kept.size())));
+    kept.append(chunk.left(std::max<qsizetype>(0, ProcessRunner::StderrKeepLimit - kept.size())));
 }
 
 // Waits with the application's events flowing until the child ends or the
@@ -106,8 +106,8 @@ void describeEnd(QProcess &process, QByteArray &stderrKept, ProcessOutcome &outc
 
 } // namespace
 
-ProcessOutcome Scn_Process::Run_Process(const QString &program, const QStringList &arguments,
-                                        int WindowStyle)
+ProcessOutcome ProcessRunner::run(const QString &program, const QStringList &arguments,
+                           int WindowStyle)
 {
     ProcessOutcome outcome;
     std::exception_ptr handlerError;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "TeamListHost.h"
+#include "TeamListFile.h"
+#include "TeamLists.h"
 
 #include <string>
 #include <vector>
@@ -8,10 +9,10 @@
 namespace quillmoor::test {
 
 // The window's lists as plain vectors; records every selection made.
-class FakeTeamListHost : public TeamListHost
+class FakeTeamLists : public TeamLists
 {
 public:
-    std::filesystem::path appDir() const override { return folder; }
+    std::filesystem::path teamListFile() const override { return teamListPath(folder); }
     void clearTeamList() override { teams.clear(); }
     void appendTeams(const std::vector<std::u16string> &names) override
     {
@@ -19,13 +20,11 @@ public:
     }
     std::u16string selectedTeamText() const override { return selectedTeam; }
     void selectIdText(const std::u16string &idText) override { idSelections.push_back(idText); }
-    std::u16string newIdText() const override { return newId; }
 
     std::filesystem::path folder;
     std::vector<std::u16string> teams;
     std::u16string selectedTeam;
     std::vector<std::u16string> idSelections;
-    std::u16string newId;
 };
 
 } // namespace quillmoor::test

@@ -1,7 +1,7 @@
 // Tables decoded from memory refuse exactly what a load from a file refuses.
 #include "Baza.h"
 #include "RelinkBytes.h"
-#include "RelinkTableBytes.h"
+#include "RelinkCodec.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
