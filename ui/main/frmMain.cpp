@@ -70,8 +70,8 @@ using FormControls::textBox;
 
 frmMain::frmMain(const QString &appDir, QWidget *parent)
     : QMainWindow(parent),
-      m_document(appDir),
-      AppDir(m_document.folder().AppDir())
+      m_session(std::make_unique<EditorSession>(appDir)),
+      AppDir(m_session->document().folder().AppDir())
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowIcon(ProgramArt::windowIcon());
@@ -89,7 +89,7 @@ frmMain::frmMain(const QString &appDir, QWidget *parent)
     buildCommands();
     buildMenus();
     setFocusOrder();
-    connect(&m_document, &RelinkDocument::modifiedChanged, this, &frmMain::updateTitle);
+    connect(&document(), &RelinkDocument::modifiedChanged, this, &frmMain::updateTitle);
     Retranslation::keep(this, [this] { updateTitle(); });
 
     const int clientWidth = twipsToPixels(ClientWidthTwips);
@@ -106,17 +106,13 @@ frmMain::frmMain(const QString &appDir, QWidget *parent)
 
 frmMain::~frmMain()
 {
-    // The children go after this object's members: no handler of theirs may
-    // run on a half-destroyed window.
-    const QList<QObject *> children = findChildren<QObject *>();
-    for (QObject *child : children)
-        QObject::disconnect(child, nullptr, this, nullptr);
+    // The windows and sounds over the session's document go first, then the
+    // form, while the window its controls tell is whole; the session goes
+    // with the members, taking the connections of the controls to its parts.
     delete m_guide;
-    // The views before the models; the members then go in reverse order:
-    // the commands, the models, the document last.
     delete m_tableWindow;
     delete m_sounds;
-    List1->setModel(nullptr);
+    delete centralWidget();
 }
 
 void frmMain::buildControls()
@@ -129,11 +125,8 @@ void frmMain::buildControls()
 
     Frame9 = frame(client, "Frame9", MainTexts::NameFrame, twipsRect(120, 0, 4695, 4695), arialBold());
     Frame1 = frame(Frame9, "Frame1", MainTexts::IdFrame, twipsRect(3120, 120, 1455, 4455), arialBold());
-    // The models first: they hear of every change before the window does.
-    m_tableModel = std::make_unique<RelinkTableModel>(m_document);
-    m_idList = std::make_unique<IdListModel>(*m_tableModel);
     List1 = new IdListView(Frame1);
-    List1->setModel(m_idList.get());
+    List1->setModel(&m_session->idList());
     List1->setModelColumn(IdListModel::idColumn());
     List1->setObjectName(QStringLiteral("List1"));
     List1->setGeometry(twipsRect(120, 240, 1215, 4155));
@@ -209,19 +202,12 @@ void frmMain::buildControls()
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setPixmap(ProgramArt::decorativePicture());
 
-    connect(List1, &IdListView::Click, this, &frmMain::List1_Click);
-    connect(List2, &ListBox::Click, this, &frmMain::List2_Click);
     connect(txtSearch, &QLineEdit::textChanged, this, &frmMain::txtSearch_Change);
-    for (std::size_t i = 0; i < txt.size(); ++i)
-        connect(txt[i], &QLineEdit::textChanged, this, [this, i] { txt_Change(int(i)); });
-    connect(ID_txt, &QLineEdit::textChanged, this, &frmMain::ID_txt_Change);
-    connect(cmd_Add, &Button_XP::Click, this, &frmMain::cmd_Add_Click);
-    connect(cmd_QSave, &Button_XP::Click, this, &frmMain::MnuSaveFile_Click);
 }
 
 void frmMain::buildSounds()
 {
-    m_sounds = new CommentarySounds(m_document, this);
+    m_sounds = new CommentarySounds(document(), this);
     CommentaryControls &controls = m_sounds->controls();
     controls.attach(txt[1], ValueSound::First);
     controls.attach(txt[2], ValueSound::SecondName);
@@ -237,21 +223,17 @@ void frmMain::buildSounds()
 
 void frmMain::buildCommands()
 {
-    m_journal = std::make_unique<EditJournal>(m_document);
-    new CrashProtectionNotice(*m_journal, *this);
-    m_editor = std::make_unique<RecordEditor>(m_document, RecordEditor::Controls{List1, List2, Combo1, txt, ID_txt, cmd_Add});
-    connect(m_editor.get(), &RecordEditor::recordShown, this, [this](int row) {
+    new CrashProtectionNotice(m_session->journal(), *this);
+    m_session->attach(*this, RecordEditor::Controls{List1, List2, Combo1, txt, ID_txt, cmd_Add});
+    connect(&m_session->editor(), &RecordEditor::recordShown, this, [this](int row) {
         if (m_tableWindow)
             m_tableWindow->showRecord(row);
     });
-    m_files = std::make_unique<FileCommands>(m_document, *this);
-    m_files->setSaveRefusal([this] { return m_editor->saveRefusal(); });
-    connect(m_files.get(), &FileCommands::opened, this, &frmMain::opened);
-    m_csv = std::make_unique<CsvCommands>(m_document);
-    m_actions = std::make_unique<EditorActions>(m_document, *m_csv);
-    connect(m_actions.get(), &EditorActions::tableRequested, this, &frmMain::MnuTable_Click);
-    connect(m_files.get(), &FileCommands::busyChanged, this, [this](bool busy) {
-        m_actions->setBusy(busy);
+    FileCommands &files = m_session->files();
+    connect(cmd_QSave, &Button_XP::Click, &files, &FileCommands::save);
+    connect(&files, &FileCommands::opened, this, &frmMain::opened);
+    connect(&m_session->actions(), &EditorActions::tableRequested, this, &frmMain::MnuTable_Click);
+    connect(&files, &FileCommands::busyChanged, this, [this](bool busy) {
         // No edit may reach the table while the tool works on its file.
         if (m_tableWindow)
             m_tableWindow->setEnabled(!busy);
@@ -260,7 +242,7 @@ void frmMain::buildCommands()
 
 void frmMain::buildMenus()
 {
-    auto *menu = new MainMenu(this, *m_files, *m_actions, m_sounds->folderAction(),
+    auto *menu = new MainMenu(this, m_session->files(), m_session->actions(), m_sounds->folderAction(),
                               ProgramLanguage::folderOf(AppDir));
     menuBar()->addMenu(menu);
     // Every text box: the window's undo and redo win over the box's own.
@@ -297,26 +279,28 @@ void frmMain::Form_Load()
         Combo1->setItemText(1, toQString(MainTexts::Club));
     });
     // Only now: adding the items is no change of status.
-    connect(Combo1, &QComboBox::editTextChanged, this, &frmMain::Combo1_Change);
-    connect(Combo1, &QComboBox::activated, this, &frmMain::Combo1_Change);
+    RecordEditor &editor = m_session->editor();
+    connect(Combo1, &QComboBox::editTextChanged, &editor, &RecordEditor::statusChanged);
+    connect(Combo1, &QComboBox::activated, &editor, &RecordEditor::statusChanged);
     Combo1->installEventFilter(this);
 }
 
 TeamLists &frmMain::teamLists()
 {
-    return m_editor->teamLists();
+    return m_session->editor().teamLists();
 }
 
 bool frmMain::isBusy() const
 {
-    return m_files->isBusy();
+    return m_session->files().isBusy();
 }
 
 void frmMain::closeEvent(QCloseEvent *event)
 {
     // The guide keeps the window disabled; some desktops still offer its
     // close box. The guide has to be closed first.
-    if ((m_guide && m_guide->isVisible() && !m_files->isQuitting()) || !m_files->mayClose()) {
+    FileCommands &files = m_session->files();
+    if ((m_guide && m_guide->isVisible() && !files.isQuitting()) || !files.mayClose()) {
         event->ignore();
         return;
     }
@@ -343,52 +327,49 @@ void frmMain::tell(const QString &text)
     showMessage(this, Message{text, {}, MessageIcon::None});
 }
 
-void frmMain::MnuSaveFile_Click()
-{
-    m_files->save();
-}
-
 void frmMain::offerRestore()
 {
     // A settings file too large to read is said once, at start.
     tell(settingsNotice());
-    RestoreOffer(m_document, *m_files, *m_journal, *this).offer();
+    RestoreOffer(document(), m_session->files(), m_session->journal(), *this).offer();
 }
 
 void frmMain::openFile(const QString &path)
 {
-    m_files->openFile(path);
+    m_session->files().openFile(path);
 }
 
 void frmMain::opened(bool loaded)
 {
     updateTitle();
     if (loaded)
-        m_editor->readTeamList(this);
+        m_session->editor().readTeamList(this);
 }
 
 void frmMain::updateTitle()
 {
-    const bool open = m_document.fileState() == RelinkDocument::FileState::Loaded;
+    const RelinkDocument &table = m_session->document();
+    const bool open = table.fileState() == RelinkDocument::FileState::Loaded;
     const QString caption = toQString(MainTexts::WindowCaption);
-    setWindowTitle(open ? m_document.fileName() + QStringLiteral("[*] - ") + caption : caption);
-    setWindowModified(open && m_document.isModified());
+    setWindowTitle(open ? table.fileName() + QStringLiteral("[*] - ") + caption : caption);
+    setWindowModified(open && table.isModified());
 }
 
 void frmMain::MnuTable_Click()
 {
     if (!m_tableWindow) {
-        m_tableWindow = new TableWindow(*m_tableModel, this);
-        m_actions->addTo(*m_tableWindow);
+        m_tableWindow = new TableWindow(tableModel(), this);
+        m_session->actions().addTo(*m_tableWindow);
         m_tableWindow->setSounds(*m_sounds);
-        m_tableWindow->setEnabled(!m_files->isBusy());
+        m_tableWindow->setEnabled(!isBusy());
         connect(m_tableWindow, &TableWindow::recordActivated, this, &frmMain::showTableRecord);
     }
     m_tableWindow->show();
     m_tableWindow->raise();
     m_tableWindow->activateWindow();
-    if (m_editor->isRecordShown())
-        m_tableWindow->showRecord(m_editor->currentIndex());
+    const RecordEditor &editor = m_session->editor();
+    if (editor.isRecordShown())
+        m_tableWindow->showRecord(editor.currentIndex());
 }
 
 void frmMain::showTableRecord(int row)
@@ -396,38 +377,6 @@ void frmMain::showTableRecord(int row)
     List1->setListIndex(row);
     raise();
     activateWindow();
-}
-
-// The handlers of the form's controls; the record editor does their work.
-void frmMain::List2_Click()
-{
-    m_editor->teamSelected();
-}
-
-void frmMain::List1_Click()
-{
-    m_editor->idSelected();
-}
-
-void frmMain::Combo1_Change()
-{
-    m_editor->statusChanged();
-}
-
-void frmMain::txt_Change(int Index)
-{
-    Q_UNUSED(Index);
-    m_editor->valueChanged();
-}
-
-void frmMain::cmd_Add_Click()
-{
-    m_editor->addRecord(this);
-}
-
-void frmMain::ID_txt_Change()
-{
-    m_editor->newIdChanged();
 }
 
 void frmMain::txtSearch_Change()

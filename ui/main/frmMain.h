@@ -2,6 +2,7 @@
 
 #include "IdListView.h"
 #include "ListBox.h"
+#include "EditorSession.h"
 #include "RelinkDocument.h"
 #include "TableWindow.h"
 #include "TeamLists.h"
@@ -22,11 +23,6 @@ namespace quillmoor {
 
 class Button_XP;
 class CommentarySounds;
-class CsvCommands;
-class EditJournal;
-class EditorActions;
-class FileCommands;
-class IdListModel;
 class RecordEditor;
 class RelinkTableModel;
 class frmMainWork;
@@ -47,15 +43,15 @@ public:
     ~frmMain() override;
 
     // The relink table, for reading.
-    const RecordTable &table() const { return m_document.table(); }
+    const RecordTable &table() const { return m_session->document().table(); }
 
     // The open table and its file.
-    RelinkDocument &document() { return m_document; }
+    RelinkDocument &document() { return m_session->document(); }
     // The team operations' way into the window's lists.
     TeamLists &teamLists();
 
     // The open table as an item model: the ID list's and the table window's.
-    RelinkTableModel &tableModel() const { return *m_tableModel; }
+    RelinkTableModel &tableModel() const { return m_session->tableModel(); }
     // The table window; null until Menu > Table first opened it.
     TableWindow *tableWindow() const { return m_tableWindow; }
 
@@ -78,7 +74,7 @@ public:
 
     // How long one run of the compression tool may take before it is
     // stopped and the command fails; tests shorten it.
-    void setToolTimeLimit(std::chrono::milliseconds limit) { m_document.setToolTimeLimit(limit); }
+    void setToolTimeLimit(std::chrono::milliseconds limit) { m_session->document().setToolTimeLimit(limit); }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -93,7 +89,6 @@ private:
     void Form_Load();
 
     // File commands.
-    void MnuSaveFile_Click();
     void opened(bool loaded);
     void tell(const QString &text);
     void updateTitle();
@@ -103,30 +98,15 @@ private:
     // Shows the record the table window names, as a click in the ID list.
     void showTableRecord(int row);
 
-    // Selection and editing.
-    void List2_Click();
-    void List1_Click();
-    void Combo1_Change();
-    void txt_Change(int Index);
-    void cmd_Add_Click();
-    void ID_txt_Change();
+    // The search box; the record editor handles the other controls.
     void txtSearch_Change();
 
     // Guide and About.
     void work_Click();
 
-    RelinkDocument m_document;
+    std::unique_ptr<EditorSession> m_session;
     QString AppDir;
     QPointer<frmMainWork> m_guide;
-    // They hear of every change of the document before the window does,
-    // and go before it, in reverse order.
-    std::unique_ptr<RelinkTableModel> m_tableModel;
-    std::unique_ptr<IdListModel> m_idList;
-    std::unique_ptr<CsvCommands> m_csv;
-    std::unique_ptr<RecordEditor> m_editor;
-    std::unique_ptr<FileCommands> m_files;
-    std::unique_ptr<EditorActions> m_actions;
-    std::unique_ptr<EditJournal> m_journal;
     QPointer<TableWindow> m_tableWindow;
     CommentarySounds *m_sounds = nullptr;
 
