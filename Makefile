@@ -79,14 +79,17 @@ windows-package: deps
 
 # The Debian package and a tarball of the runnable folder, from a release
 # build with Debian's hardening flags, then checked by the desktop-file,
-# AppStream and Debian validators.
+# AppStream and Debian validators. CMake links the sound plugin (a module)
+# with its own linker flags, not the programs'.
 PACKAGE_BUILD := build/package
 package: deps
 	DEB_BUILD_MAINT_OPTIONS=hardening=+all; export DEB_BUILD_MAINT_OPTIONS; \
+	ldflags="$$(dpkg-buildflags --get LDFLAGS)"; \
 	cmake -S . -B $(PACKAGE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
 	    -DQUILLMOOR_WITH_TESTS=OFF \
 	    -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
-	    -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"
+	    -DCMAKE_EXE_LINKER_FLAGS="$$ldflags" -DCMAKE_MODULE_LINKER_FLAGS="$$ldflags" \
+	    -DCMAKE_SHARED_LINKER_FLAGS="$$ldflags"
 	cmake --build $(PACKAGE_BUILD)
 	rm -f $(PACKAGE_BUILD)/*.deb $(PACKAGE_BUILD)/*.tar.gz
 	cd $(PACKAGE_BUILD) && cpack

@@ -8,6 +8,7 @@
 #   /usr/share/mime/packages/                 the relink file's MIME type
 #   /usr/share/icons/hicolor/NxN/apps/        the icon at each size drawn
 #   /usr/share/man/man1/, /usr/share/doc/     manual page, copyright, changelog
+#   /usr/share/lintian/overrides/             what lintian cannot tell on its own
 # These go in the "desktop" component, which a plain `cmake --install`
 # leaves out, so the runnable folder of `make build` holds nothing new.
 if(QUILLMOOR_WITH_QT AND WIN32)
@@ -59,6 +60,8 @@ list(TRANSFORM manualPages APPEND .gz)
 install(FILES ${manualPages} DESTINATION share/man/man1 COMPONENT desktop EXCLUDE_FROM_ALL)
 install(FILES ${desktopSource}/copyright ${packageStage}/changelog.gz
     DESTINATION share/doc/quillmoor COMPONENT desktop EXCLUDE_FROM_ALL)
+install(FILES ${desktopSource}/quillmoor.lintian-overrides
+    DESTINATION share/lintian/overrides RENAME quillmoor COMPONENT desktop EXCLUDE_FROM_ALL)
 
 set(CPACK_PACKAGE_NAME quillmoor)
 set(CPACK_PACKAGE_VENDOR "Quillmoor developers")
@@ -78,8 +81,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt's own translations of the standard buttons and dialogs.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
+# Qt's own translations of the standard buttons and dialogs, and a font with
+# Arial's metrics, which the main window's fixed-size form is laid out for.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-liberation2")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 # Per generator (cmake/PackagingGenerators.cmake): the .deb holds both parts
