@@ -4,6 +4,10 @@
 <context>
     <name>Quillmoor</name>
     <message>
+        <source>ID %1 already has a record. Add another?</source>
+        <translation>ID %1 hat bereits einen Datensatz. Einen weiteren hinzufügen?</translation>
+    </message>
+    <message>
         <source>This file is in the program&apos;s work folder, which is emptied after each save. Copy it to another folder and open it from there.</source>
         <translation>Diese Datei liegt im Arbeitsordner des Programms, der nach jedem Speichern geleert wird. Kopieren Sie sie in einen anderen Ordner und öffnen Sie sie von dort.</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>Quillmoor</name>
     <message>
+        <source>ID %1 already has a record. Add another?</source>
+        <translation>El ID %1 ya tiene un registro. ¿Añadir otro?</translation>
+    </message>
+    <message>
         <source>This file is in the program&apos;s work folder, which is emptied after each save. Copy it to another folder and open it from there.</source>
         <translation>Este archivo está en la carpeta de trabajo del programa, que se vacía después de cada guardado. Cópielo a otra carpeta y ábralo desde allí.</translation>
     </message>

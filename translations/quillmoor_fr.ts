@@ -4,6 +4,10 @@
 <context>
     <name>Quillmoor</name>
     <message>
+        <source>ID %1 already has a record. Add another?</source>
+        <translation>L&apos;ID %1 a déjà un enregistrement. En ajouter un autre ?</translation>
+    </message>
+    <message>
         <source>This file is in the program&apos;s work folder, which is emptied after each save. Copy it to another folder and open it from there.</source>
         <translation>Ce fichier se trouve dans le dossier de travail du programme, qui est vidé après chaque enregistrement. Copiez-le dans un autre dossier et ouvrez-le depuis celui-ci.</translation>
     </message>

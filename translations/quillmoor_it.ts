@@ -4,6 +4,10 @@
 <context>
     <name>Quillmoor</name>
     <message>
+        <source>ID %1 already has a record. Add another?</source>
+        <translation>L&apos;ID %1 ha già un record. Aggiungerne un altro?</translation>
+    </message>
+    <message>
         <source>This file is in the program&apos;s work folder, which is emptied after each save. Copy it to another folder and open it from there.</source>
         <translation>Questo file si trova nella cartella di lavoro del programma, che viene svuotata dopo ogni salvataggio. Copialo in un&apos;altra cartella e aprilo da lì.</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>Quillmoor</name>
     <message>
+        <source>ID %1 already has a record. Add another?</source>
+        <translation>ID %1 ma już rekord. Dodać kolejny?</translation>
+    </message>
+    <message>
         <source>This file is in the program&apos;s work folder, which is emptied after each save. Copy it to another folder and open it from there.</source>
         <translation>Ten plik znajduje się w folderze roboczym programu, który jest opróżniany po każdym zapisie. Skopiuj go do innego folderu i otwórz go stamtąd.</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>Quillmoor</name>
     <message>
+        <source>ID %1 already has a record. Add another?</source>
+        <translation>O ID %1 já tem um registro. Adicionar outro?</translation>
+    </message>
+    <message>
         <source>This file is in the program&apos;s work folder, which is emptied after each save. Copy it to another folder and open it from there.</source>
         <translation>Este arquivo está na pasta de trabalho do programa, que é esvaziada depois de cada salvamento. Copie-o para outra pasta e abra-o de lá.</translation>
     </message>

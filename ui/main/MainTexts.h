@@ -46,6 +46,9 @@ inline constexpr std::string_view ImportCsvMenu = QT_TRANSLATE_NOOP("Quillmoor",
 // Message of Add record.
 inline constexpr std::string_view AddError = QT_TRANSLATE_NOOP("Quillmoor", "Add Function Error");
 inline constexpr std::string_view AddErrorTitle = QT_TRANSLATE_NOOP("Quillmoor", "ID");
+// Asked before a second record of an ID is added.
+inline constexpr std::string_view AddAnotherQuestion =
+    QT_TRANSLATE_NOOP("Quillmoor", "ID %1 already has a record. Add another?");
 
 // The frames of the form.
 inline constexpr std::string_view NameFrame = QT_TRANSLATE_NOOP("Quillmoor", "Name");

@@ -139,9 +139,22 @@ void RecordEditor::valueChanged()
 
 void RecordEditor::addRecord(QWidget *window)
 {
+    const std::u16string typed = m_controls.newId->text().toStdU16String();
+    // A second record of an ID is added as ever, but only when the user
+    // says so: the box keeps its number after an Add, a Save and an Open.
+    if (const std::optional<std::int16_t> id = typedNewId(typed);
+        id && m_document.fileState() == RelinkDocument::FileState::Loaded) {
+        const std::vector<RelinkRecord> &records = m_document.table().Records();
+        const bool taken = std::any_of(records.begin(), records.end(), [&](const RelinkRecord &r) { return r.ID == *id; });
+        if (taken
+            && askQuestion(window, Question{toQString(MainTexts::AddAnotherQuestion).arg(*id), {},
+                                            MessageIcon::Question, {Answer::Yes, Answer::No}, Answer::No, Answer::No})
+                   != Answer::Yes)
+            return;
+    }
     // The document appends the record; its announcement adds the entry and
     // selects it, which shows the new record.
-    if (m_document.addRecord(m_controls.newId->text().toStdU16String()) <= 0) {
+    if (m_document.addRecord(typed) <= 0) {
         showMessage(window, Message{toQString(MainTexts::AddError), toQString(MainTexts::AddErrorTitle),
                                     MessageIcon::Critical});
     }

@@ -197,6 +197,45 @@ private slots:
         w.type("1234");
         QCOMPARE(w.window.table().Records().back().FirstValue, std::int16_t(1234));
     }
+
+    // A second record of an ID is added only when the user says so; the
+    // first of an ID needs no word.
+    void aSecondRecordOfAnIdIsAskedAbout()
+    {
+        FakeServices services;
+        TestProgramFolder folder(teams());
+        Window w(folder);
+        w.window.document().openRecords(records(), QStringLiteral("relink.bin"));
+        w.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        const std::size_t count = w.window.table().Records().size();
+        const std::int16_t taken = w.window.table().Records().front().ID;
+        const struct
+        {
+            const char *what;
+            std::int16_t id;
+            std::optional<Answer> answer; // none: nothing is asked
+            std::size_t added;
+        } cases[] = {
+            {"a new ID", 1040, {}, 1},
+            {"an ID with a record, declined", taken, Answer::No, 0},
+            {"an ID with a record, agreed to", taken, Answer::Yes, 1},
+        };
+        std::size_t expected = count;
+        for (const auto &c : cases) {
+            const std::size_t asked = services.messages.asked.size();
+            if (c.answer)
+                services.messages.answers.push_back(*c.answer);
+            w.ID_txt->setText(QString::number(c.id));
+            QTest::mouseClick(w.window.findChild<QWidget *>("cmd_Add"), Qt::LeftButton);
+            expected += c.added;
+            QVERIFY2(w.window.table().Records().size() == expected, c.what);
+            QVERIFY2(services.messages.asked.size() == asked + (c.answer ? 1 : 0), c.what);
+            if (c.answer)
+                QCOMPARE(services.messages.asked.back().text,
+                         QStringLiteral("ID %1 already has a record. Add another?").arg(c.id));
+        }
+    }
 };
 
 QTEST_MAIN(RecordOnShowTest)

@@ -900,7 +900,10 @@ private slots:
         const QString userFile = folder.makeUserFile("table.bin", standardRecords());
         w.open(services, userFile);
         Window::click(w.List2, QStringLiteral("AUSTRIA"));
+        // The table has a record of ID 21 already: a second one is asked about.
+        services.messages.answers.push_back(Answer::Yes);
         QTest::mouseClick(w.cmd_Add, Qt::LeftButton);
+        QCOMPARE(services.messages.asked.size(), std::size_t(1));
         QCOMPARE(services.messages.shown.size(), std::size_t(1));
         QCOMPARE(entryCount(w.List1), 9);
         QCOMPARE(entries(w.List1).at(8), QStringLiteral("21New ID"));
