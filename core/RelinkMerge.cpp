@@ -1,0 +1,314 @@
+#include "RelinkMerge.h"
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_map>
+
+namespace quillmoor {
+
+namespace {
+
+constexpr std::size_t IdSlots = 65536;
+
+std::size_t slotOf(std::int16_t id)
+{
+    return static_cast<std::uint16_t>(id);
+}
+
+bool sameRecord(const RelinkRecord &a, const RelinkRecord &b)
+{
+    // A record has no padding (RelinkFormat.h): its bytes are its fields.
+    return std::memcmp(&a, &b, sizeof(RelinkRecord)) == 0;
+}
+
+// The base's positions grouped by ID, each group in table order, so that
+// the k-th record of an ID is found at once.
+class IdIndex
+{
+public:
+    explicit IdIndex(std::span<const RelinkRecord> records)
+        : m_start(IdSlots + 1, 0), m_positions(records.size())
+    {
+        for (const RelinkRecord &record : records)
+            ++m_start[slotOf(record.ID) + 1];
+        for (std::size_t slot = 0; slot < IdSlots; ++slot)
+            m_start[slot + 1] += m_start[slot];
+        std::vector<std::uint32_t> next(m_start.begin(), m_start.end() - 1);
+        for (std::size_t position = 0; position < records.size(); ++position)
+            m_positions[next[slotOf(records[position].ID)]++] = static_cast<std::uint32_t>(position);
+    }
+
+    std::uint32_t count(std::size_t slot) const { return m_start[slot + 1] - m_start[slot]; }
+    std::uint32_t at(std::size_t slot, std::uint32_t k) const { return m_positions[m_start[slot] + k]; }
+
+private:
+    std::vector<std::uint32_t> m_start;
+    std::vector<std::uint32_t> m_positions;
+};
+
+// How the mods that have a record treat one field, against the base's value
+// (none for an added record).
+MergeCell classifyField(const MergeField &field, const RelinkRecord *base,
+                        std::span<const std::pair<Side, const RelinkRecord *>> changed)
+{
+    Side first = NoSide;
+    std::int32_t firstValue = 0;
+    std::size_t changers = 0;
+    bool differ = false;
+    for (const auto &[side, record] : changed) {
+        const std::int32_t value = field.get(*record);
+        if (base && value == field.get(*base))
+            continue;
+        if (first == NoSide) {
+            first = side;
+            firstValue = value;
+        } else if (value != firstValue) {
+            differ = true;
+        }
+        ++changers;
+    }
+    if (first == NoSide)
+        return {MergeKind::Base, BaseSide};
+    if (differ)
+        return {MergeKind::Conflict, NoSide};
+    if (!base)
+        return {MergeKind::Added, first};
+    return {changers == 1 ? MergeKind::OneMod : MergeKind::Agreeing, first};
+}
+
+class Merger
+{
+public:
+    explicit Merger(MergeResult &result) : m_result(result), m_stride(result.tables.size()) {}
+
+    void run()
+    {
+        const std::vector<RelinkRecord> &base = m_result.tables[0];
+        const IdIndex index(base);
+        const std::size_t mods = m_stride - 1;
+
+        // Per mod, the position of its match of each base record, or -1.
+        std::vector<std::vector<std::int32_t>> matched(mods);
+        std::vector<std::uint32_t> seen(IdSlots);
+        for (std::size_t mod = 0; mod < mods; ++mod) {
+            const std::vector<RelinkRecord> &table = m_result.tables[modSide(mod)];
+            if (table == base)
+                m_result.unchangingMods.push_back(mod);
+            matched[mod].assign(base.size(), -1);
+            std::fill(seen.begin(), seen.end(), 0);
+            for (std::size_t position = 0; position < table.size(); ++position) {
+                const std::size_t slot = slotOf(table[position].ID);
+                const std::uint32_t k = seen[slot]++;
+                if (k < index.count(slot))
+                    matched[mod][index.at(slot, k)] = static_cast<std::int32_t>(position);
+                else
+                    addedSide(slot, k - index.count(slot), mod)= static_cast<std::int32_t>(position);
+            }
+        }
+
+        std::vector<std::int32_t> sides(m_stride);
+        for (std::size_t position = 0; position < base.size(); ++position) {
+            bool touched = false;
+            sides[BaseSide] = static_cast<std::int32_t>(position);
+            for (std::size_t mod = 0; mod < mods; ++mod) {
+                const std::int32_t at = matched[mod][position];
+                sides[modSide(mod)] = at;
+                touched = touched || at < 0 || !sameRecord(m_result.tables[modSide(mod)][std::size_t(at)], base[position]);
+            }
+            if (touched)
+                addRow(position, base[position].ID, sides);
+        }
+        for (std::size_t added = 0; added < m_addedIds.size(); ++added) {
+            addRow(std::nullopt, m_addedIds[added],
+                   std::span(m_addedSides).subspan(added * m_stride, m_stride));
+        }
+    }
+
+private:
+    std::int32_t &addedSide(std::size_t slot, std::uint32_t beyond, std::size_t mod)
+    {
+        const std::uint64_t key = (std::uint64_t(beyond) << 16) | slot;
+        const auto [found, isNew] = m_addedByKey.try_emplace(key, m_addedIds.size());
+        if (isNew) {
+            m_addedIds.push_back(static_cast<std::int16_t>(static_cast<std::uint16_t>(slot)));
+            m_addedSides.resize(m_addedSides.size() + m_stride, -1);
+        }
+        return m_addedSides[found->second * m_stride + modSide(mod)];
+    }
+
+    void addRow(std::optional<std::size_t> basePosition, std::int16_t id, std::span<const std::int32_t> sides)
+    {
+        const std::size_t rowIndex = m_result.rows.size();
+        m_result.sidePositions.insert(m_result.sidePositions.end(), sides.begin(), sides.end());
+        MergeRow &row = m_result.rows.emplace_back();
+        row.basePosition = basePosition;
+        row.id = id;
+
+        const RelinkRecord *base = basePosition ? &m_result.tables[BaseSide][*basePosition] : nullptr;
+        m_changed.clear();
+        Side firstDropper = NoSide;
+        Side firstAdder = NoSide;
+        for (Side side = modSide(0); side < m_stride; ++side) {
+            if (sides[side] < 0) {
+                firstDropper = firstDropper == NoSide ? side : firstDropper;
+                continue;
+            }
+            const RelinkRecord &record = m_result.tables[side][std::size_t(sides[side])];
+            firstAdder = firstAdder == NoSide ? side : firstAdder;
+            if (!base || !sameRecord(record, *base))
+                m_changed.emplace_back(side, &record);
+        }
+
+        if (!base)
+            row.presence = {MergeKind::Added, firstAdder};
+        else if (firstDropper == NoSide)
+            row.presence = {MergeKind::Base, BaseSide};
+        else if (m_changed.empty())
+            row.presence = {MergeKind::Dropped, firstDropper};
+        else
+            row.presence = {MergeKind::Conflict, NoSide};
+        if (row.presence.kind == MergeKind::Conflict)
+            m_result.conflicts.push_back({rowIndex, std::nullopt});
+
+        for (std::size_t field = 0; field < MergeFieldCount; ++field) {
+            row.fields[field] = classifyField(MergeFields[field], base, m_changed);
+            if (row.fields[field].kind == MergeKind::Conflict)
+                m_result.conflicts.push_back({rowIndex, field});
+        }
+    }
+
+    MergeResult &m_result;
+    const std::size_t m_stride;
+    std::vector<std::pair<Side, const RelinkRecord *>> m_changed;
+    std::unordered_map<std::uint64_t, std::size_t> m_addedByKey;
+    std::vector<std::int16_t> m_addedIds;
+    std::vector<std::int32_t> m_addedSides;
+};
+
+MergeCell &cellOf(MergeResult &result, std::size_t row, std::optional<std::size_t> field)
+{
+    MergeRow &entry = result.rows[row];
+    return field ? entry.fields[*field] : entry.presence;
+}
+
+// Whether a row ends without its record, its presence being settled.
+bool endsDropped(const MergeResult &result, std::size_t row)
+{
+    const MergeCell &presence = result.rows[row].presence;
+    return !presence.unsettled() && !result.sideRecord(row, presence.taken);
+}
+
+} // namespace
+
+const RelinkRecord *MergeResult::sideRecord(std::size_t row, Side side) const
+{
+    const std::int32_t position = sidePositions[row * tables.size() + side];
+    return position < 0 ? nullptr : &tables[side][std::size_t(position)];
+}
+
+const MergeCell &MergeResult::cell(std::size_t row, std::optional<std::size_t> field) const
+{
+    const MergeRow &entry = rows[row];
+    return field ? entry.fields[*field] : entry.presence;
+}
+
+std::size_t MergeResult::conflictsLeft() const
+{
+    // A field of a record that goes needs no value.
+    return std::size_t(std::count_if(conflicts.begin(), conflicts.end(), [&](const MergeConflict &conflict) {
+        return cell(conflict.row, conflict.field).unsettled() && !(conflict.field && endsDropped(*this, conflict.row));
+    }));
+}
+
+MergeResult mergeTables(std::vector<RelinkRecord> base, std::vector<std::vector<RelinkRecord>> mods)
+{
+    MergeResult result;
+    result.tables.reserve(mods.size() + 1);
+    result.tables.push_back(std::move(base));
+    for (std::vector<RelinkRecord> &mod : mods)
+        result.tables.push_back(std::move(mod));
+    Merger(result).run();
+    return result;
+}
+
+std::vector<std::size_t> modsInConflict(const MergeResult &result, const MergeConflict &conflict)
+{
+    const RelinkRecord *base = result.sideRecord(conflict.row, BaseSide);
+    std::vector<std::size_t> mods;
+    for (std::size_t mod = 0; mod < result.modCount(); ++mod) {
+        const RelinkRecord *record = result.sideRecord(conflict.row, modSide(mod));
+        bool takesPart = false;
+        if (!conflict.field)
+            takesPart = !record || (base && !sameRecord(*record, *base));
+        else if (record)
+            takesPart = !base || MergeFields[*conflict.field].get(*record) != MergeFields[*conflict.field].get(*base);
+        if (takesPart)
+            mods.push_back(mod);
+    }
+    return mods;
+}
+
+void settleConflicts(MergeResult &result, std::span<const std::size_t> preferred, bool laterWins)
+{
+    for (const MergeConflict &conflict : result.conflicts) {
+        MergeCell &cell = cellOf(result, conflict.row, conflict.field);
+        if (!cell.unsettled())
+            continue;
+        const std::vector<std::size_t> mods = modsInConflict(result, conflict);
+        const auto first = std::find_first_of(preferred.begin(), preferred.end(), mods.begin(), mods.end());
+        if (first != preferred.end())
+            cell = {MergeKind::Conflict, modSide(*first), Settling::Preferred};
+        else if (laterWins && !mods.empty())
+            cell = {MergeKind::Conflict, modSide(mods.back()), Settling::LaterMod};
+    }
+}
+
+bool chooseSide(MergeResult &result, std::size_t row, std::optional<std::size_t> field, Side side)
+{
+    if (side >= result.tables.size() || (field && !result.sideRecord(row, side)))
+        return false;
+    MergeCell &cell = cellOf(result, row, field);
+    cell.taken = side;
+    cell.settling = Settling::Chosen;
+    return true;
+}
+
+std::optional<std::int32_t> takenValue(const MergeResult &result, std::size_t row, std::size_t field)
+{
+    const MergeCell &cell = result.rows[row].fields[field];
+    if (cell.unsettled())
+        return std::nullopt;
+    return MergeFields[field].get(*result.sideRecord(row, cell.taken));
+}
+
+std::vector<RelinkRecord> mergedRecords(const MergeResult &result)
+{
+    if (result.conflictsLeft() > 0)
+        return {};
+    const std::vector<RelinkRecord> &base = result.tables[BaseSide];
+    const auto merged = [&](std::size_t row, RelinkRecord record) {
+        for (std::size_t field = 0; field < MergeFieldCount; ++field)
+            MergeFields[field].set(record, *takenValue(result, row, field));
+        return record;
+    };
+
+    std::vector<RelinkRecord> records;
+    records.reserve(base.size());
+    std::size_t row = 0;
+    for (std::size_t position = 0; position < base.size(); ++position) {
+        if (row < result.rows.size() && result.rows[row].basePosition == position) {
+            if (!endsDropped(result, row))
+                records.push_back(merged(row, base[position]));
+            ++row;
+        } else {
+            records.push_back(base[position]);
+        }
+    }
+    for (; row < result.rows.size(); ++row) {
+        if (!endsDropped(result, row))
+            records.push_back(merged(row, RelinkRecord{.ID = result.rows[row].id}));
+    }
+    return records;
+}
+
+} // namespace quillmoor
