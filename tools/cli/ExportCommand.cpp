@@ -5,12 +5,9 @@
 #include "Messages.h"
 #include "ReplaceCheck.h"
 #include "TableFile.h"
-#include "UserFile.h"
 
 #include "PatchPlan.h"
 #include "RelinkCsv.h"
-
-#include <system_error>
 
 namespace quillmoor::cli {
 
@@ -26,8 +23,7 @@ constexpr std::string_view StandardOutput = "-";
 bool isInput(const fs::path &output, const ExportOptions &options)
 {
     for (const std::string *input : {&options.file, &options.originalFile}) {
-        std::error_code error;
-        if (!input->empty() && fs::equivalent(output, pathFromArgument(*input), error))
+        if (!input->empty() && sameFile(output, pathFromArgument(*input)))
             return true;
     }
     return false;
@@ -39,15 +35,7 @@ std::optional<std::string> checkOutput(const fs::path &path, const ExportOptions
 {
     if (isInput(path, options))
         return std::string("it is a table this export reads");
-    // Asked as the reader asks: the standard library's status takes a named
-    // pipe for a missing file on Windows.
-    std::error_code error;
-    if (notAFileReason(path) == std::errc::no_such_file_or_directory && !fs::is_symlink(path, error)) {
-        target = path;
-        return std::nullopt;
-    }
-    FileFacts facts;
-    return checkReplaceable(path, options.breakHardLinks, target, facts);
+    return checkWritable(path, options.breakHardLinks, target);
 }
 
 } // namespace

@@ -208,4 +208,26 @@ std::optional<std::string> checkRoom(const fs::path &folder, std::uint64_t bytes
 #endif
 }
 
+std::optional<std::string> checkWritable(const fs::path &path, bool breakHardLinks, fs::path &target)
+{
+    // Asked as the reader asks: the standard library's status takes a named
+    // pipe for a missing file on Windows.
+    std::error_code error;
+    if (notAFileReason(path) == std::errc::no_such_file_or_directory && !fs::is_symlink(path, error)) {
+        target = path;
+        return std::nullopt;
+    }
+    FileFacts facts;
+    return checkReplaceable(path, breakHardLinks, target, facts);
+}
+
+bool sameFile(const fs::path &a, const fs::path &b)
+{
+    // By the file's own numbers: the standard library's equivalent() tells
+    // no hard links apart on Windows.
+    FileFacts first;
+    FileFacts second;
+    return identifyFile(a, first) && identifyFile(b, second) && first.sameFileAs(second);
+}
+
 } // namespace quillmoor::cli

@@ -44,4 +44,13 @@ std::optional<std::string> checkReplaceable(const std::filesystem::path &path, b
 // full disk is told when the write meets it). Returns the reason when not.
 std::optional<std::string> checkRoom(const std::filesystem::path &folder, std::uint64_t bytes);
 
+// The same for a file a command may also create: a path that names nothing
+// yet (and is no link) is a new file, `target` itself.
+std::optional<std::string> checkWritable(const std::filesystem::path &path, bool breakHardLinks,
+                                         std::filesystem::path &target);
+
+// Whether two names are one file: another spelling, a link, another hard
+// link. False when either names nothing.
+bool sameFile(const std::filesystem::path &a, const std::filesystem::path &b);
+
 } // namespace quillmoor::cli
