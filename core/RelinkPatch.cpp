@@ -84,21 +84,25 @@ std::size_t *placeOf(ColumnPlaces &places, CsvColumn column)
     return nullptr;
 }
 
-std::optional<CsvError> readHeader(const CsvRow &header, ColumnPlaces &places)
+std::optional<CsvError> readHeader(const CsvRow &header, ColumnPlaces &places, std::vector<std::string> &unknown)
 {
     places.count = header.cells.size();
     std::vector<bool> seen(CsvColumns.size(), false);
     for (std::size_t cell = 0; cell < header.cells.size(); ++cell) {
         const std::string_view name = trimmed(header.cells[cell]);
+        bool isKnown = false;
         for (std::size_t known = 0; known < CsvColumns.size(); ++known) {
             if (!equalIgnoringCase(name, CsvColumns[known].name))
                 continue;
+            isKnown = true;
             if (seen[known])
                 return CsvError{header.line, "the column " + std::string(CsvColumns[known].name) + " stands twice"};
             seen[known] = true;
             if (std::size_t *place = placeOf(places, CsvColumns[known].column))
                 *place = cell;
         }
+        if (!isKnown && !name.empty())
+            unknown.emplace_back(name);
     }
     if (places.id == NoColumn)
         return CsvError{header.line, "the header names no id column"};
@@ -197,10 +201,10 @@ PatchText readRelinkPatch(std::string_view text)
         return failed({1, "there is no header row"});
 
     ColumnPlaces places;
-    if (auto error = readHeader(csv.rows.front(), places))
+    PatchText result;
+    if (auto error = readHeader(csv.rows.front(), places, result.patch.unknownColumns))
         return failed(*error);
 
-    PatchText result;
     result.patch.rows.reserve(csv.rows.size() - 1);
     for (std::size_t i = 1; i < csv.rows.size(); ++i) {
         const CsvRow &row = csv.rows[i];

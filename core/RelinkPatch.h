@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -44,6 +45,9 @@ struct PatchRow
 struct RelinkPatch
 {
     std::vector<PatchRow> rows; // in the order of the text
+    // The header's names of no known column, as written (blanks trimmed),
+    // for a caller that refuses a patch of fields it does not know.
+    std::vector<std::string> unknownColumns;
 };
 
 struct PatchText

@@ -120,6 +120,8 @@ TEST(RelinkPatchRead, TakesColumnsInAnyOrderAndIgnoresTheRest)
     EXPECT_EQ(patch.patch.rows[2].firstSound, -3);
     EXPECT_EQ(patch.patch.rows[2].status, 0);
     EXPECT_EQ(patch.patch.rows[3].status, 12);
+    // Team and other_sounds_id are known columns, only not read.
+    EXPECT_EQ(patch.patch.unknownColumns, std::vector<std::string>{"extra"});
 }
 
 TEST(RelinkPatchRead, AShortRowKeepsTheMissingValues)

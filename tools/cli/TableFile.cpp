@@ -10,6 +10,8 @@
 #include "ToolLimits.h"
 #include "VisibleText.h"
 
+#include <algorithm>
+
 namespace quillmoor::cli {
 
 namespace {
@@ -22,6 +24,11 @@ bool looksExpanded(const std::vector<std::uint8_t> &bytes)
 }
 
 } // namespace
+
+bool looksLikeTable(const std::vector<std::uint8_t> &bytes)
+{
+    return ContainerHeader::hasMagic(bytes) || hasZlibStreamHeader(bytes) || looksExpanded(bytes);
+}
 
 std::filesystem::path pathFromArgument(const std::string &argument)
 {
@@ -72,6 +79,10 @@ TableRead decodeTableFile(const std::string &name, const std::vector<std::uint8_
 
     if (const LoadError error = decodeRelinkTable(*table, file.records); error != LoadError::None)
         return {std::nullopt, std::string(describe(error))};
+    // A table may hold fewer bytes than a header: they read as zeros.
+    std::uint8_t header[relink::HeaderSize] = {};
+    std::copy_n(table->begin(), std::min(table->size(), relink::HeaderSize), header);
+    file.header = relink::decodeHeader(header);
     return {std::move(file), {}};
 }
 

@@ -26,6 +26,7 @@ struct TableFile
     std::string name; // as the user gave it, for messages (VisibleText.h)
     FileForm form = FileForm::Expanded;
     zlibtool::ContainerHeader::Flags flags = zlibtool::ContainerHeader::WrittenFlags;
+    RelinkHeader header; // of the expanded table, as read
     std::vector<RelinkRecord> records;
 };
 
@@ -39,6 +40,10 @@ struct TableRead
 // its compression tool refuse, for the same reasons and within the tool's
 // limits.
 TableRead readTableFile(const std::string &name);
+
+// Whether a file's contents are a table in one of its forms, by their
+// first bytes; what is not may be a CSV patch.
+bool looksLikeTable(const std::vector<std::uint8_t> &bytes);
 
 // The same on bytes already read: a file's whole contents.
 TableRead decodeTableFile(const std::string &name, const std::vector<std::uint8_t> &bytes);
