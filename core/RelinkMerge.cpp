@@ -231,17 +231,17 @@ MergeResult mergeTables(std::vector<RelinkRecord> base, std::vector<std::vector<
     return result;
 }
 
-std::vector<std::size_t> modsInConflict(const MergeResult &result, const MergeConflict &conflict)
+std::vector<std::size_t> modsTakingPart(const MergeResult &result, std::size_t row, std::optional<std::size_t> field)
 {
-    const RelinkRecord *base = result.sideRecord(conflict.row, BaseSide);
+    const RelinkRecord *base = result.sideRecord(row, BaseSide);
     std::vector<std::size_t> mods;
     for (std::size_t mod = 0; mod < result.modCount(); ++mod) {
-        const RelinkRecord *record = result.sideRecord(conflict.row, modSide(mod));
+        const RelinkRecord *record = result.sideRecord(row, modSide(mod));
         bool takesPart = false;
-        if (!conflict.field)
-            takesPart = !record || (base && !sameRecord(*record, *base));
+        if (!field)
+            takesPart = base ? !record || !sameRecord(*record, *base) : record != nullptr;
         else if (record)
-            takesPart = !base || MergeFields[*conflict.field].get(*record) != MergeFields[*conflict.field].get(*base);
+            takesPart = !base || MergeFields[*field].get(*record) != MergeFields[*field].get(*base);
         if (takesPart)
             mods.push_back(mod);
     }
@@ -254,7 +254,7 @@ void settleConflicts(MergeResult &result, std::span<const std::size_t> preferred
         MergeCell &cell = cellOf(result, conflict.row, conflict.field);
         if (!cell.unsettled())
             continue;
-        const std::vector<std::size_t> mods = modsInConflict(result, conflict);
+        const std::vector<std::size_t> mods = modsTakingPart(result, conflict.row, conflict.field);
         const auto first = std::find_first_of(preferred.begin(), preferred.end(), mods.begin(), mods.end());
         if (first != preferred.end())
             cell = {MergeKind::Conflict, modSide(*first), Settling::Preferred};

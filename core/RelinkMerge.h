@@ -115,8 +115,10 @@ MergeResult mergeTables(std::vector<RelinkRecord> base, std::vector<std::vector<
 // added the field, and in a record's when it dropped or changed the record.
 void settleConflicts(MergeResult &result, std::span<const std::size_t> preferred, bool laterWins);
 
-// The mods that take part in a conflict, in order.
-std::vector<std::size_t> modsInConflict(const MergeResult &result, const MergeConflict &conflict);
+// The mods that take part in a cell, in order: for a field, those that
+// changed or added it; for the presence, those that dropped or changed the
+// record, or added it.
+std::vector<std::size_t> modsTakingPart(const MergeResult &result, std::size_t row, std::optional<std::size_t> field);
 
 // Takes `side`'s value for a cell, whatever its kind. A field can take only
 // a side that has the record; the presence any side (the record stays when

@@ -152,7 +152,9 @@ TEST(MergeCells, SayForEachFieldWhatTheModsDidAndWhoseValueIsTaken)
     EXPECT_EQ(result.sideRecord(2, BaseSide), nullptr);
 
     EXPECT_EQ(result.conflicts, (std::vector<MergeConflict>{{0, SecondNameSound}}));
-    EXPECT_EQ(modsInConflict(result, result.conflicts[0]), (std::vector<std::size_t>{0, 1}));
+    EXPECT_EQ(modsTakingPart(result, 0, SecondNameSound), (std::vector<std::size_t>{0, 1}));
+    EXPECT_EQ(modsTakingPart(result, 1, std::nullopt), (std::vector<std::size_t>{0}));
+    EXPECT_EQ(modsTakingPart(result, 2, std::nullopt), (std::vector<std::size_t>{2}));
     EXPECT_TRUE(result.unchangingMods.empty());
 }
 

@@ -48,6 +48,20 @@ struct SetOptions
 };
 int runSet(const SetOptions &options, const Output &output);
 
+struct MergeOptions
+{
+    std::string baseFile;
+    std::vector<std::string> mods;
+    std::string outputFile;          // empty: none
+    bool inPlace = false;            // write over the base instead
+    std::vector<std::string> preferred; // mods, the first preferred most
+    bool laterWins = false;
+    std::string reportFile; // empty: none; "-": standard output
+    bool dryRun = false;
+    bool breakHardLinks = false;
+};
+int runMerge(const MergeOptions &options, const Output &output);
+
 int runDiff(const std::string &fileA, const std::string &fileB, const Output &output);
 
 } // namespace quillmoor::cli

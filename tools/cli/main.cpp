@@ -120,7 +120,36 @@ int run(std::vector<std::string> arguments)
     diff->add_option("A", diffA, help("the first relink table file"))->required()->check(NotEmpty);
     diff->add_option("B", diffB, help("the second relink table file"))->required()->check(NotEmpty);
 
-    for (CLI::App *command : {show, exporting, apply, set, diff}) {
+    MergeOptions mergeOptions;
+    CLI::App *merge = app.add_subcommand(
+        "merge", help("Merge MODs (relink tables or CSV patches) over the BASE table, three-way and field by field; "
+                      "exit 3, writing nothing, when conflicts are left unsettled."));
+    merge->add_option("--base", mergeOptions.baseFile, help("the table the mods were made from"))
+        ->required()
+        ->type_name("BASE")
+        ->check(NotEmpty);
+    merge->add_option("MOD", mergeOptions.mods, help("the mods: relink tables or CSV patches, in order"))
+        ->check(NotEmpty);
+    CLI::Option *mergeOutput =
+        merge->add_option("--output,-o", mergeOptions.outputFile, help("write the merged table into this file"))
+            ->check(NotEmpty);
+    merge->add_flag("--in-place", mergeOptions.inPlace, help("write the merged table over BASE"))
+        ->excludes(mergeOutput);
+    merge->add_option("--prefer", mergeOptions.preferred,
+                      help("settle each conflict MOD takes part in by its value; may be given again for the next "
+                           "preference"))
+        ->type_name("MOD")
+        ->check(NotEmpty);
+    merge->add_flag("--order", mergeOptions.laterWins,
+                    help("settle the other conflicts by the last mod that takes part in each"));
+    merge->add_option("--report", mergeOptions.reportFile,
+                      help("write every touched record and field as CSV into this file; - is standard output"))
+        ->type_name("FILE")
+        ->check(NotEmpty);
+    merge->add_flag("--dry-run,-n", mergeOptions.dryRun, help("print the conflicts and write nothing"));
+    merge->add_flag("--break-hard-links", mergeOptions.breakHardLinks, help(BreakHardLinksHelp));
+
+    for (CLI::App *command : {show, exporting, apply, set, diff, merge}) {
         command->group(help("Subcommands"));
         command->get_help_ptr()->group(help("Options"));
     }
@@ -156,6 +185,8 @@ int run(std::vector<std::string> arguments)
         return runApply(applyOptions, output);
     if (set->parsed())
         return runSet(setOptions, output);
+    if (merge->parsed())
+        return runMerge(mergeOptions, output);
     return runDiff(diffA, diffB, output);
 }
 
