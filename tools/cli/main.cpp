@@ -69,7 +69,7 @@ int run(std::vector<std::string> arguments)
     app.allow_windows_style_options(false);
     // The words of the help's layout; the names of values (FILE, TEXT) are
     // the command line's own.
-    for (const char *label : {"Usage", "Positionals", "REQUIRED"})
+    for (const char *label : {"Usage", "Positionals", "REQUIRED", "Excludes"})
         app.get_formatter()->label(label, help(label));
     app.option_defaults()->group(help("Options"));
     app.set_help_flag("-h,--help", help("Print this help message and exit"));
@@ -132,6 +132,7 @@ int run(std::vector<std::string> arguments)
         ->check(NotEmpty);
     CLI::Option *mergeOutput =
         merge->add_option("--output,-o", mergeOptions.outputFile, help("write the merged table into this file"))
+            ->type_name("FILE")
             ->check(NotEmpty);
     merge->add_flag("--in-place", mergeOptions.inPlace, help("write the merged table over BASE"))
         ->excludes(mergeOutput);
