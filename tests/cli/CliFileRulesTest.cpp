@@ -85,15 +85,20 @@ TEST_P(CliInputRefused, AtOnceOnEveryCommandSayingWhatItIs)
 
     for (const std::vector<std::string> &command :
          {std::vector<std::string>{"show", name}, {"export", name}, {"diff", "good.bin", name},
-          {"apply", "p.csv", "good.bin", name}, {"apply", name, "good.bin"}}) {
-        SCOPED_TRACE(command.front() + " " + command[1]);
+          {"apply", "p.csv", "good.bin", name}, {"apply", name, "good.bin"},
+          {"merge", "--base", name, "good.bin", "-o", "out.bin"}, {"merge", "--base", "good.bin", name, "-o", "out.bin"}}) {
+        std::string line;
+        for (const std::string &argument : command)
+            line += argument + " ";
+        SCOPED_TRACE(line);
         const auto run = CliProcess::run(command, dir.path());
         EXPECT_EQ(run.exitCode, ExitFailure);
         EXPECT_EQ(run.errors.substr(0, run.errors.find('\n') + 1), message);
-        if (command.front() == "apply") {
+        if (command.front() == "apply" || command.front() == "merge") {
             EXPECT_TRUE(run.errors.ends_with("quillmoor-cli: no file was changed\n")) << run.errors;
         }
         EXPECT_EQ(readFile(dir.path() / "good.bin"), good);
+        EXPECT_FALSE(fs::exists(dir.path() / "out.bin"));
     }
 }
 
@@ -495,7 +500,7 @@ TEST(CliUsageMistakes, AnUnknownCommandNamesTheNearestAndAnEmptyValueIsNoValue)
         {{"aply", "p.csv", "a.bin"}, "quillmoor-cli: unknown command \"aply\"; did you mean \"apply\"?\n"},
         {{"exp", "a.bin"}, "quillmoor-cli: unknown command \"exp\"; did you mean \"export\"?\n"},
         {{"frobnicate"},
-         "quillmoor-cli: unknown command \"frobnicate\"; the commands are show, export, apply, set and diff\n"},
+         "quillmoor-cli: unknown command \"frobnicate\"; the commands are show, export, apply, set, diff and merge\n"},
         {{"set", "a.bin", "--id", "21", "--first", ""},
          "quillmoor-cli: --first: the value is empty (see quillmoor-cli --help)\n"},
         {{"export", "a.bin", "--output", ""}, "quillmoor-cli: --output: the value is empty (see quillmoor-cli --help)\n"},
