@@ -21,6 +21,11 @@ bool sameRecord(const RelinkRecord &a, const RelinkRecord &b)
     return std::memcmp(&a, &b, sizeof(RelinkRecord)) == 0;
 }
 
+bool sameTable(const std::vector<RelinkRecord> &a, const std::vector<RelinkRecord> &b)
+{
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(RelinkRecord)) == 0);
+}
+
 // The base's positions grouped by ID, each group in table order, so that
 // the k-th record of an ID is found at once.
 class IdIndex
@@ -68,12 +73,12 @@ MergeCell classifyField(const MergeField &field, const RelinkRecord *base,
         ++changers;
     }
     if (first == NoSide)
-        return {MergeKind::Base, BaseSide};
+        return {MergeKind::Base, Settling::Merge, BaseSide};
     if (differ)
-        return {MergeKind::Conflict, NoSide};
+        return {MergeKind::Conflict, Settling::Merge, NoSide};
     if (!base)
-        return {MergeKind::Added, first};
-    return {changers == 1 ? MergeKind::OneMod : MergeKind::Agreeing, first};
+        return {MergeKind::Added, Settling::Merge, first};
+    return {changers == 1 ? MergeKind::OneMod : MergeKind::Agreeing, Settling::Merge, first};
 }
 
 class Merger
@@ -87,36 +92,49 @@ public:
         const IdIndex index(base);
         const std::size_t mods = m_stride - 1;
 
-        // Per mod, the position of its match of each base record, or -1.
+        // Per mod, the position of its match of each base record, or -1;
+        // and whether every mod keeps each base record as it is.
         std::vector<std::vector<std::int32_t>> matched(mods);
+        std::vector<std::uint8_t> untouched(base.size(), 1);
+        std::vector<std::uint8_t> kept(base.size());
         std::vector<std::uint32_t> seen(IdSlots);
         for (std::size_t mod = 0; mod < mods; ++mod) {
             const std::vector<RelinkRecord> &table = m_result.tables[modSide(mod)];
-            if (table == base)
+            if (sameTable(table, base))
                 m_result.unchangingMods.push_back(mod);
             matched[mod].assign(base.size(), -1);
             std::fill(seen.begin(), seen.end(), 0);
+            std::fill(kept.begin(), kept.end(), 0);
             for (std::size_t position = 0; position < table.size(); ++position) {
                 const std::size_t slot = slotOf(table[position].ID);
                 const std::uint32_t k = seen[slot]++;
-                if (k < index.count(slot))
-                    matched[mod][index.at(slot, k)] = static_cast<std::int32_t>(position);
-                else
-                    addedSide(slot, k - index.count(slot), mod)= static_cast<std::int32_t>(position);
+                if (k < index.count(slot)) {
+                    const std::uint32_t at = index.at(slot, k);
+                    matched[mod][at] = static_cast<std::int32_t>(position);
+                    kept[at] = sameRecord(table[position], base[at]) ? 1 : 0;
+                } else {
+                    addedSide(slot, k - index.count(slot), mod) = static_cast<std::int32_t>(position);
+                }
             }
+            for (std::size_t position = 0; position < base.size(); ++position)
+                untouched[position] &= kept[position];
         }
+
+        // Room for every row at once: a row holds a cell for each field.
+        std::size_t rows = m_addedIds.size();
+        for (const std::uint8_t same : untouched)
+            rows += same ? 0 : 1;
+        m_result.rows.reserve(rows);
+        m_result.sidePositions.reserve(rows * m_stride);
 
         std::vector<std::int32_t> sides(m_stride);
         for (std::size_t position = 0; position < base.size(); ++position) {
-            bool touched = false;
+            if (untouched[position])
+                continue;
             sides[BaseSide] = static_cast<std::int32_t>(position);
-            for (std::size_t mod = 0; mod < mods; ++mod) {
-                const std::int32_t at = matched[mod][position];
-                sides[modSide(mod)] = at;
-                touched = touched || at < 0 || !sameRecord(m_result.tables[modSide(mod)][std::size_t(at)], base[position]);
-            }
-            if (touched)
-                addRow(position, base[position].ID, sides);
+            for (std::size_t mod = 0; mod < mods; ++mod)
+                sides[modSide(mod)] = matched[mod][position];
+            addRow(position, base[position].ID, sides);
         }
         for (std::size_t added = 0; added < m_addedIds.size(); ++added) {
             addRow(std::nullopt, m_addedIds[added],
@@ -160,13 +178,13 @@ private:
         }
 
         if (!base)
-            row.presence = {MergeKind::Added, firstAdder};
+            row.presence = {MergeKind::Added, Settling::Merge, firstAdder};
         else if (firstDropper == NoSide)
-            row.presence = {MergeKind::Base, BaseSide};
+            row.presence = {MergeKind::Base, Settling::Merge, BaseSide};
         else if (m_changed.empty())
-            row.presence = {MergeKind::Dropped, firstDropper};
+            row.presence = {MergeKind::Dropped, Settling::Merge, firstDropper};
         else
-            row.presence = {MergeKind::Conflict, NoSide};
+            row.presence = {MergeKind::Conflict, Settling::Merge, NoSide};
         if (row.presence.kind == MergeKind::Conflict)
             m_result.conflicts.push_back({rowIndex, std::nullopt});
 
@@ -257,9 +275,9 @@ void settleConflicts(MergeResult &result, std::span<const std::size_t> preferred
         const std::vector<std::size_t> mods = modsTakingPart(result, conflict.row, conflict.field);
         const auto first = std::find_first_of(preferred.begin(), preferred.end(), mods.begin(), mods.end());
         if (first != preferred.end())
-            cell = {MergeKind::Conflict, modSide(*first), Settling::Preferred};
+            cell = {MergeKind::Conflict, Settling::Preferred, modSide(*first)};
         else if (laterWins && !mods.empty())
-            cell = {MergeKind::Conflict, modSide(mods.back()), Settling::LaterMod};
+            cell = {MergeKind::Conflict, Settling::LaterMod, modSide(mods.back())};
     }
 }
 
@@ -281,32 +299,41 @@ std::optional<std::int32_t> takenValue(const MergeResult &result, std::size_t ro
     return MergeFields[field].get(*result.sideRecord(row, cell.taken));
 }
 
+std::optional<RelinkRecord> mergedRecord(const MergeResult &result, std::size_t row)
+{
+    if (endsDropped(result, row))
+        return std::nullopt;
+    const RelinkRecord *base = result.sideRecord(row, BaseSide);
+    RelinkRecord record = base ? *base : RelinkRecord{.ID = result.rows[row].id};
+    const MergeRow &entry = result.rows[row];
+    for (std::size_t field = 0; field < MergeFieldCount; ++field) {
+        const Side side = entry.fields[field].taken;
+        if (side != BaseSide)
+            MergeFields[field].set(record, MergeFields[field].get(*result.sideRecord(row, side)));
+    }
+    return record;
+}
+
 std::vector<RelinkRecord> mergedRecords(const MergeResult &result)
 {
     if (result.conflictsLeft() > 0)
         return {};
     const std::vector<RelinkRecord> &base = result.tables[BaseSide];
-    const auto merged = [&](std::size_t row, RelinkRecord record) {
-        for (std::size_t field = 0; field < MergeFieldCount; ++field)
-            MergeFields[field].set(record, *takenValue(result, row, field));
-        return record;
-    };
-
     std::vector<RelinkRecord> records;
     records.reserve(base.size());
     std::size_t row = 0;
     for (std::size_t position = 0; position < base.size(); ++position) {
         if (row < result.rows.size() && result.rows[row].basePosition == position) {
-            if (!endsDropped(result, row))
-                records.push_back(merged(row, base[position]));
+            if (const auto record = mergedRecord(result, row))
+                records.push_back(*record);
             ++row;
         } else {
             records.push_back(base[position]);
         }
     }
     for (; row < result.rows.size(); ++row) {
-        if (!endsDropped(result, row))
-            records.push_back(merged(row, RelinkRecord{.ID = result.rows[row].id}));
+        if (const auto record = mergedRecord(result, row))
+            records.push_back(*record);
     }
     return records;
 }

@@ -30,11 +30,14 @@ namespace quillmoor {
 // The merge never settles a conflict: a rule (settleConflicts) or a choice
 // (chooseSide) does.
 
-// Whose value a cell takes: BaseSide, or modSide(i) for the i-th mod.
-using Side = std::size_t;
+// Whose value a cell takes: BaseSide, or modSide(i) for the i-th mod. Small,
+// as every touched record holds one in each of its cells; MaxMods bounds
+// the mods of a merge.
+using Side = std::uint16_t;
 inline constexpr Side BaseSide = 0;
 inline constexpr Side NoSide = std::numeric_limits<Side>::max(); // a conflict left unsettled
-constexpr Side modSide(std::size_t mod) { return mod + 1; }
+inline constexpr std::size_t MaxMods = NoSide - 1;
+constexpr Side modSide(std::size_t mod) { return static_cast<Side>(mod + 1); }
 
 enum class MergeKind : std::uint8_t {
     Base,     // no mod changed it
@@ -55,8 +58,8 @@ enum class Settling : std::uint8_t {
 struct MergeCell
 {
     MergeKind kind = MergeKind::Base;
-    Side taken = BaseSide;
     Settling settling = Settling::Merge;
+    Side taken = BaseSide;
 
     bool unsettled() const { return taken == NoSide; }
 };
@@ -106,7 +109,8 @@ struct MergeResult
     std::vector<std::int32_t> sidePositions;
 };
 
-// Merges `mods` over `base`; the tables are kept in the result.
+// Merges `mods` (at most MaxMods) over `base`; the tables are kept in the
+// result.
 MergeResult mergeTables(std::vector<RelinkRecord> base, std::vector<std::vector<RelinkRecord>> mods);
 
 // Settles each conflict left: by the first of `preferred` (mod indexes)
@@ -127,6 +131,11 @@ bool chooseSide(MergeResult &result, std::size_t row, std::optional<std::size_t>
 
 // The value a field takes; none while it is an unsettled conflict.
 std::optional<std::int32_t> takenValue(const MergeResult &result, std::size_t row, std::size_t field);
+
+// A row's record as merged: the base's (or for an added one, its ID and
+// zeros) with each field's value taken; none when the record goes. Only
+// for a row with no conflict left.
+std::optional<RelinkRecord> mergedRecord(const MergeResult &result, std::size_t row);
 
 // The merged table: the base's records in order, each touched one with the
 // values taken and the dropped ones left out, then the added ones. Empty
