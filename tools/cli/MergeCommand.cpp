@@ -104,6 +104,10 @@ int runMerge(const MergeOptions &options, const Output &output)
         reportError(output.errors, tr("merge needs at least one mod"));
         return ExitUsage;
     }
+    if (options.mods.size() > MaxMods) {
+        reportError(output.errors, format(tr("merge takes at most %1 mods"), {std::to_string(MaxMods)}));
+        return ExitUsage;
+    }
     if (!options.dryRun && options.outputFile.empty() && !options.inPlace) {
         reportError(output.errors, tr("merge needs -o FILE, --in-place or --dry-run"));
         return ExitUsage;
@@ -134,12 +138,12 @@ int runMerge(const MergeOptions &options, const Output &output)
     const std::string &outputName = options.inPlace || options.outputFile.empty() ? options.baseFile
                                                                                   : options.outputFile;
     const std::string summary = mergeSummary(result, visibleText(outputName));
-    const std::vector<RelinkRecord> merged = mergedRecords(result);
     if (options.dryRun) {
         if (!reportOnOutput)
             output.out << summary + " (dry run)\n" << std::flush;
         return ExitSuccess;
     }
+    const std::vector<RelinkRecord> merged = mergedRecords(result);
 
     // Every refusal that can be foreseen comes before the first write.
     fs::path target;

@@ -145,20 +145,13 @@ std::string mergeSummary(const MergeResult &result, const std::string &name)
     std::size_t dropped = 0;
     for (std::size_t row = 0; row < result.rows.size(); ++row) {
         const RelinkRecord *base = result.sideRecord(row, BaseSide);
-        if (endsDropped(result, row)) {
+        const std::optional<RelinkRecord> record = mergedRecord(result, row);
+        if (!record)
             dropped += base ? 1 : 0;
-            continue;
-        }
-        if (!base) {
+        else if (!base)
             ++added;
-            continue;
-        }
-        for (std::size_t field = 0; field < MergeFieldCount; ++field) {
-            if (takenValue(result, row, field) != MergeFields[field].get(*base)) {
-                ++changed;
-                break;
-            }
-        }
+        else if (*record != *base)
+            ++changed;
     }
     return name + ": " + plural(changed, "record", "records") + " changed, " + std::to_string(added) + " added, "
          + std::to_string(dropped) + " dropped, " + plural(result.conflicts.size(), "conflict", "conflicts")
