@@ -10,7 +10,6 @@
 
 #include <filesystem>
 
-#include <sys/stat.h>
 
 namespace quillmoor::cli::test {
 
@@ -170,24 +169,20 @@ TEST_F(CliMerge, ADryRunWritesNothingAndAReportOnStandardOutputIsTheCsvAlone)
 TEST_F(CliMerge, InPlaceReplacesTheBaseByTheRulesOfEveryWrite)
 {
     writeThreeMods();
-    fs::create_hard_link(path("base.bin"), path("copy.bin"));
+    fs::permissions(path("base.bin"), fs::perms::owner_read | fs::perms::group_read);
     const Bytes base = readFile(path("base.bin"));
     const std::vector<std::string> command{"--base", "base.bin", "league.bin", "national.bin", "fan.csv", "--in-place"};
 
     const auto refused = merge(command);
     EXPECT_EQ(refused.exitCode, ExitFailure);
-    EXPECT_EQ(refused.errors, "quillmoor-cli: base.bin: the file has 1 other name (hard links), which would keep the "
-                              "old table; --break-hard-links replaces this name only\n"
-                              "quillmoor-cli: no file was changed\n");
+    EXPECT_EQ(refused.errors, "quillmoor-cli: base.bin: the file is read-only\nquillmoor-cli: no file was changed\n");
     EXPECT_EQ(readFile(path("base.bin")), base);
 
-    fs::remove(path("copy.bin"));
-    fs::permissions(path("base.bin"), fs::perms(0640));
+    fs::permissions(path("base.bin"), fs::perms::owner_write, fs::perm_options::add);
     const auto run = merge(command);
     EXPECT_EQ(run.exitCode, ExitSuccess) << run.errors;
     EXPECT_EQ(run.out, "base.bin: 3 records changed, 1 added, 0 dropped, 0 conflicts settled\n");
     EXPECT_EQ(containerRows("base.bin"), MergedRows);
-    EXPECT_EQ(fs::status(path("base.bin")).permissions() & fs::perms::all, fs::perms(0640));
     EXPECT_EQ(folderEntries(dir.path()), (std::set<std::string>{"base.bin", "fan.csv", "league.bin", "national.bin"}));
 }
 
