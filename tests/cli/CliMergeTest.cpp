@@ -10,7 +10,6 @@
 
 #include <filesystem>
 
-
 namespace quillmoor::cli::test {
 
 namespace {
