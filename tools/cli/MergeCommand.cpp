@@ -80,8 +80,11 @@ std::optional<std::string> checkOutput(const std::string &name, const MergeOptio
     }
     if (forReport && !options.outputFile.empty() && oneFile(name, options.outputFile))
         return std::string(tr("it is the merged table's file"));
-    return options.inPlace && !forReport ? checkReplaceable(pathFromArgument(name), options.breakHardLinks, target)
-                                         : checkWritable(pathFromArgument(name), options.breakHardLinks, target);
+    if (options.inPlace && !forReport) {
+        FileFacts facts;
+        return checkReplaceable(pathFromArgument(name), options.breakHardLinks, target, facts);
+    }
+    return checkWritable(pathFromArgument(name), options.breakHardLinks, target);
 }
 
 std::string leftText(std::size_t left)
@@ -167,6 +170,11 @@ int runMerge(const MergeOptions &options, const Output &output)
 
     // A base no mod changes is not written over.
     const bool writeTable = !(options.inPlace && merged == result.tables[BaseSide]);
+    // Room for the table (and the report) before either is written.
+    if (const auto reason = writeTable ? checkRoom(target.parent_path(), bytes.size()) : std::nullopt) {
+        reportFileError(output.errors, outputName, *reason);
+        return unchanged(ExitFailure);
+    }
     if (writeTable) {
         removeLeftoverTemporaryFiles(target.parent_path());
         if (const auto reason = replaceFile(target, bytes)) {
