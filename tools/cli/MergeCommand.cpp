@@ -170,7 +170,7 @@ int runMerge(const MergeOptions &options, const Output &output)
 
     // A base no mod changes is not written over.
     const bool writeTable = !(options.inPlace && merged == result.tables[BaseSide]);
-    // Room for the table (and the report) before either is written.
+    // Room for the table on its disk before anything is written.
     if (const auto reason = writeTable ? checkRoom(target.parent_path(), bytes.size()) : std::nullopt) {
         reportFileError(output.errors, outputName, *reason);
         return unchanged(ExitFailure);
