@@ -2,6 +2,7 @@
 #include "ProgramArguments.h"
 #include "ProgramLanguage.h"
 #include "ProgramLook.h"
+#include "RunningMark.h"
 #include "StartWindows.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@ int main(int argc, char *argv[])
         line.print();
         return *line.exitCode;
     }
+    const quillmoor::RunningMark running;
     QApplication app(argc, argv);
     quillmoor::ProgramLook::apply();
     // The user's language, or the desktop's; English when its files are
