@@ -75,7 +75,12 @@ set(CPACK_PACKAGE_FILE_NAME quillmoor-${PROJECT_VERSION}-win64)
 set(CPACK_PACKAGE_EXECUTABLES quillmoor Quillmoor)
 set(CPACK_GENERATOR ZIP NSIS)
 set(CPACK_STRIP_FILES ON)
-set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/install/desktop/copyright)
+# The values reach the NSIS script as written here, quotes and backslashes too.
+set(CPACK_VERBATIM_VARIABLES ON)
+# LICENSE.txt, NOTICES.txt and licenses\ in the folder; the installer's
+# licence page shows LICENSE.txt.
+include(${CMAKE_CURRENT_LIST_DIR}/WindowsNotices.cmake)
+set(CPACK_RESOURCE_FILE_LICENSE ${QUILLMOOR_WINDOWS_LICENSE})
 
 set(CPACK_NSIS_PACKAGE_NAME Quillmoor)
 set(CPACK_NSIS_DISPLAY_NAME Quillmoor)
@@ -85,32 +90,60 @@ set(CPACK_NSIS_INSTALLED_ICON_NAME quillmoor.exe)
 # the Start-menu entry and the finish page's "Run Quillmoor" point there.
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 set(CPACK_NSIS_MUI_FINISHPAGE_RUN quillmoor.exe)
-set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
-# "Open with" for .bin files: the program's own entry under Applications and
-# a place in .bin's list, both gone with the uninstaller.
-set(quillmoor_open_key "Software\\\\Classes\\\\Applications\\\\quillmoor.exe")
-set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "
-  WriteRegStr SHCTX '${quillmoor_open_key}' 'FriendlyAppName' 'Quillmoor'
-  WriteRegStr SHCTX '${quillmoor_open_key}\\\\SupportedTypes' '.bin' ''
-  WriteRegStr SHCTX '${quillmoor_open_key}\\\\shell\\\\open\\\\command' '' '\\\"$INSTDIR\\\\quillmoor.exe\\\" \\\"%1\\\"'
-  WriteRegStr SHCTX 'Software\\\\Classes\\\\.bin\\\\OpenWithList\\\\quillmoor.exe' '' ''
-")
-set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "
-  DeleteRegKey SHCTX '${quillmoor_open_key}'
-  DeleteRegKey SHCTX 'Software\\\\Classes\\\\.bin\\\\OpenWithList\\\\quillmoor.exe'
-  RMDir '$INSTDIR\\\\zlib\\\\temp'
-")
+# The rest is install/windows/installer.nsh: before the files go in, the
+# editor must be closed and the install the registration names (in any
+# folder) is removed by its own uninstaller, which replaces the template's
+# question; after them, "Open with" for .bin files, the desktop shortcut
+# when ticked and the size. The uninstaller waits for the editor to close,
+# fails without success over any file it could not remove, and removes the
+# registration only when it is the registered one.
+set(quillmoor_uninstall_key "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Quillmoor")
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Quillmoor)
+set(CPACK_NSIS_DEFINES "
+  !define QUILLMOOR_MUTEX \"${QUILLMOOR_RUNNING_MUTEX}\"
+  !define QUILLMOOR_UNINSTALL_KEY \"${quillmoor_uninstall_key}\"")
+set(CPACK_NSIS_EXTRA_PREINSTALL_COMMANDS "
+  Call QuillmoorAwaitClosed
+  Call QuillmoorRemoveEarlier
+  SetOutPath \"$INSTDIR\"")
+set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "Call QuillmoorRegister")
+set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "Call un.QuillmoorUnregister")
+
 # A 64-bit Unicode installer (a 32-bit one would not run where only 64-bit
 # Windows programs run): CMake's own template for NSIS, with the target set
-# before anything else of the script.
-# (After its first line, a comment that opens with the file's byte-order mark.)
+# before anything else of the script (after its first line, a comment that
+# opens with the file's byte-order mark), and these changes:
+#  - installer.nsh comes in after the languages, whose strings it uses;
+#  - a components page, for the desktop shortcut;
+#  - after the files' removal, a file that could not be removed fails the
+#    uninstall (exit code 2) with the registration and the uninstaller kept;
+#  - the registration is removed only by the registered uninstaller.
 file(READ ${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in quillmoor_nsis_template)
-string(FIND "${quillmoor_nsis_template}" "\n" quillmoor_first_line_end)
-math(EXPR quillmoor_rest_start "${quillmoor_first_line_end} + 1")
-string(SUBSTRING "${quillmoor_nsis_template}" 0 ${quillmoor_rest_start} quillmoor_first_line)
-string(SUBSTRING "${quillmoor_nsis_template}" ${quillmoor_rest_start} -1 quillmoor_rest)
-file(WRITE ${CMAKE_BINARY_DIR}/nsis-template/NSIS.template.in
-     "${quillmoor_first_line}  Target amd64-unicode\n${quillmoor_rest}")
+function(quillmoor_patch_template anchor replacement)
+    string(FIND "${quillmoor_nsis_template}" "${anchor}" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "Windows packages: CMake's NSIS template has no \"${anchor}\" to change")
+    endif()
+    string(REPLACE "${anchor}" "${replacement}" patched "${quillmoor_nsis_template}")
+    set(quillmoor_nsis_template "${patched}" PARENT_SCOPE)
+endfunction()
+quillmoor_patch_template("\n;--------------------------------\n; You must define these values\n"
+    "\n  Target amd64-unicode\n;--------------------------------\n; You must define these values\n")
+quillmoor_patch_template("  !insertmacro MUI_LANGUAGE \"Welsh\"\n"
+    "  !insertmacro MUI_LANGUAGE \"Welsh\"\n  !include /CHARSET=UTF8 \"${PROJECT_SOURCE_DIR}/install/windows/installer.nsh\"\n")
+quillmoor_patch_template("@CPACK_NSIS_PAGE_COMPONENTS@" "!insertmacro MUI_PAGE_COMPONENTS")
+quillmoor_patch_template("@CPACK_NSIS_DELETE_FILES@\n" "@CPACK_NSIS_DELETE_FILES@
+  IfErrors 0 quillmoor_files_removed
+    MessageBox MB_OK|MB_ICONSTOP \"$(QuillmoorFilesLeft)\" /SD IDOK
+    SetErrorLevel 2
+    Abort \"$(QuillmoorFilesLeft)\"
+  quillmoor_files_removed:
+")
+quillmoor_patch_template("  DeleteRegKey SHCTX \"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\@CPACK_PACKAGE_INSTALL_REGISTRY_KEY@\"\n"
+    "  RMDir \"$INSTDIR\"\n  StrCmp $QUILLMOOR_REGISTERED 1 0 quillmoor_not_registered\n  DeleteRegKey SHCTX \"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\@CPACK_PACKAGE_INSTALL_REGISTRY_KEY@\"\n")
+quillmoor_patch_template("  Push $INSTDIR\\bin\n  StrCmp $DO_NOT_ADD_TO_PATH_"
+    "  quillmoor_not_registered:\n  Push $INSTDIR\\bin\n  StrCmp $DO_NOT_ADD_TO_PATH_")
+file(WRITE ${CMAKE_BINARY_DIR}/nsis-template/NSIS.template.in "${quillmoor_nsis_template}")
 list(PREPEND CMAKE_MODULE_PATH ${CMAKE_BINARY_DIR}/nsis-template)
 include(CPack)

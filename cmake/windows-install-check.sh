@@ -5,8 +5,14 @@
 # installed editor started with a copy of the sample, ENGLAND picked by
 # typing into the search box, its second-name sound typed over with the
 # keyboard, Save (Ctrl+S), Quit (Ctrl+Q); the saved file must be byte for
-# byte what the installed quillmoor-cli makes of the same change. Then a
-# silent uninstall, which must leave nothing behind.
+# byte what the installed quillmoor-cli makes of the same change. The
+# licence texts in the zip and the folder, the size in Apps & features.
+# While the editor runs, neither the uninstaller nor an installer touches a
+# file. A silent install into another folder removes the first by its own
+# uninstaller; an uninstaller that is not the registered one leaves the
+# registration alone. Then the interactive installer, through its pages,
+# over that install, and the interactive uninstaller, which asks to close
+# the running editor and then leaves nothing behind.
 #
 #   sh cmake/windows-install-check.sh [SCREENSHOT.png]
 #
@@ -30,6 +36,13 @@ await() {
     done
 }
 winpath() { echo "Z:$1" | tr / '\\'; }
+# Runs the uninstaller of FOLDER silently in place, for its exit code: its
+# _?=FOLDER must stand unquoted, blanks and all, which only a batch file
+# gives it under Wine.
+uninstall_in_place() {
+    printf '@"%s\\Uninstall.exe" /S _?=%s\r\n@exit /b %%errorlevel%%\r\n' "$1" "$1" >"$work/uninstall.bat"
+    wine cmd /c "$(winpath "$work/uninstall.bat")"
+}
 
 rm -rf "$work"
 mkdir -p "$work/user"
@@ -59,6 +72,29 @@ find "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu" -name 'Quill
 wine reg query 'HKLM\Software\Classes\Applications\quillmoor.exe\shell\open\command' 2>/dev/null \
     | grep -q 'quillmoor.exe" "%1"' || fail "no Open with entry for .bin files"
 echo "installed: $(du -sh "$program" | cut -f 1) under Program Files\\Quillmoor"
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quillmoor'
+wine reg query "$uninstall_key" /v EstimatedSize 2>/dev/null | grep -q 'REG_DWORD' \
+    || fail "the uninstall entry has no EstimatedSize"
+[ -e "$WINEPREFIX/drive_c/users/Public/Desktop/Quillmoor.lnk" ] && fail "a desktop shortcut nobody ticked"
+
+# The licence page shows the Windows licence, and the zip and the folder carry
+# it with the notices of each library shipped and the licences they name.
+script=$(find "$root/build/windows-package/_CPack_Packages" -name project.nsi | head -n 1)
+licence=$(sed -n 's/^ *!insertmacro MUI_PAGE_LICENSE "\(.*\)"$/\1/p' "$script")
+[ -f "$licence" ] || fail "the installer has no licence page"
+grep -q 'NOTICES.txt' "$licence" || fail "the licence page does not point to NOTICES.txt"
+! grep -q -e '/usr/' -e 'Debian systems' "$licence" || fail "the licence page shows the Linux text"
+zip=$(ls "$root"/build/quillmoor-*-win64.zip)
+for notice in LICENSE.txt NOTICES.txt licenses/LGPL-3.txt licenses/GPL-3.txt licenses/qt6-base.copyright.txt; do
+    [ -f "$program/$notice" ] || fail "no $notice in the install folder"
+    unzip -l "$zip" | grep -q "/$notice\$" || fail "no $notice in the zip"
+done
+# Each DLL of another's that the folder holds, by the start of its name.
+for library in Qt6 avcodec avformat avutil swresample zlib1 libstdc++-6 libgcc_s_seh-1 libwinpthread-1; do
+    [ -n "$(find "$program" -maxdepth 1 -name "$library*.dll")" ] || continue
+    grep -qF "$library" "$program/NOTICES.txt" || fail "NOTICES.txt does not list $library"
+done
+grep -q 'Qt 6\.[0-9]' "$program/NOTICES.txt" || fail "NOTICES.txt does not name Qt's version"
 
 # The Start-menu entry and the finish page's "Run Quillmoor" start the
 # editor: each must show its window, which Quit then closes.
@@ -74,7 +110,6 @@ starts_the_editor() {
 }
 shortcut=$(find "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu" -name 'Quillmoor.lnk' | head -n 1)
 starts_the_editor "the Start-menu entry" wine start /wait /unix "$shortcut"
-script=$(find "$root/build/windows-package/_CPack_Packages" -name project.nsi | head -n 1)
 finish=$(sed -n 's/^ *!define MUI_FINISHPAGE_RUN "\$INSTDIR\\\(.*\)"$/\1/p' "$script" | tr '\\' /)
 [ -n "$finish" ] || fail "the installer offers no Run Quillmoor on its finish page"
 [ -f "$program/$finish" ] || fail "the finish page's Run Quillmoor names $finish, which is not installed"
@@ -125,15 +160,107 @@ cmp "$work/user/$table" "$work/user/expected.bin" \
     || fail "the saved file is not the sample with ENGLAND's second-name sound 1234"
 echo "saved $table after a keyboard edit: the bytes are as expected, $lookalike untouched"
 
-wine 'C:\Program Files\Quillmoor\Uninstall.exe' /S
+# Files the editor has loaded cannot be removed while it runs: the silent
+# uninstaller, run in place for its exit code, and a silent installer
+# refuse, and every file and the registration stay.
+installed_state() {
+    (cd "$1" && find . -type f | sort)
+    wine reg query "$uninstall_key" /v UninstallString 2>/dev/null | grep UninstallString
+}
+before=$(installed_state "$program")
+wine 'C:\Program Files\Quillmoor\quillmoor.exe' >"$work/editor.log" 2>&1 &
+editor=$!
+await '[ -n "$(windows "^Quillmoor$")" ]' || fail "the editor did not start"
+status=0
+uninstall_in_place 'C:\Program Files\Quillmoor' || status=$?
+[ "$status" -eq 2 ] || fail "the uninstaller ended with $status, not 2, while the editor ran"
+# (/D= must stand unquoted: a folder without blanks.)
+other='C:\Games\QuillmoorB'
+other_unix="$WINEPREFIX/drive_c/Games/QuillmoorB"
+status=0
+wine "$installer" /S "/D=$other" || status=$?
+[ "$status" -eq 2 ] || fail "the installer ended with $status, not 2, while the editor ran"
+[ "$(installed_state "$program")" = "$before" ] || fail "files or registration changed while the editor ran"
+[ -e "$other_unix/quillmoor.exe" ] && fail "the installer installed while the editor ran"
+echo "with the editor running: the uninstaller and the installer refuse, nothing changed"
+xdotool windowfocus --sync "$(windows "^Quillmoor$" | head -n 1)"
+xdotool key ctrl+q
+await '! kill -0 "$editor" 2>/dev/null' || fail "Ctrl+Q did not end the editor"
+editor=""
 wineserver -w
-if [ -e "$program" ]; then
-    find "$program" >&2
-    fail "the uninstaller left files behind"
-fi
+
+# Installed into another folder, the first install is removed by its own
+# uninstaller, folder and all; the registration is the new install's.
+wine "$installer" /S "/D=$other"
+wineserver -w
+[ -e "$program" ] && { find "$program" >&2; fail "the install in Program Files stayed after one into $other"; }
+[ -f "$other_unix/quillmoor.exe" ] || fail "nothing installed into $other"
+registered() {
+    wine reg query "$uninstall_key" /v UninstallString 2>/dev/null | grep -qF "$1\\Uninstall.exe" &&
+        wine reg query 'HKLM\Software\Classes\Applications\quillmoor.exe\shell\open\command' 2>/dev/null \
+            | grep -qF "$1\\quillmoor.exe" &&
+        find "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu" -name 'Quillmoor.lnk' | grep -q .
+}
+registered "$other" || fail "the install into $other is not the registered one"
+# An uninstaller left in a folder of its own is not the registered one.
+mkdir -p "$work/stale"
+cp "$other_unix/Uninstall.exe" "$work/stale/"
+uninstall_in_place "$(winpath "$work/stale")" || fail "the stale uninstaller failed"
+registered "$other" || fail "an uninstaller that is not the registered one removed the registration"
+echo "installed into $other: the first install removed by its uninstaller, a stale uninstaller harmless"
+
+# The interactive installer, back into Program Files: welcome, licence,
+# folder, Start-menu folder, components (the desktop shortcut, unticked:
+# ticked here with the space bar), install, finish with Run Quillmoor.
+wine "$installer" >"$work/setup.log" 2>&1 &
+await '[ -n "$(windows "^Quillmoor Setup$")" ]' || fail "the installer showed no window"
+setup=$(windows "^Quillmoor Setup$" | head -n 1)
+xdotool windowfocus --sync "$setup"
+for page in welcome licence folder start-menu; do
+    sleep 0.7
+    xdotool key Return
+done
+sleep 0.7
+xdotool key space Return
+desktop="$WINEPREFIX/drive_c/users/Public/Desktop/Quillmoor.lnk"
+await '[ -e "$desktop" ] && [ -f "$program/Uninstall.exe" ]' || fail "the interactive install made no desktop shortcut"
+await '[ ! -e "$other_unix" ]' || fail "the interactive install left the install in $other"
+sleep 1
+xdotool windowfocus --sync "$setup"
+xdotool key Return
+await '[ -n "$(windows "^Quillmoor$")" ]' || fail "the finish page's Run Quillmoor did not start the editor"
+registered 'C:\Program Files\Quillmoor' || fail "the interactive install is not the registered one"
+echo "the interactive installer: through its pages, the desktop shortcut ticked, Run Quillmoor"
+
+# The interactive uninstaller while that editor runs: it asks to close it;
+# closed, Retry goes on and removes everything.
+wine "$program/Uninstall.exe" >"$work/uninstall.log" 2>&1 &
+await '[ -n "$(windows "^Quillmoor Uninstall")" ]' || fail "the uninstaller showed no window"
+xdotool windowfocus --sync "$(windows "^Quillmoor Uninstall" | head -n 1)"
+sleep 0.7
+xdotool key Return
+await '[ "$(windows "^Quillmoor Uninstall" | wc -l)" -ge 2 ]' || fail "the uninstaller did not ask to close Quillmoor"
+[ -f "$program/quillmoor.exe" ] || fail "the uninstaller removed files before Quillmoor was closed"
+# Closed as its window's close box does (the question has the keyboard).
+wine taskkill /im quillmoor.exe >/dev/null 2>&1
+await '[ -z "$(windows "^Quillmoor$")" ]' || fail "the editor did not close"
+question=$(windows "^Quillmoor Uninstall" | tail -n 1)
+xdotool windowfocus --sync "$question"
+xdotool key Return
+await '[ ! -e "$program" ]' || { find "$program" >&2; fail "the uninstaller left files behind"; }
+# Its last page says it completed; Close ends it.
+sleep 1
+xdotool windowfocus --sync "$(windows "^Quillmoor Uninstall" | head -n 1)"
+xdotool key Return
+await '[ -z "$(windows "^Quillmoor Uninstall")" ]' || fail "the uninstaller did not close"
+wineserver -w
 wine reg query 'HKLM\Software\Classes\Applications\quillmoor.exe' >/dev/null 2>&1 \
     && fail "the uninstaller left the Open with entry"
+wine reg query 'HKLM\Software\Classes\.bin\OpenWithList' >/dev/null 2>&1 \
+    && fail "the uninstaller left an empty OpenWithList"
+wine reg query "$uninstall_key" >/dev/null 2>&1 && fail "the uninstaller left the uninstall entry"
+[ -e "$desktop" ] && fail "the uninstaller left the desktop shortcut"
 if find "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu" -name 'Quillmoor*' | grep -q .; then
     fail "the uninstaller left the Start-menu entry"
 fi
-echo "uninstalled: nothing left"
+echo "uninstalled after closing Quillmoor when asked: nothing left"
