@@ -19,8 +19,8 @@
 #include <thread>
 
 #ifndef _WIN32
-#include <csignal>
-#include <sys/resource.h>
+#include "SmallDisk.h"
+
 #include <unistd.h>
 #endif
 
@@ -343,24 +343,20 @@ TEST(SoundAdd, AReadOnlyFolderGetsNothing)
     EXPECT_EQ(namesIn(folder.path()).size(), TestSounds.size());
 }
 
-TEST(SoundAdd, AFolderThatFillsUpKeepsNoPartOfTheFile)
+TEST(SoundAdd, AFullDiskKeepsNoPartOfTheFile)
 {
-    const TempDir folder;
-    copyTestSounds(folder);
+    const quillmoor::zlibtool::test::SmallDisk disk(256);
+    if (!disk.mounted())
+        GTEST_SKIP() << "mounting a small disk needs root";
+    for (const auto &sound : TestSounds)
+        std::filesystem::copy_file(testSoundFolder() / sound.file, disk.path() / sound.file);
     const SoundAnalysis analysis = analyseSound(bytesOf(wavBytes(voiceLike(2.0, 16000, 1, 0.5f))),
-                                                readFolderProfile(folder.path()), {}, {});
-    // A file size limit stops the write midway, as a full disk does.
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    rlimit small = old;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const AddResult result = writeSound(analysis, folder.path());
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+                                                readFolderProfile(disk.path()), {}, {});
+    disk.fill();
+    const std::vector<std::filesystem::path> before = namesIn(disk.path());
+    const AddResult result = writeSound(analysis, disk.path());
     EXPECT_EQ(result.outcome, AddOutcome::FolderFull);
-    EXPECT_EQ(namesIn(folder.path()).size(), TestSounds.size());
+    EXPECT_EQ(namesIn(disk.path()), before);
 }
 #endif
 
