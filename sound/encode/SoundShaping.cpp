@@ -28,10 +28,11 @@ float peakOf(const FloatSound &sound)
 void trimSilence(FloatSound &sound)
 {
     const std::size_t channels = std::size_t(std::max(sound.channels, 1));
-    const auto threshold = float(gainOf(SilenceThresholdDb));
+    const float peak = peakOf(sound);
+    const auto threshold = std::min(float(gainOf(SilenceThresholdDb)), peak * float(gainOf(-SilenceBelowPeakDb)));
     const auto isSound = [&](float sample) { return std::abs(sample) > threshold; };
     const auto first = std::find_if(sound.samples.begin(), sound.samples.end(), isSound);
-    if (first == sound.samples.end()) {
+    if (first == sound.samples.end() || peak < float(gainOf(SilentPeakDb))) {
         sound.samples.clear();
         return;
     }

@@ -6,8 +6,13 @@ namespace quillmoor::sound {
 
 // What the three options of adding a sound do to it, in place.
 
-// A frame is sound when one of its samples is louder than this.
+// A frame is sound when one of its samples is louder than this, or than
+// SilenceBelowPeakDb under the sound's peak when that is lower: a quiet
+// recording keeps its soft parts.
 inline constexpr double SilenceThresholdDb = -50.0;
+inline constexpr double SilenceBelowPeakDb = 40.0;
+// A sound whose peak is below this is silence throughout.
+inline constexpr double SilentPeakDb = -60.0;
 // Kept around the sound, so that a soft onset or a word's tail is not cut.
 inline constexpr double TrimMarginBefore = 0.010;
 inline constexpr double TrimMarginAfter = 0.030;

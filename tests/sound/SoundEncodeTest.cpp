@@ -146,9 +146,14 @@ TEST(SoundShaping, TrimsToTheSoundAndItsMarginsAndFadesTheEnds)
     EXPECT_EQ(sound.samples.front(), 0.0f);
     EXPECT_EQ(sound.samples[1], 0.0f);
 
-    FloatSound silence = padded(FloatSound{rate, 1, {0.001f, -0.001f}}, 0.2, 0.2);
+    // A quiet recording keeps its soft parts: 40 dB under its peak is sound.
+    FloatSound quiet = padded(voiceLike(1.0, rate, 1, 0.02f), 0.4, 0.7);
+    trimSilence(quiet);
+    EXPECT_NEAR(quiet.seconds(), 1.0 + TrimMarginBefore + TrimMarginAfter, 0.002);
+
+    FloatSound silence = padded(FloatSound{rate, 1, {0.0009f, -0.0009f}}, 0.2, 0.2);
     trimSilence(silence);
-    EXPECT_TRUE(silence.samples.empty()) << "quieter than the threshold throughout";
+    EXPECT_TRUE(silence.samples.empty()) << "a peak under -60 dBFS is silence";
 }
 
 } // namespace

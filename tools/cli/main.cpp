@@ -3,6 +3,7 @@
 #include "CliExit.h"
 #include "Commands.h"
 #include "Messages.h"
+#include "SoundCommands.h"
 #include "SubcommandGuess.h"
 
 #include <CLI/CLI.hpp>
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <iostream>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -150,6 +152,9 @@ int run(std::vector<std::string> arguments)
     merge->add_flag("--dry-run,-n", mergeOptions.dryRun, help("print the conflicts and write nothing"));
     merge->add_flag("--break-hard-links", mergeOptions.breakHardLinks, help(BreakHardLinksHelp));
 
+    SoundCommandLine sound;
+    addSoundCommands(app, sound);
+
     for (CLI::App *command : {show, exporting, apply, set, diff, merge}) {
         command->group(help("Subcommands"));
         command->get_help_ptr()->group(help("Options"));
@@ -188,6 +193,8 @@ int run(std::vector<std::string> arguments)
         return runSet(setOptions, output);
     if (merge->parsed())
         return runMerge(mergeOptions, output);
+    if (const std::optional<int> soundExit = sound.run(output))
+        return *soundExit;
     return runDiff(diffA, diffB, output);
 }
 
