@@ -5,7 +5,7 @@
 # (decoding, the commentary pipeline, the plugin). The program then finds no
 # plugin in plugins/ and says that sound support is missing.
 #
-# Keep the two targets below as sound/CMakeLists.txt has them, until it
+# Keep the target below as sound/CMakeLists.txt has them, until it
 # leaves out its Qt Multimedia and FFmpeg parts itself when the option is off.
 
 if(QUILLMOOR_WITH_TESTS)
@@ -16,16 +16,7 @@ endif()
 
 set(quillmoor_sound_dir ${PROJECT_SOURCE_DIR}/sound)
 
-add_library(sound_files STATIC
-    ${quillmoor_sound_dir}/files/SoundFileName.cpp
-    ${quillmoor_sound_dir}/files/SoundFileReader.cpp
-    ${quillmoor_sound_dir}/files/SoundFolder.cpp
-    ${quillmoor_sound_dir}/files/SoundUsage.cpp
-)
-target_include_directories(sound_files PUBLIC ${quillmoor_sound_dir}/files)
-target_link_libraries(sound_files PUBLIC core_user_file)
-target_compile_features(sound_files PUBLIC cxx_std_20)
-
+# sound_files is defined in sound/SoundLibraries.cmake.
 add_library(sound STATIC
     ${quillmoor_sound_dir}/CommentaryPlayer.cpp
     ${quillmoor_sound_dir}/SoundPluginLoader.cpp

@@ -1,9 +1,12 @@
 #!/bin/sh
-# Builds the small FFmpeg the sound plugin needs on Windows (mingw-w64) from
-# Debian's source package of the FFmpeg version installed here: the ADX
-# demuxer and parser, the ADPCM ADX decoder, file input, libavformat,
-# libavcodec, libavutil and libswresample, as DLLs, and nothing else. It is
-# installed into a cache outside the checkout,
+# Builds the small FFmpeg the sound plugin and the companion need on Windows
+# (mingw-w64) from Debian's source package of the FFmpeg version installed
+# here: ADX read and written (demuxer, parser, decoder, encoder, muxer), the
+# sounds a new commentary sound is made of (WAV with its PCM kinds, FLAC, Ogg
+# Vorbis and Opus, MP3: their demuxers, parsers and decoders), file input,
+# libavformat, libavcodec, libavutil and libswresample, as DLLs, and nothing
+# else; no filter is used, so libavfilter is left out. It is installed into a
+# cache outside the checkout,
 #
 #   /var/cache/quillmoor/ffmpeg-<version>-mingw64-<key>
 #
@@ -28,6 +31,12 @@ options="--enable-cross-compile
 --enable-demuxer=adx
 --enable-decoder=adpcm_adx
 --enable-parser=adx
+--enable-encoder=adpcm_adx
+--enable-muxer=adx
+--enable-demuxer=wav,flac,ogg,mp3
+--enable-decoder=pcm_u8,pcm_s16le,pcm_s24le,pcm_s32le,pcm_f32le,pcm_f64le,pcm_alaw,pcm_mulaw
+--enable-decoder=flac,vorbis,opus,mp3float,mp3
+--enable-parser=flac,vorbis,opus,mpegaudio
 --enable-protocol=file
 --enable-avformat
 --enable-avcodec

@@ -3,7 +3,9 @@
 #include "CliExit.h"
 #include "Commands.h"
 #include "Messages.h"
+#ifdef QUILLMOOR_CLI_SOUND
 #include "SoundCommands.h"
+#endif
 #include "SubcommandGuess.h"
 
 #include <CLI/CLI.hpp>
@@ -152,8 +154,10 @@ int run(std::vector<std::string> arguments)
     merge->add_flag("--dry-run,-n", mergeOptions.dryRun, help("print the conflicts and write nothing"));
     merge->add_flag("--break-hard-links", mergeOptions.breakHardLinks, help(BreakHardLinksHelp));
 
+#ifdef QUILLMOOR_CLI_SOUND
     SoundCommandLine sound;
     addSoundCommands(app, sound);
+#endif
 
     for (CLI::App *command : {show, exporting, apply, set, diff, merge}) {
         command->group(help("Subcommands"));
@@ -193,8 +197,10 @@ int run(std::vector<std::string> arguments)
         return runSet(setOptions, output);
     if (merge->parsed())
         return runMerge(mergeOptions, output);
+#ifdef QUILLMOOR_CLI_SOUND
     if (const std::optional<int> soundExit = sound.run(output))
         return *soundExit;
+#endif
     return runDiff(diffA, diffB, output);
 }
 
