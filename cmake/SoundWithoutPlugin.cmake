@@ -24,5 +24,6 @@ add_library(sound STATIC
     ${quillmoor_sound_dir}/folder/CommentaryFolderSettings.cpp
     ${quillmoor_sound_dir}/folder/SoundNumbers.cpp
 )
-target_include_directories(sound PUBLIC ${quillmoor_sound_dir} ${quillmoor_sound_dir}/folder)
+target_include_directories(sound PUBLIC ${quillmoor_sound_dir} ${quillmoor_sound_dir}/folder
+                                        ${quillmoor_sound_dir}/encode)
 target_link_libraries(sound PUBLIC Qt6::Core sound_files PRIVATE native_path settings)

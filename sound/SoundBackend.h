@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SoundAdding.h"
+
 #include <QtPlugin>
 
 #include <functional>
@@ -33,9 +35,27 @@ public:
     // the one that was playing; returns at once.
     virtual void playCommentary(const QString &folder, int number, CommentaryListener listener) = 0;
     virtual void stopCommentary() = 0;
+
+    // Adding a sound to a commentary folder, in the two steps of
+    // SoundAdding.h: the analysis a preview shows, then the encoding and
+    // the write. Blocking; a backend without encoding says Failed.
+    virtual sound::SoundAnalysis analyseSound(const std::filesystem::path &input, const std::filesystem::path &folder,
+                                              const sound::AddSoundOptions &options, std::span<const int> recordNumbers)
+    {
+        static_cast<void>(input), static_cast<void>(folder), static_cast<void>(options),
+            static_cast<void>(recordNumbers);
+        sound::SoundAnalysis failed;
+        failed.outcome = sound::AddOutcome::Failed;
+        return failed;
+    }
+    virtual sound::AddResult writeSound(const sound::SoundAnalysis &analysis, const std::filesystem::path &folder)
+    {
+        static_cast<void>(analysis), static_cast<void>(folder);
+        return {sound::AddOutcome::Failed, {}, {}, {}};
+    }
 };
 
 } // namespace quillmoor
 
-#define QUILLMOOR_SOUND_BACKEND_IID "org.quillmoor.SoundBackend/1"
+#define QUILLMOOR_SOUND_BACKEND_IID "org.quillmoor.SoundBackend/2"
 Q_DECLARE_INTERFACE(quillmoor::SoundBackend, QUILLMOOR_SOUND_BACKEND_IID)

@@ -23,6 +23,16 @@ public:
         m_commentary.play(folder, number, std::move(listener));
     }
     void stopCommentary() override { m_commentary.stop(); }
+    sound::SoundAnalysis analyseSound(const std::filesystem::path &input, const std::filesystem::path &folder,
+                                      const sound::AddSoundOptions &options,
+                                      std::span<const int> recordNumbers) override
+    {
+        return sound::analyseSoundFile(input, folder, options, recordNumbers);
+    }
+    sound::AddResult writeSound(const sound::SoundAnalysis &analysis, const std::filesystem::path &folder) override
+    {
+        return sound::writeSound(analysis, folder);
+    }
 
 private:
     EffectPlayer m_effects;

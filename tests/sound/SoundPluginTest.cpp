@@ -1,6 +1,9 @@
 #include "SoundBackend.h"
 #include "SoundPluginLoader.h"
+#include "SynthSounds.h"
 #include "TestSounds.h"
+
+#include "../core/TempDir.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -44,6 +47,26 @@ TEST(SoundPlugin, LoadsAndPlaysOrSaysWhyNot)
             << message.toStdString();
     }
     backend->stopCommentary();
+}
+
+TEST(SoundPlugin, AddsASoundToAFolder)
+{
+    QString error;
+    SoundBackend *backend = loadSoundPlugin(QStringLiteral(QUILLMOOR_SOUND_PLUGIN_DIR), error);
+    ASSERT_NE(backend, nullptr) << error.toStdString();
+    const TempDir folder;
+    for (const auto &sound : TestSounds)
+        std::filesystem::copy_file(testSoundFolder() / sound.file, folder / sound.file);
+    writeFile(folder / "name.wav", wavBytes(voiceLike(1.0, 44100, 1, 0.5f)));
+
+    const std::vector<int> records{0};
+    const sound::SoundAnalysis analysis = backend->analyseSound(folder / "name.wav", folder.path(), {}, records);
+    ASSERT_EQ(analysis.outcome, sound::AddOutcome::Added);
+    EXPECT_EQ(analysis.number, 1) << "past the record's number";
+    EXPECT_EQ((analysis.format), (sound::SoundFormat{16000, 1}));
+    const sound::AddResult written = backend->writeSound(analysis, folder.path());
+    EXPECT_EQ(written.outcome, sound::AddOutcome::Added);
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder / "unnamed_1.adx"));
 }
 
 TEST(SoundPlugin, AFolderWithoutItGivesTheLoadersReason)
