@@ -27,8 +27,12 @@ std::filesystem::path temporaryName(const std::filesystem::path &name)
 #else
     const long process = long(getpid());
 #endif
-    return "." + name.string() + "." + std::to_string(process) + "-" + std::to_string(now) + "-"
-         + std::to_string(counter++) + ".tmp";
+    std::string temporary = ".";
+    temporary += name.string();
+    for (const std::string &part : {std::to_string(process), std::to_string(now), std::to_string(counter++)})
+        temporary += "-" + part;
+    temporary += ".tmp";
+    return temporary;
 }
 
 #ifdef _WIN32
