@@ -1,10 +1,14 @@
 #include "NewFileWrite.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <string>
 
 #ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
 #include <windows.h>
 #else
 #include <cerrno>
