@@ -89,11 +89,12 @@ private:
         if (avcodec_parameters_to_context(m_codec.get(), m_format->streams[m_stream]->codecpar) < 0
             || avcodec_open2(m_codec.get(), codec, nullptr) < 0)
             return InputOutcome::Damaged;
-        const int channels = m_codec->ch_layout.nb_channels;
-        if (channels < 1 || channels > MaxInputChannels || m_codec->sample_rate <= 0)
+        m_sourceChannels = m_codec->ch_layout.nb_channels;
+        if (m_sourceChannels < 1 || m_sourceChannels > MaxInputChannels || m_codec->sample_rate <= 0
+            || m_codec->sample_rate > MaxInputRate)
             return InputOutcome::Damaged;
         m_sound.sampleRate = m_codec->sample_rate;
-        m_sound.channels = channels;
+        m_sound.channels = std::min(m_sourceChannels, 2);
         m_maxFrames = std::int64_t(m_maxSeconds) * m_sound.sampleRate;
         return openResampler() ? InputOutcome::Decoded : InputOutcome::Failed;
     }
@@ -113,17 +114,20 @@ private:
         return av_probe_input_format2(&probe, 1, &score) && score > AVPROBE_SCORE_RETRY;
     }
 
-    // Only the sample format changes here: to interleaved floats.
+    // The rate stays: to interleaved floats, of two channels at most.
     bool openResampler()
     {
         m_sourceFormat = m_codec->sample_fmt;
-        AVChannelLayout layout;
-        av_channel_layout_default(&layout, m_sound.channels);
+        AVChannelLayout in;
+        AVChannelLayout out;
+        av_channel_layout_default(&in, m_sourceChannels);
+        av_channel_layout_default(&out, m_sound.channels);
         SwrContext *made = nullptr;
-        const int set = swr_alloc_set_opts2(&made, &layout, AV_SAMPLE_FMT_FLT, m_sound.sampleRate, &layout,
+        const int set = swr_alloc_set_opts2(&made, &out, AV_SAMPLE_FMT_FLT, m_sound.sampleRate, &in,
                                             m_sourceFormat, m_sound.sampleRate, 0, nullptr);
         m_resampler.reset(made);
-        av_channel_layout_uninit(&layout);
+        av_channel_layout_uninit(&in);
+        av_channel_layout_uninit(&out);
         return set >= 0 && swr_init(m_resampler.get()) >= 0;
     }
 
@@ -137,7 +141,7 @@ private:
                 return InputOutcome::Damaged;
             // The converter reads as many planes as it was set up with; a
             // stream that changes its format midway is not one sound.
-            const bool asSetUp = frame->ch_layout.nb_channels == m_sound.channels
+            const bool asSetUp = frame->ch_layout.nb_channels == m_sourceChannels
                               && frame->sample_rate == m_sound.sampleRate && frame->format == m_sourceFormat;
             const InputOutcome converted =
                 asSetUp ? convert(const_cast<const std::uint8_t **>(frame->extended_data), frame->nb_samples)
@@ -149,8 +153,8 @@ private:
     }
 
     // Appends `count` frames (what the converter holds when `planes` is
-    // null). Only the sample format changes, so a frame in is a frame out
-    // and the limit is checked before any memory is taken.
+    // null). The rate stays, so a frame in is a frame out and the limit is
+    // checked before any memory is taken.
     InputOutcome convert(const std::uint8_t **planes, int count)
     {
         const std::size_t had = m_sound.frames();
@@ -173,6 +177,7 @@ private:
     int m_maxSeconds = 0;
     std::int64_t m_maxFrames = 0;
     int m_stream = -1;
+    int m_sourceChannels = 0;
     AVSampleFormat m_sourceFormat = AV_SAMPLE_FMT_NONE;
     FloatSound m_sound;
     ffmpeg::IoContext m_io;

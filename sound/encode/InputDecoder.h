@@ -19,11 +19,14 @@ enum class InputOutcome {
 struct InputSound
 {
     InputOutcome outcome = InputOutcome::Decoded;
-    FloatSound sound; // at the file's own rate, its channels; empty unless Decoded
+    FloatSound sound; // at the file's own rate, its channels (two at most); empty unless Decoded
 };
 
-// Most channels an input may have; the folder's format has one or two.
+// Most channels an input may have, and the highest rate; more channels
+// than two are mixed down to two as they are decoded, since the folder's
+// format has one or two, so that a minute of input costs at most 92 MB.
 inline constexpr int MaxInputChannels = 8;
+inline constexpr int MaxInputRate = 192'000;
 
 // Decodes a whole sound file held in memory (WAV, FLAC, Ogg Vorbis or Opus,
 // MP3: whatever format FFmpeg finds in it), its first audio stream, to

@@ -29,7 +29,9 @@ FloatSound resampled(const FloatSound &sound, int sampleRate, int channels)
         return out;
 
     const int inFrames = int(sound.frames());
-    const int room = swr_get_out_samples(resampler.get(), inFrames) + 64;
+    const int room = swr_get_out_samples(resampler.get(), inFrames);
+    if (room < 0)
+        return out;
     out.samples.resize(std::size_t(room) * std::size_t(channels));
     const std::uint8_t *inPlanes[] = {reinterpret_cast<const std::uint8_t *>(sound.samples.data())};
     std::uint8_t *outPlanes[] = {reinterpret_cast<std::uint8_t *>(out.samples.data())};
@@ -37,9 +39,13 @@ FloatSound resampled(const FloatSound &sound, int sampleRate, int channels)
     if (converted < 0)
         return {sampleRate, channels, {}};
     // What the filter still holds: the end of the sound.
+    const int held = swr_get_out_samples(resampler.get(), 0);
+    if (held < 0)
+        return {sampleRate, channels, {}};
+    out.samples.resize(std::size_t(converted + held) * std::size_t(channels));
     std::uint8_t *restPlanes[] = {reinterpret_cast<std::uint8_t *>(out.samples.data()
                                                                    + std::size_t(converted) * std::size_t(channels))};
-    const int flushed = swr_convert(resampler.get(), restPlanes, room - converted, nullptr, 0);
+    const int flushed = swr_convert(resampler.get(), restPlanes, held, nullptr, 0);
     if (flushed < 0)
         return {sampleRate, channels, {}};
     out.samples.resize(std::size_t(converted + flushed) * std::size_t(channels));

@@ -212,19 +212,23 @@ AddResult writeSound(const SoundAnalysis &analysis, const std::filesystem::path 
         return result;
     }
     // A name of the number in another letter case is another name on most
-    // Linux file systems, so the exclusive write below would not see it.
+    // Linux file systems, so the exclusive write below would not see it;
+    // the listing also gives the name as the folder spells it, which a
+    // lookup by name on Windows does not.
     const auto existing = [&]() -> bool {
         std::error_code error;
-        const std::optional<std::filesystem::path> file = findSoundFile(folder, analysis.number, error);
+        const std::vector<SoundFileEntry> files = listSoundFiles(folder, error);
         if (error) {
             result.outcome = folderGone(error) ? AddOutcome::FolderGone : AddOutcome::FolderUnreadable;
             result.error = error;
             return true;
         }
-        if (file) {
-            result.outcome = AddOutcome::NumberHasFile;
-            result.existingName = file->filename().string();
-            return true;
+        for (const SoundFileEntry &file : files) {
+            if (file.number == analysis.number) {
+                result.outcome = AddOutcome::NumberHasFile;
+                result.existingName = file.name.string();
+                return true;
+            }
         }
         return false;
     };

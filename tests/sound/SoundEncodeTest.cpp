@@ -118,12 +118,22 @@ TEST(SoundInput, RefusesWhatIsNoUsableSound)
         {"no bytes of sound", wavBytes(FloatSound{22050, 1, {}}), InputOutcome::NoSamples},
         {"a WAV cut inside its header", spoilt, InputOutcome::Damaged},
         {"longer than a minute", wavBytes(sine(440.0, 0.3f, 60.5, 8000, 1)), InputOutcome::TooLong},
+        {"a rate above 192 kHz", wavBytes(sine(440.0, 0.3f, 0.1, 384000, 1)), InputOutcome::Damaged},
     };
     for (const auto &c : cases)
         EXPECT_EQ(decodeSoundInput(bytesOf(c.bytes), 60).outcome, c.outcome) << c.what;
     EXPECT_EQ(decodeSoundInput(bytesOf(wavBytes(sine(440.0, 0.3f, 59.5, 8000, 1))), 60).outcome,
               InputOutcome::Decoded)
         << "just under the limit";
+}
+
+TEST(SoundInput, MoreChannelsThanTwoAreMixedDownAsTheyAreDecoded)
+{
+    const InputSound input = decodeSoundInput(bytesOf(wavBytes(sine(440.0, 0.2f, 1.0, 48000, 6))), 60);
+    ASSERT_EQ(input.outcome, InputOutcome::Decoded);
+    EXPECT_EQ(input.sound.channels, 2);
+    EXPECT_EQ(input.sound.frames(), 48000u);
+    EXPECT_GT(integratedLoudness(input.sound.samples, 2, 48000).value_or(-100.0), -30.0) << "not silence";
 }
 
 TEST(SoundInput, DamagedFlacFramesAreDamaged)
