@@ -1085,5 +1085,37 @@ Die übrigen Änderungen ohne sie wiederherstellen?</translation>
         <source>Quillmoor closed without saving changes to %1 (%2 changes), and the file is no longer there. Restore them into a new file?</source>
         <translation>Quillmoor wurde geschlossen, ohne die Änderungen an %1 zu speichern (%2 Änderungen), und die Datei ist nicht mehr vorhanden. In einer neuen Datei wiederherstellen?</translation>
     </message>
+    <message>
+        <source>Teams</source>
+        <translation>Teams</translation>
+    </message>
+    <message>
+        <source>IDs</source>
+        <translation>IDs</translation>
+    </message>
+    <message>
+        <source>Search teams</source>
+        <translation>Teams suchen</translation>
+    </message>
+    <message>
+        <source>Decorative picture</source>
+        <translation>Dekoratives Bild</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Datensätze</translation>
+    </message>
+    <message>
+        <source>Changes to import</source>
+        <translation>Zu importierende Änderungen</translation>
+    </message>
+    <message>
+        <source>%1 opened.</source>
+        <translation>%1 geöffnet.</translation>
+    </message>
+    <message>
+        <source>Only a whole number from -32768 to 32767 fits here.</source>
+        <translation>Hier passt nur eine ganze Zahl von -32768 bis 32767.</translation>
+    </message>
 </context>
 </TS>

@@ -1085,5 +1085,37 @@ Restore the other changes without them?</source>
         <source>Quillmoor closed without saving changes to %1 (%2 changes), and the file is no longer there. Restore them into a new file?</source>
         <translation>Quillmoor se cerró sin guardar los cambios en %1 (%2 cambios), y el archivo ya no existe. ¿Restaurarlos en un archivo nuevo?</translation>
     </message>
+    <message>
+        <source>Teams</source>
+        <translation>Equipos</translation>
+    </message>
+    <message>
+        <source>IDs</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Search teams</source>
+        <translation>Buscar equipos</translation>
+    </message>
+    <message>
+        <source>Decorative picture</source>
+        <translation>Imagen decorativa</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Registros</translation>
+    </message>
+    <message>
+        <source>Changes to import</source>
+        <translation>Cambios que se importarán</translation>
+    </message>
+    <message>
+        <source>%1 opened.</source>
+        <translation>%1 abierto.</translation>
+    </message>
+    <message>
+        <source>Only a whole number from -32768 to 32767 fits here.</source>
+        <translation>Aquí solo cabe un número entero de -32768 a 32767.</translation>
+    </message>
 </context>
 </TS>

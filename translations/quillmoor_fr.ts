@@ -1085,5 +1085,37 @@ Restaurer les autres modifications sans elles ?</translation>
         <source>Quillmoor closed without saving changes to %1 (%2 changes), and the file is no longer there. Restore them into a new file?</source>
         <translation>Quillmoor s&apos;est fermé sans enregistrer les modifications de %1 (%2 modifications), et le fichier n&apos;existe plus. Les restaurer dans un nouveau fichier ?</translation>
     </message>
+    <message>
+        <source>Teams</source>
+        <translation>Équipes</translation>
+    </message>
+    <message>
+        <source>IDs</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Search teams</source>
+        <translation>Rechercher des équipes</translation>
+    </message>
+    <message>
+        <source>Decorative picture</source>
+        <translation>Image décorative</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Enregistrements</translation>
+    </message>
+    <message>
+        <source>Changes to import</source>
+        <translation>Modifications à importer</translation>
+    </message>
+    <message>
+        <source>%1 opened.</source>
+        <translation>%1 ouvert.</translation>
+    </message>
+    <message>
+        <source>Only a whole number from -32768 to 32767 fits here.</source>
+        <translation>Seul un nombre entier de -32768 à 32767 convient ici.</translation>
+    </message>
 </context>
 </TS>

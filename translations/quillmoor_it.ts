@@ -1085,5 +1085,37 @@ Ripristinare le altre modifiche senza di esse?</translation>
         <source>Quillmoor closed without saving changes to %1 (%2 changes), and the file is no longer there. Restore them into a new file?</source>
         <translation>Quillmoor si è chiuso senza salvare le modifiche a %1 (%2 modifiche) e il file non c&apos;è più. Ripristinarle in un nuovo file?</translation>
     </message>
+    <message>
+        <source>Teams</source>
+        <translation>Squadre</translation>
+    </message>
+    <message>
+        <source>IDs</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Search teams</source>
+        <translation>Cerca squadre</translation>
+    </message>
+    <message>
+        <source>Decorative picture</source>
+        <translation>Immagine decorativa</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Changes to import</source>
+        <translation>Modifiche da importare</translation>
+    </message>
+    <message>
+        <source>%1 opened.</source>
+        <translation>%1 aperto.</translation>
+    </message>
+    <message>
+        <source>Only a whole number from -32768 to 32767 fits here.</source>
+        <translation>Qui va solo un numero intero da -32768 a 32767.</translation>
+    </message>
 </context>
 </TS>

@@ -1085,5 +1085,37 @@ Przywrócić pozostałe zmiany bez nich?</translation>
         <source>Quillmoor closed without saving changes to %1 (%2 changes), and the file is no longer there. Restore them into a new file?</source>
         <translation>Quillmoor zamknął się bez zapisania zmian w %1 (zmian: %2), a pliku już nie ma. Przywrócić je do nowego pliku?</translation>
     </message>
+    <message>
+        <source>Teams</source>
+        <translation>Drużyny</translation>
+    </message>
+    <message>
+        <source>IDs</source>
+        <translation>Identyfikatory</translation>
+    </message>
+    <message>
+        <source>Search teams</source>
+        <translation>Szukaj drużyn</translation>
+    </message>
+    <message>
+        <source>Decorative picture</source>
+        <translation>Obraz dekoracyjny</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Rekordy</translation>
+    </message>
+    <message>
+        <source>Changes to import</source>
+        <translation>Zmiany do zaimportowania</translation>
+    </message>
+    <message>
+        <source>%1 opened.</source>
+        <translation>Otwarto %1.</translation>
+    </message>
+    <message>
+        <source>Only a whole number from -32768 to 32767 fits here.</source>
+        <translation>Tu pasuje tylko liczba całkowita od -32768 do 32767.</translation>
+    </message>
 </context>
 </TS>

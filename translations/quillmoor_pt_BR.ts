@@ -1085,5 +1085,37 @@ Restaurar as outras alterações sem elas?</translation>
         <source>Quillmoor closed without saving changes to %1 (%2 changes), and the file is no longer there. Restore them into a new file?</source>
         <translation>O Quillmoor fechou sem salvar as alterações em %1 (%2 alterações), e o arquivo não existe mais. Restaurá-las em um novo arquivo?</translation>
     </message>
+    <message>
+        <source>Teams</source>
+        <translation>Times</translation>
+    </message>
+    <message>
+        <source>IDs</source>
+        <translation>IDs</translation>
+    </message>
+    <message>
+        <source>Search teams</source>
+        <translation>Buscar times</translation>
+    </message>
+    <message>
+        <source>Decorative picture</source>
+        <translation>Imagem decorativa</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Registros</translation>
+    </message>
+    <message>
+        <source>Changes to import</source>
+        <translation>Alterações a importar</translation>
+    </message>
+    <message>
+        <source>%1 opened.</source>
+        <translation>%1 aberto.</translation>
+    </message>
+    <message>
+        <source>Only a whole number from -32768 to 32767 fits here.</source>
+        <translation>Aqui só cabe um número inteiro de -32768 a 32767.</translation>
+    </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include "AccessKey.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCursor>
 #include <QKeySequence>
@@ -56,6 +57,9 @@ void ButtonProperties::Caption(const QString &value)
     m_caption = value;
     MarkChanged(QStringLiteral("Caption"));
     UpdateAccessKey();
+    // The caption is the button's name to assistive technology.
+    QAccessibleEvent named(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
     Refresh();
 }
 

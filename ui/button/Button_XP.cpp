@@ -1,5 +1,6 @@
 #include "Button_XP.h"
 
+#include "ButtonAccessible.h"
 #include "CursorQuery.h"
 #include "InputCodes.h"
 #include "ShellOpen.h"
@@ -30,6 +31,7 @@ Button_XP::Button_XP(QWidget *parent) : ButtonFace(parent)
 {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+    ButtonAccessible::install();
     m_overTimer.setInterval(OverTimerIntervalMs);
     connect(&m_overTimer, &QTimer::timeout, this, &Button_XP::OnTick);
 }
@@ -141,6 +143,11 @@ void Button_XP::OnTick()
 }
 
 void Button_XP::AccessKeyPressed()
+{
+    Activate();
+}
+
+void Button_XP::Activate()
 {
     if (!isEnabled())
         return;

@@ -31,6 +31,13 @@ public:
     // is empty or no program took it.
     bool GoToURL();
 
+    // What the access key and assistive technology's Press do: Click, then
+    // the link; nothing while the button is disabled.
+    void Activate();
+
+    // Drawn pressed: held by the pointer or the space bar.
+    bool IsPressed() const { return m_isPressed; }
+
 protected:
     void AccessKeyPressed() override;
     void mousePressEvent(QMouseEvent *event) override;

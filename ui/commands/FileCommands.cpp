@@ -1,5 +1,7 @@
 #include "FileCommands.h"
 
+#include "AccessibleTexts.h"
+#include "Announcer.h"
 #include "CommandTexts.h"
 #include "InputBlocker.h"
 #include "MessageBoxes.h"
@@ -185,6 +187,8 @@ void FileCommands::openChosenFile(const QString &P, const QString &T)
     }
     m_recentMenu->add(P);
     emit opened(true);
+    // The window shows the table; a listener hears that it opened.
+    Announcer::announce(&m_window, toQString(AccessibleTexts::Opened).arg(m_document.fileName()));
 }
 
 bool FileCommands::save()

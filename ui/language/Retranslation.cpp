@@ -73,4 +73,14 @@ void text(QAction *action, std::string_view source)
          action);
 }
 
+void accessibleName(QWidget *widget, std::string_view source)
+{
+    keep(widget, [widget, source] { widget->setAccessibleName(toQString(source)); });
+}
+
+void accessibleDescription(QWidget *widget, std::string_view source)
+{
+    keep(widget, [widget, source] { widget->setAccessibleDescription(toQString(source)); });
+}
+
 } // namespace quillmoor::Retranslation

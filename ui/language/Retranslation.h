@@ -32,6 +32,9 @@ void title(QGroupBox *box, std::string_view source);
 void text(QLabel *label, std::string_view source);
 void title(QMenu *menu, std::string_view source);
 void text(QAction *action, std::string_view source);
+// What assistive technology reads for `widget`: its name, its description.
+void accessibleName(QWidget *widget, std::string_view source);
+void accessibleDescription(QWidget *widget, std::string_view source);
 
 } // namespace Retranslation
 

@@ -15,6 +15,7 @@
 #include "IdListView.h"
 #include "Int16Validator.h"
 #include "ListBox.h"
+#include "MainAccessibility.h"
 #include "MainButtons.h"
 #include "MainMenu.h"
 #include "MainTexts.h"
@@ -201,6 +202,7 @@ void frmMain::buildControls()
     Image1->setGeometry(twipsRect(9720, 240, 3975, 2760));
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setPixmap(ProgramArt::decorativePicture());
+    MainAccessibility::name({List2, txtSearch, List1, Combo1, txt, ID_txt, Image1});
 
     connect(txtSearch, &QLineEdit::textChanged, this, &frmMain::txtSearch_Change);
 }
@@ -258,8 +260,10 @@ void frmMain::buildMenus()
 
 void frmMain::setFocusOrder()
 {
-    const QWidget *order[] = {txt[0], Combo1, txt[1], txt[2], txt[3], List2,
-                              txtSearch, List1, cmd_QSave, cmd_Add, ID_txt};
+    // The reading order: the name frame, the IDs, then the values from the
+    // top down, the new ID before its button, Save last.
+    const QWidget *order[] = {List2, txtSearch, List1, txt[0], Combo1, txt[1], txt[2], txt[3],
+                              ID_txt, cmd_Add, cmd_QSave};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(const_cast<QWidget *>(order[i]), const_cast<QWidget *>(order[i + 1]));
     // The first control of the order that can take the focus.

@@ -1,5 +1,6 @@
 #include "ImportPreviewDialog.h"
 
+#include "AccessibleTexts.h"
 #include "ImportPreviewModel.h"
 #include "RelinkTableModel.h"
 #include "ScreenFit.h"
@@ -40,6 +41,7 @@ ImportPreviewDialog::ImportPreviewDialog(QWidget *parent, const QString &fileNam
 
     m_view = new QTableView(this);
     m_view->setObjectName(QStringLiteral("changes"));
+    m_view->setAccessibleName(toQString(AccessibleTexts::ImportChanges));
     m_view->setModel(m_model);
     m_view->verticalHeader()->hide();
     m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

@@ -1,5 +1,8 @@
 #include "RecordDelegate.h"
 
+#include "AccessibleTexts.h"
+#include "Announcer.h"
+#include "DocumentTexts.h"
 #include "Int16Validator.h"
 #include "RelinkTableModel.h"
 
@@ -73,8 +76,10 @@ void RecordDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
     if (auto *box = qobject_cast<QComboBox *>(editor)) {
         model->setData(index, box->currentData().toInt());
     } else if (auto *line = qobject_cast<QLineEdit *>(editor)) {
-        if (Int16Validator::isComplete(line->text()))
-            model->setData(index, line->text());
+        // An edit that is no whole number leaves the cell as it was, and
+        // says so.
+        if (!Int16Validator::isComplete(line->text()) || !model->setData(index, line->text()))
+            Announcer::announce(line, toQString(AccessibleTexts::ValueRefused));
     }
 }
 

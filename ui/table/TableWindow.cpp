@@ -1,5 +1,7 @@
 #include "TableWindow.h"
 
+#include "AccessibleTexts.h"
+#include "Announcer.h"
 #include "CommentaryControls.h"
 #include "CommentaryFolder.h"
 #include "CommentarySounds.h"
@@ -70,12 +72,14 @@ TableWindow::TableWindow(RelinkTableModel &table, QWidget *parent)
     m_filterBox = new QLineEdit(client);
     m_filterBox->setObjectName(QStringLiteral("filter"));
     Retranslation::keep(m_filterBox, [this] { m_filterBox->setPlaceholderText(toQString(TableTexts::FilterPrompt)); });
+    Retranslation::accessibleName(m_filterBox, TableTexts::FilterPrompt);
     m_filterBox->setClearButtonEnabled(true);
     m_count = new QLabel(client);
     m_count->setObjectName(QStringLiteral("count"));
 
     m_view = new QTableView(client);
     m_view->setObjectName(QStringLiteral("table"));
+    Retranslation::accessibleName(m_view, AccessibleTexts::Records);
     // Row heights before the rows: set afterwards, the header would resize
     // and announce each of the 32,767 rows of a large table in turn.
     m_view->verticalHeader()->hide();
@@ -113,6 +117,7 @@ TableWindow::TableWindow(RelinkTableModel &table, QWidget *parent)
     layout->addWidget(m_view);
 
     buildMenus();
+    Announcer::tellMessages(statusBar());
     connect(m_filterBox, &QLineEdit::textChanged, m_filter, &RecordFilterModel::setFilterText);
     connect(m_view, &QAbstractItemView::activated, this, &TableWindow::activated);
     // A row added or removed outside the filter changes the total alone.

@@ -270,16 +270,16 @@ private slots:
         QCOMPARE(w.cmd_Add->Caption(), QStringLiteral("ADD NEW ID"));
         QCOMPARE(w.cmd_QSave->Caption(), QStringLiteral("Save"));
 
-        // Focus order.
-        const QStringList order{"txt(0)", "Combo1",    "txt(1)", "txt(2)",    "txt(3)", "List2",
-                                "txtSearch", "List1", "cmd_QSave", "cmd_Add", "ID_txt"};
+        // Focus order: the reading order, left to right and down each frame.
+        const QStringList order{"List2",  "txtSearch", "List1",  "txt(0)", "Combo1",   "txt(1)",
+                                "txt(2)", "txt(3)",    "ID_txt", "cmd_Add", "cmd_QSave"};
         QStringList seen;
-        QWidget *next = w.txt[0];
+        QWidget *next = w.List2;
         do {
             if (order.contains(next->objectName()) && !seen.contains(next->objectName()))
                 seen.append(next->objectName());
             next = next->nextInFocusChain();
-        } while (next != w.txt[0]);
+        } while (next != w.List2);
         QCOMPARE(seen, order);
 
         // Menus: captions, shortcuts, and their order in the bar.
