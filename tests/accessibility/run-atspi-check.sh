@@ -41,6 +41,12 @@ export XDG_CONFIG_HOME="$run/config" XDG_CACHE_HOME="$run/cache" XDG_DATA_HOME="
 export QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME=none
 export LANGUAGE=en LANG=C.UTF-8 LC_ALL=C.UTF-8
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
+# In the sanitized build: the system's X keyboard library, which every X
+# program starts with, reads its key map's names with strndup past their
+# ends; that is no fault of the editor's.
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+    export ASAN_OPTIONS="$ASAN_OPTIONS:intercept_strndup=0"
+fi
 
 dbus-run-session -- true >/dev/null 2>&1 || skip "no session bus can be started (dbus-run-session failed)"
 
