@@ -34,6 +34,7 @@ endif()
 add_library(sound_decode STATIC
     ${quillmoor_sound_dir}/decode/AdxDecoder.cpp
     ${quillmoor_sound_dir}/decode/AdxHeader.cpp
+    ${quillmoor_sound_dir}/decode/MemoryIo.cpp
 )
 target_include_directories(sound_decode PUBLIC ${quillmoor_sound_dir}/decode)
 target_link_libraries(sound_decode PUBLIC PkgConfig::FFMPEG)
@@ -50,7 +51,6 @@ add_library(sound_encode STATIC
     ${quillmoor_sound_dir}/encode/FolderProfile.cpp
     ${quillmoor_sound_dir}/encode/InputDecoder.cpp
     ${quillmoor_sound_dir}/encode/LoudnessMeter.cpp
-    ${quillmoor_sound_dir}/encode/MemoryIo.cpp
     ${quillmoor_sound_dir}/encode/NewFileWrite.cpp
     ${quillmoor_sound_dir}/encode/Resampling.cpp
     ${quillmoor_sound_dir}/encode/SoundAdding.cpp

@@ -1,6 +1,7 @@
 #include "AdxDecoder.h"
 
 #include "AdxHeader.h"
+#include "MemoryIo.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -39,76 +40,8 @@ AVSampleFormat avFormatOf(SampleType type)
     return AV_SAMPLE_FMT_S16;
 }
 
-constexpr int IoBufferSize = 4096;
 // Frames a resampler may hold back or add beyond the exact rate ratio.
 constexpr std::int64_t ResamplerSlack = 4096;
-
-// The file's bytes as FFmpeg's input, so nothing is read twice from disk.
-struct MemoryInput
-{
-    std::span<const std::uint8_t> bytes;
-    std::size_t position = 0;
-
-    static int read(void *opaque, std::uint8_t *buffer, int size)
-    {
-        auto *input = static_cast<MemoryInput *>(opaque);
-        const std::size_t left = input->bytes.size() - input->position;
-        if (left == 0)
-            return AVERROR_EOF;
-        const std::size_t count = std::min(left, std::size_t(size));
-        std::memcpy(buffer, input->bytes.data() + input->position, count);
-        input->position += count;
-        return int(count);
-    }
-
-    static std::int64_t seek(void *opaque, std::int64_t offset, int whence)
-    {
-        auto *input = static_cast<MemoryInput *>(opaque);
-        const auto size = std::int64_t(input->bytes.size());
-        if (whence == AVSEEK_SIZE)
-            return size;
-        std::int64_t base = 0;
-        switch (whence & ~AVSEEK_FORCE) {
-        case SEEK_SET: base = 0; break;
-        case SEEK_CUR: base = std::int64_t(input->position); break;
-        case SEEK_END: base = size; break;
-        default: return AVERROR(EINVAL);
-        }
-        if (offset < -base || offset > size - base)
-            return AVERROR(EINVAL);
-        input->position = std::size_t(base + offset);
-        return base + offset;
-    }
-};
-
-struct IoContextFree
-{
-    void operator()(AVIOContext *io) const
-    {
-        av_freep(&io->buffer);
-        avio_context_free(&io);
-    }
-};
-struct FormatContextClose
-{
-    void operator()(AVFormatContext *format) const { avformat_close_input(&format); }
-};
-struct CodecContextFree
-{
-    void operator()(AVCodecContext *codec) const { avcodec_free_context(&codec); }
-};
-struct PacketFree
-{
-    void operator()(AVPacket *packet) const { av_packet_free(&packet); }
-};
-struct FrameFree
-{
-    void operator()(AVFrame *frame) const { av_frame_free(&frame); }
-};
-struct ResamplerFree
-{
-    void operator()(SwrContext *resampler) const { swr_free(&resampler); }
-};
 
 // FFmpeg would otherwise write its complaints about a damaged file to the
 // standard error; the caller reports the outcome instead.
@@ -154,8 +87,8 @@ private:
     {
         if (DecodeOutcome opened = open(); opened != DecodeOutcome::Decoded)
             return opened;
-        std::unique_ptr<AVPacket, PacketFree> packet(av_packet_alloc());
-        std::unique_ptr<AVFrame, FrameFree> frame(av_frame_alloc());
+        std::unique_ptr<AVPacket, ffmpeg::PacketFree> packet(av_packet_alloc());
+        std::unique_ptr<AVFrame, ffmpeg::FrameFree> frame(av_frame_alloc());
         if (!packet || !frame)
             return DecodeOutcome::Failed;
 
@@ -192,15 +125,9 @@ private:
 
     DecodeOutcome open()
     {
-        auto *buffer = static_cast<unsigned char *>(av_malloc(IoBufferSize));
-        if (!buffer)
+        m_io = ffmpeg::openMemoryInput(m_input);
+        if (!m_io)
             return DecodeOutcome::Failed;
-        m_io.reset(avio_alloc_context(buffer, IoBufferSize, 0, &m_input, &MemoryInput::read, nullptr,
-                                      &MemoryInput::seek));
-        if (!m_io) {
-            av_free(buffer);
-            return DecodeOutcome::Failed;
-        }
         // Told the format, FFmpeg does not probe other demuxers.
         const AVInputFormat *adx = av_find_input_format("adx");
         AVFormatContext *format = adx ? avformat_alloc_context() : nullptr;
@@ -297,7 +224,7 @@ private:
         return true;
     }
 
-    MemoryInput m_input;
+    ffmpeg::MemoryInput m_input;
     AdxHeader m_header;
     PcmFormat m_target;
     std::int64_t m_maxSourceFrames = 0;
@@ -306,10 +233,10 @@ private:
     std::int64_t m_frames = 0;
     AVSampleFormat m_sourceFormat = AV_SAMPLE_FMT_NONE; // the resampler's input
     std::vector<std::uint8_t> m_pcm;
-    std::unique_ptr<AVIOContext, IoContextFree> m_io;
-    std::unique_ptr<AVFormatContext, FormatContextClose> m_format;
-    std::unique_ptr<AVCodecContext, CodecContextFree> m_codec;
-    std::unique_ptr<SwrContext, ResamplerFree> m_resampler;
+    ffmpeg::IoContext m_io;
+    ffmpeg::Input m_format;
+    std::unique_ptr<AVCodecContext, ffmpeg::CodecFree> m_codec;
+    std::unique_ptr<SwrContext, ffmpeg::ResamplerFree> m_resampler;
 };
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-// Owning handles for the FFmpeg objects the encoding code uses.
+// Owning handles for the FFmpeg objects the decoding and encoding code use.
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
