@@ -17,6 +17,12 @@ struct CliProcess
     // `workFolder`, and waits for it, for 30 seconds at most.
     static CliProcess run(const std::vector<std::string> &arguments, const std::filesystem::path &workFolder);
 
+    // The same with standard input, output and error on a terminal, as from
+    // a console window: `out` is the text the terminal showed of both
+    // streams, its lines ended in LF.
+    static CliProcess runOnTerminal(const std::vector<std::string> &arguments,
+                                    const std::filesystem::path &workFolder);
+
     // Whether the program run is the Windows one (started through a
     // launcher, wine), which follows Windows' file rules.
     static bool windowsProgram();

@@ -2,6 +2,7 @@
 #include "Catalogue.h"
 #include "CliExit.h"
 #include "Commands.h"
+#include "ConsoleOutput.h"
 #include "Messages.h"
 #ifdef QUILLMOOR_CLI_SOUND
 #include "SoundCommands.h"
@@ -218,6 +219,7 @@ int main(int argc, char **argv)
     // LF, whether they go to a console, a pipe or a file.
     _setmode(_fileno(stdout), _O_BINARY);
 #endif
+    quillmoor::writeConsolesAsUtf16();
     setMessageLanguage(environmentLanguage());
     try {
         return run(argumentsOf(argc, argv));

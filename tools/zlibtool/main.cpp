@@ -1,3 +1,4 @@
+#include "ConsoleOutput.h"
 #include "ToolCommand.h"
 #include "ToolRun.h"
 
@@ -14,6 +15,8 @@ int main(int argc, char **argv)
 #endif
 {
     using namespace quillmoor::zlibtool;
+    // The system's reasons are in the user's language, in any script.
+    quillmoor::writeConsolesAsUtf16();
     std::vector<std::filesystem::path::string_type> arguments;
     for (int i = 1; i < argc; ++i)
         arguments.emplace_back(argv[i]);
