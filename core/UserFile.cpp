@@ -53,6 +53,57 @@ public:
 
 #ifdef _WIN32
 
+// Windows' own words for its error codes, in the user's language, as UTF-8
+// and without the full stop and line break they end in (as strerror's
+// texts are). Each code stands for the condition portable code asks about.
+class WindowsReasonCategory : public std::error_category
+{
+public:
+    const char *name() const noexcept override { return "quillmoor.windows"; }
+    std::string message(int value) const override
+    {
+        wchar_t *text = nullptr;
+        const auto format = [&](DWORD language) {
+            return FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM
+                                      | FORMAT_MESSAGE_IGNORE_INSERTS,
+                                  nullptr, DWORD(value), language, reinterpret_cast<wchar_t *>(&text), 0, nullptr);
+        };
+        // The language the user reads Windows in; any the system has for
+        // this code when it has none in that one.
+        DWORD length = format(GetUserDefaultUILanguage());
+        if (length == 0)
+            length = format(0);
+        std::wstring wide = length == 0 ? std::wstring() : std::wstring(text, length);
+        LocalFree(text);
+        wide.erase(wide.find_last_not_of(L" .\r\n") + 1);
+        if (wide.empty())
+            return "Windows error " + std::to_string(value);
+        const int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), int(wide.size()), nullptr, 0, nullptr, nullptr);
+        std::string utf8(std::size_t(std::max(size, 0)), '\0');
+        WideCharToMultiByte(CP_UTF8, 0, wide.data(), int(wide.size()), utf8.data(), size, nullptr, nullptr);
+        return utf8;
+    }
+    std::error_condition default_error_condition(int value) const noexcept override
+    {
+        switch (value) {
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_PATH_NOT_FOUND:
+        case ERROR_INVALID_NAME:
+        case ERROR_BAD_NETPATH:
+            return std::errc::no_such_file_or_directory;
+        case ERROR_ACCESS_DENIED:
+            return std::errc::permission_denied;
+        case ERROR_DIRECTORY:
+            return std::errc::not_a_directory;
+        case ERROR_DISK_FULL:
+        case ERROR_HANDLE_DISK_FULL:
+            return std::errc::no_space_on_device;
+        default:
+            return std::system_category().default_error_condition(value);
+        }
+    }
+};
+
 std::error_code windowsError(DWORD code)
 {
     return windowsErrorCode(code);
@@ -253,21 +304,17 @@ std::string reasonSentence(const std::error_code &reason)
 
 #ifdef _WIN32
 
+const std::error_category &windowsReasonCategory()
+{
+    static const WindowsReasonCategory category;
+    return category;
+}
+
 std::error_code windowsErrorCode(unsigned long code)
 {
-    switch (code) {
-    case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND:
-    case ERROR_INVALID_NAME:
-        return std::make_error_code(std::errc::no_such_file_or_directory);
-    case ERROR_ACCESS_DENIED:
-        return std::make_error_code(std::errc::permission_denied);
-    case ERROR_SHARING_VIOLATION:
-    case ERROR_LOCK_VIOLATION:
+    if (code == ERROR_SHARING_VIOLATION || code == ERROR_LOCK_VIOLATION)
         return FileInUse::ByAnotherProgram;
-    default:
-        return std::error_code(static_cast<int>(code), std::system_category());
-    }
+    return std::error_code(static_cast<int>(code), windowsReasonCategory());
 }
 
 std::error_code notAFileReason(const std::filesystem::path &path)

@@ -60,9 +60,11 @@ UserFileRead readUserFile(const std::filesystem::path &path, std::size_t maxByte
 
 #ifdef _WIN32
 // A Windows error code (GetLastError) as the reasons here give it: a file
-// held open by another program as FileInUse, a missing one as
-// no_such_file_or_directory, a folder refused as permission_denied.
+// held open by another program as FileInUse, any other code in Windows' own
+// words in the user's language (UTF-8), standing for the portable condition
+// (a missing file is no_such_file_or_directory, a refusal permission_denied).
 std::error_code windowsErrorCode(unsigned long code);
+const std::error_category &windowsReasonCategory();
 #endif
 
 // What `path` names when it is not a regular file, without opening it; an

@@ -4,6 +4,7 @@
 #include "DocumentTexts.h"
 #include "FileReplacement.h"
 #include "NativePath.h"
+#include "SystemReason.h"
 #include "ToolError.h"
 #include "ToolLimits.h"
 #include "UserFile.h"
@@ -59,13 +60,13 @@ bool writeCopy(const std::vector<std::uint8_t> &bytes, const QString &target, QS
     return true;
 }
 
-// Why the user's file could not be read: the system's words, or what the
-// path names when it is no file.
+// Why the user's file could not be read: the system's words, or our own
+// sentence when the path is no file or another program holds it.
 QString readFailure(const std::error_code &reason)
 {
-    if (reason.category() == notAFileCategory())
+    if (reason.category() == notAFileCategory() || reason == FileInUse::ByAnotherProgram)
         return reasonText(reasonSentence(reason));
-    return QString::fromLocal8Bit(reason.message());
+    return systemReasonText(reason);
 }
 
 QByteArray encodedTable(const std::vector<RelinkRecord> &records)

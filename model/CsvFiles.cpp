@@ -1,6 +1,7 @@
 #include "CsvFiles.h"
 
 #include "NativePath.h"
+#include "SystemReason.h"
 #include "RelinkCsv.h"
 #include "TableTexts.h"
 #include "UserFile.h"
@@ -43,9 +44,8 @@ CsvImport readCsvImport(const QString &path, std::span<const RelinkRecord> recor
         return result;
     }
     if (file.error) {
-        const QString reason = file.error.category() == notAFileCategory()
-                                 ? reasonText(reasonSentence(file.error))
-                                 : QString::fromLocal8Bit(file.error.message());
+        const bool ours = file.error.category() == notAFileCategory() || file.error == FileInUse::ByAnotherProgram;
+        const QString reason = ours ? reasonText(reasonSentence(file.error)) : systemReasonText(file.error);
         result.error = lines(toQString(TableTexts::CsvNotRead), path, reason);
         return result;
     }

@@ -1,6 +1,7 @@
 #include "SoundNumbers.h"
 
 #include "NativePath.h"
+#include "SystemReason.h"
 #include "SoundFileName.h"
 
 #include <QCoreApplication>
@@ -84,7 +85,7 @@ void SoundNumbers::list()
         const State state = !error                                          ? State::Listed
                           : error == std::errc::no_such_file_or_directory ? State::FolderMissing
                                                                           : State::FolderUnreadable;
-        const QString reason = error ? QString::fromLocal8Bit(error.message()) : QString();
+        const QString reason = error ? systemReasonText(error) : QString();
         QMetaObject::invokeMethod(
             this, [this, listing, files = std::move(files), state, reason]() mutable {
                 listed(listing, std::move(files), state, reason);

@@ -4,6 +4,7 @@
 #include "SoundFileReader.h"
 #include "SoundFolder.h"
 #include "NativePath.h"
+#include "SystemReason.h"
 
 namespace quillmoor::sound {
 
@@ -35,7 +36,7 @@ constexpr struct
 
 QString reasonOf(const std::error_code &error)
 {
-    return QString::fromLocal8Bit(error.message());
+    return systemReasonText(error);
 }
 
 PreparedCommentary failure(CommentaryProblem problem, const QString &subject, const QString &reason = {})

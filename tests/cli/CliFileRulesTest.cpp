@@ -27,6 +27,7 @@ namespace fs = std::filesystem;
 using quillmoor::test::NonRegularInput;
 using quillmoor::test::nonRegularInputs;
 using zlibtool::test::folderEntries;
+using zlibtool::test::missingFileReason;
 using zlibtool::test::readFile;
 using zlibtool::test::readText;
 using zlibtool::test::TempDir;
@@ -239,11 +240,11 @@ TEST_F(CliFiles, ReservedNamesAreDevicesOnWindowsAndNamesElsewhere)
         SCOPED_TRACE(command.front() + " " + name);
         const auto read = run(command);
         EXPECT_EQ(read.exitCode, ExitFailure);
-        const std::string reason = windows ? "it is a device, not a file" : "No such file or directory";
+        const std::string reason = windows ? "it is a device, not a file" : missingFileReason(false);
         EXPECT_TRUE(read.errors.starts_with("quillmoor-cli: " + name + ": cannot read the input file: " + reason + "\n"))
             << read.errors;
     }
-    for (const std::string output : {"NUL", "nul.csv"}) {
+    for (const std::string output : {"NUL", "nul.csv", "CON", "AUX.csv"}) {
         SCOPED_TRACE(output);
         const auto written = run({"export", "a.bin", "-o", output});
         if (windows) {
@@ -469,8 +470,10 @@ TEST_F(CliFiles, NamesAndCellsAreShownWithControlBytesEscaped)
     writeFile(path("p.csv"), Bytes{'i', 'd', '\n', '\x1B', '[', '2', 'J', '\n'});
 
     const auto missing = run(setCommand({"\x1B]0;title\x07.bin"}));
-    EXPECT_EQ(missing.errors, "quillmoor-cli: \\x1B]0;title\\x07.bin: cannot read the input file: No such file or "
-                              "directory\nquillmoor-cli: no file was changed\n");
+    // Windows takes no control characters in a name at all.
+    const std::string reason = CliProcess::windowsProgram() ? "Invalid name" : missingFileReason(false);
+    EXPECT_EQ(missing.errors, "quillmoor-cli: \\x1B]0;title\\x07.bin: cannot read the input file: " + reason
+                                  + "\nquillmoor-cli: no file was changed\n");
     const auto badCell = run({"apply", "p.csv", "a.bin"});
     EXPECT_EQ(badCell.errors, "p.csv:2: id \"\\x1B[2J\" is not a whole number\nquillmoor-cli: no file was changed\n");
 }
@@ -484,8 +487,9 @@ TEST_F(CliFiles, AnUnreadableInputChangesNoFileAndSaysSo)
         SCOPED_TRACE(command.front());
         const auto run = this->run(command);
         EXPECT_EQ(run.exitCode, ExitFailure);
-        EXPECT_EQ(run.errors, "quillmoor-cli: missing.csv: cannot read the input file: No such file or directory\n"
-                              "quillmoor-cli: no file was changed\n");
+        EXPECT_EQ(run.errors, "quillmoor-cli: missing.csv: cannot read the input file: "
+                                  + missingFileReason(CliProcess::windowsProgram())
+                                  + "\nquillmoor-cli: no file was changed\n");
         EXPECT_EQ(readFile(path("a.bin")), table());
         EXPECT_EQ(folderEntries(dir.path()), (std::set<std::string>{"a.bin"}));
     }

@@ -20,6 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using zlibtool::test::folderEntries;
+using zlibtool::test::missingFileReason;
 using zlibtool::test::readFile;
 using zlibtool::test::readText;
 using zlibtool::test::TempDir;
@@ -267,8 +268,9 @@ TEST_F(Cli, AnUnreadableFileAmongSeveralChangesNoFile)
         const auto run = CliProcess::run(command, dir.path());
         EXPECT_EQ(run.exitCode, ExitFailure);
         EXPECT_EQ(run.errors, "quillmoor-cli: b.bin: the zlib stream ends early\n"
-                              "quillmoor-cli: missing.bin: cannot read the input file: No such file or directory\n"
-                              "quillmoor-cli: no file was changed\n");
+                                  "quillmoor-cli: missing.bin: cannot read the input file: "
+                                  + missingFileReason(CliProcess::windowsProgram())
+                                  + "\nquillmoor-cli: no file was changed\n");
         EXPECT_EQ(readFile(dir.path() / "a.bin"), before);
         EXPECT_EQ(readFile(dir.path() / "c.bin"), before);
     }

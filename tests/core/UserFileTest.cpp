@@ -35,12 +35,42 @@ TEST(UserFile, ReadsAWholeFileUpToItsBound)
     EXPECT_TRUE(empty.bytes.empty());
 }
 
+#ifdef _WIN32
+// Windows' text for `code` in the user's language, as UTF-8, without the
+// full stop and line break it ends in.
+std::string windowsText(DWORD code)
+{
+    wchar_t text[512] = {};
+    const DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code,
+                                        GetUserDefaultUILanguage(), text, 512, nullptr);
+    std::wstring wide(text, length);
+    while (!wide.empty() && (wide.back() == L'\n' || wide.back() == L'\r' || wide.back() == L'.'))
+        wide.pop_back();
+    const std::u8string utf8 = std::filesystem::path(wide).u8string();
+    return std::string(utf8.begin(), utf8.end());
+}
+#endif
+
+// Windows' own words on Windows (not the C library's), for the condition
+// code asks about on every system.
 TEST(UserFile, AMissingFileGivesTheSystemsReason)
 {
     TempDir dir;
     const UserFileRead read = readUserFile(dir / "missing", 10);
     EXPECT_EQ(read.error, std::errc::no_such_file_or_directory);
     EXPECT_FALSE(read.tooLarge);
+    const UserFileRead inMissingFolder = readUserFile(dir / "none" / "missing", 10);
+    EXPECT_EQ(inMissingFolder.error, std::errc::no_such_file_or_directory);
+#ifdef _WIN32
+    EXPECT_EQ(read.error.message(), windowsText(ERROR_FILE_NOT_FOUND));
+    EXPECT_EQ(inMissingFolder.error.message(), windowsText(ERROR_PATH_NOT_FOUND));
+    EXPECT_NE(read.error.message(), "No such file or directory");
+    EXPECT_EQ(windowsErrorCode(ERROR_ACCESS_DENIED), std::errc::permission_denied);
+    EXPECT_EQ(windowsErrorCode(ERROR_DISK_FULL), std::errc::no_space_on_device);
+    EXPECT_EQ(reasonSentence(windowsErrorCode(ERROR_ACCESS_DENIED)), windowsText(ERROR_ACCESS_DENIED) + ".");
+#else
+    EXPECT_EQ(read.error.message(), "No such file or directory");
+#endif
 }
 
 // A file whose reported size is 0 and that holds more: the bytes read are

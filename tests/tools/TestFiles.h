@@ -35,4 +35,12 @@ void writeFile(const std::filesystem::path &path, const Bytes &bytes);
 // The names of everything directly inside `folder`.
 std::set<std::string> folderEntries(const std::filesystem::path &folder);
 
+// The system's reason for a missing file as a program run from outside gives
+// it: Windows' own words for a Windows build (Wine's, in English as the
+// tests run it), the C library's elsewhere.
+inline std::string missingFileReason(bool windowsProgram)
+{
+    return windowsProgram ? "File not found" : "No such file or directory";
+}
+
 } // namespace quillmoor::zlibtool::test

@@ -81,4 +81,9 @@ ToolProcess ToolProcess::run(const std::vector<std::string> &arguments,
     return result;
 }
 
+bool ToolProcess::windowsProgram()
+{
+    return !environmentOr("QUILLMOOR_TOOL_LAUNCHER", "").empty();
+}
+
 } // namespace quillmoor::zlibtool::test

@@ -22,6 +22,9 @@ struct ToolProcess
     // same arguments (so that `wine zlibtool.exe ...` tests the Windows build).
     static ToolProcess run(const std::vector<std::string> &arguments,
                            const std::filesystem::path &workFolder);
+
+    // Whether the tool run is the Windows one (started through a launcher).
+    static bool windowsProgram();
 };
 
 } // namespace quillmoor::zlibtool::test

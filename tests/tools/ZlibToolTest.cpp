@@ -213,6 +213,9 @@ TEST(ZlibToolLimit, ExpandsExactlyUpToTheLimit)
 
 // ---- Refused inputs ---------------------------------------------------------
 
+// Stands for the system's reason for a missing file (missingFileReason).
+constexpr const char *MissingFileReason = "(missing file)";
+
 struct RefusalCase
 {
     const char *name;
@@ -320,8 +323,7 @@ const RefusalCase RefusalCases[] = {
      [](const fs::path &in) { writeSparse(in, 2 * ExpandLimit + 1); }, ToolError::InputTooLarge},
     {"ExpandAFolder", true, [](const fs::path &in) { fs::create_directory(in); },
      ToolError::CannotReadInput, "Is a directory"},
-    {"CompressMissingFile", false, [](const fs::path &) {}, ToolError::CannotReadInput,
-     "No such file or directory"},
+    {"CompressMissingFile", false, [](const fs::path &) {}, ToolError::CannotReadInput, MissingFileReason},
     {"CompressAboveLimit", false, [](const fs::path &in) { writeSparse(in, ExpandLimit + 1); },
      ToolError::InputTooLarge},
 };
@@ -352,7 +354,9 @@ TEST_P(ZlibToolRefuses, WithOneLineKeepingTheEarlierOutput)
     const auto run = ToolProcess::run(arguments, dir.path());
 
     EXPECT_EQ(run.exitCode, ExitFailure);
-    EXPECT_EQ(run.errorText, errorLine(refusal.error, refusal.systemReason));
+    const std::string missing = missingFileReason(ToolProcess::windowsProgram());
+    EXPECT_EQ(run.errorText, errorLine(refusal.error, refusal.systemReason == MissingFileReason ? missing.c_str()
+                                                                                                : refusal.systemReason));
     EXPECT_EQ(folderEntries(dir.path()), before);
     EXPECT_EQ(readFile(output), (Bytes{'s', 't', 'a', 'l', 'e'}));
 }
