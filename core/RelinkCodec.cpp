@@ -1,5 +1,7 @@
 #include "RelinkCodec.h"
 
+#include "UserFile.h"
+
 #include "ReadOnlyFile.h"
 #include "RelinkHeaderCheck.h"
 
@@ -123,6 +125,10 @@ bool relinkPathExists(const std::filesystem::path &path)
 {
     if (path.empty())
         return false;
+    // Windows' devices (NUL, CON) are there in every folder, to be told as
+    // devices when opened, as a folder is told as one.
+    if (isReservedDeviceName(path))
+        return true;
     std::error_code error;
     const auto status = std::filesystem::symlink_status(path, error);
     return !error && std::filesystem::exists(status);

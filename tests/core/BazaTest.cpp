@@ -134,13 +134,25 @@ TEST_F(Table, AnIdAlreadyInTheTableIsAddedAgain)
     EXPECT_EQ(table.Get_ID(26), 21);
 }
 
-TEST_F(Table, FileExistsForFilesAndFoldersOnly)
+// And for Windows' devices, in any folder, to be told as such when opened;
+// elsewhere their names are names like any other.
+TEST_F(Table, FileExistsForFilesFoldersAndDevices)
 {
     test::writeFile(dir / "f", "x");
     EXPECT_TRUE(table.File_Exists(dir / "f"));
     EXPECT_TRUE(table.File_Exists(dir.path()));
     EXPECT_FALSE(table.File_Exists(dir / "none"));
     EXPECT_FALSE(table.File_Exists({}));
+#ifdef _WIN32
+    const bool windows = true;
+#else
+    const bool windows = false;
+#endif
+    for (const char *device : {"NUL", "con", "Aux.csv"}) {
+        SCOPED_TRACE(device);
+        EXPECT_EQ(table.File_Exists(device), windows);
+        EXPECT_EQ(table.File_Exists(dir / device), windows);
+    }
 }
 
 } // namespace

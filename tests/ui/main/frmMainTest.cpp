@@ -433,6 +433,33 @@ private slots:
         QCOMPARE(folder.workFiles(), QStringList());
     }
 
+    // A device or a folder named to Open is told as what it is, its path
+    // written the system's way: Windows' reserved names wherever they stand.
+    void aDeviceOrAFolderIsToldAsSuch()
+    {
+        FakeServices services;
+        TestProgramFolder folder;
+        const QString userFile = folder.makeUserFile("table.bin", standardRecords());
+        Window w(folder);
+        w.open(services, userFile);
+        const QString aFolder = folder.userFile("a folder");
+        QVERIFY(QDir().mkpath(aFolder));
+        const QString device = text(MainTexts::NotAFileReasons[2]);
+        std::vector<std::pair<QString, QString>> cases{{aFolder, text(MainTexts::NotAFileReasons[0])}};
+#ifdef Q_OS_WIN
+        for (const QString &name : {QStringLiteral("NUL"), QStringLiteral("con"), folder.userFile("Aux.csv")})
+            cases.emplace_back(name, device);
+#else
+        cases.emplace_back(QStringLiteral("/dev/null"), device);
+#endif
+        for (const auto &[path, reason] : cases) {
+            w.open(services, path);
+            QCOMPARE(services.messages.lastText(),
+                     text(MainTexts::CopyFailed) + "\n" + QDir::toNativeSeparators(path) + "\n" + reason);
+        }
+        QCOMPARE(entries(w.List1), QStringList());
+    }
+
     void cancelledOrMissingFileChangesNothing()
     {
         FakeServices services;
