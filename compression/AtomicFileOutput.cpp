@@ -1,6 +1,7 @@
 #include "AtomicFileOutput.h"
 
 #include "FileKeeping.h"
+#include "ToolFailure.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -30,6 +31,7 @@ constexpr const char *TempNameSuffix = ".tmp";
 // the file exists already or cannot be created.
 int createExclusive(const std::filesystem::path &path)
 {
+    clearSystemError();
 #ifdef _WIN32
     return _wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
                   _S_IREAD | _S_IWRITE);
@@ -38,11 +40,12 @@ int createExclusive(const std::filesystem::path &path)
 #endif
 }
 
-// Returns 0, or the errno of the write that failed.
-int writeAll(int fd, std::span<const std::uint8_t> bytes)
+// The reason the write failed, if it did.
+std::error_code writeAll(int fd, std::span<const std::uint8_t> bytes)
 {
     while (!bytes.empty()) {
         const std::size_t piece = std::min(bytes.size(), MaxWritePiece);
+        clearSystemError();
 #ifdef _WIN32
         const int written = _write(fd, bytes.data(), static_cast<unsigned>(piece));
 #else
@@ -51,30 +54,39 @@ int writeAll(int fd, std::span<const std::uint8_t> bytes)
         if (written < 0 && errno == EINTR)
             continue;
         if (written < 0)
-            return errno;
+            return lastSystemError();
         if (written == 0)
-            return ENOSPC;
+            return std::make_error_code(std::errc::no_space_on_device);
         bytes = bytes.subspan(static_cast<std::size_t>(written));
     }
-    return 0;
+    return {};
 }
 
-int syncFile(int fd)
+std::error_code syncFile(int fd)
 {
+    clearSystemError();
 #ifdef _WIN32
-    return _commit(fd) == 0 ? 0 : errno;
+    const bool synced = _commit(fd) == 0;
 #else
-    return ::fsync(fd) == 0 ? 0 : errno;
+    const bool synced = ::fsync(fd) == 0;
 #endif
+    return synced ? std::error_code() : lastSystemError();
 }
 
-int closeFile(int fd)
+std::error_code closeFile(int fd)
 {
+    clearSystemError();
 #ifdef _WIN32
-    return _close(fd) == 0 ? 0 : errno;
+    const bool closed = _close(fd) == 0;
 #else
-    return ::close(fd) == 0 ? 0 : errno;
+    const bool closed = ::close(fd) == 0;
 #endif
+    return closed ? std::error_code() : lastSystemError();
+}
+
+std::error_code systemError(int errnoValue)
+{
+    return errnoValue == 0 ? std::error_code() : std::error_code(errnoValue, std::generic_category());
 }
 
 std::uint64_t nameSeed()
@@ -125,22 +137,18 @@ ToolFailure writeFileAtomically(const std::filesystem::path &target, std::span<c
     if (fd < 0)
         return {ToolError::CannotWriteOutput, lastSystemError()};
 
-    int failure = writeAll(fd, bytes);
-    if (failure == 0 && options.keepMode)
-        failure = keepModeAndOwner(fd, target);
-    if (failure == 0 && options.sync)
-        failure = syncFile(fd);
-    const int closed = closeFile(fd);
-    if (failure == 0)
-        failure = closed;
-    if (failure == 0 && options.keepMode)
-        failure = keepAttributes(temp, target);
-    std::error_code error;
-    if (failure == 0) {
+    std::error_code error = writeAll(fd, bytes);
+    if (!error && options.keepMode)
+        error = systemError(keepModeAndOwner(fd, target));
+    if (!error && options.sync)
+        error = syncFile(fd);
+    const std::error_code closed = closeFile(fd);
+    if (!error)
+        error = closed;
+    if (!error && options.keepMode)
+        error = systemError(keepAttributes(temp, target));
+    if (!error)
         std::filesystem::rename(temp, target, error);
-    } else {
-        error = std::error_code(failure, std::generic_category());
-    }
     if (error) {
         std::error_code ignored;
         std::filesystem::remove(temp, ignored);

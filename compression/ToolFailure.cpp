@@ -2,11 +2,29 @@
 
 #include <cerrno>
 
+#ifdef _WIN32
+#include <cstdlib>
+
+#include "UserFile.h"
+#endif
+
 namespace quillmoor::zlibtool {
 
 std::error_code lastSystemError()
 {
+#ifdef _WIN32
+    if (_doserrno != 0)
+        return windowsErrorCode(_doserrno);
+#endif
     return std::error_code(errno, std::generic_category());
+}
+
+void clearSystemError()
+{
+    errno = 0;
+#ifdef _WIN32
+    _doserrno = 0;
+#endif
 }
 
 std::string describe(const ToolFailure &failure)

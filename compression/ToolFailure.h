@@ -24,8 +24,14 @@ struct ToolFailure
     bool failed() const { return error != ToolError::None; }
 };
 
-// The errno value left by the call that just failed.
+// The reason left by the C library call that just failed: on Windows the
+// system's own code where the call kept one (_doserrno), so that the reason
+// is in Windows' words; errno otherwise.
 std::error_code lastSystemError();
+
+// Forgets the last reason, before a call whose failure lastSystemError()
+// is to tell.
+void clearSystemError();
 
 // "cannot write the output file: No space left on device"; the tool's text
 // alone when there is no system reason. Always one line.

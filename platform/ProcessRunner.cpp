@@ -97,7 +97,13 @@ void describeEnd(QProcess &process, QByteArray &stderrKept, ProcessOutcome &outc
         return;
     }
     drainStderr(process, stderrKept);
+#ifdef Q_OS_WIN
+    // The tool writes UTF-8 where its output is no console (Windows' own
+    // reasons, in any language).
+    outcome.errorText = QString::fromUtf8(stderrKept).trimmed();
+#else
     outcome.errorText = QString::fromLocal8Bit(stderrKept).trimmed();
+#endif
     outcome.exitedNormally = !outcome.timedOut && process.state() == QProcess::NotRunning
                              && process.exitStatus() == QProcess::NormalExit;
     if (outcome.exitedNormally)

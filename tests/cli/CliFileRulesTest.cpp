@@ -495,6 +495,19 @@ TEST_F(CliFiles, AnUnreadableInputChangesNoFileAndSaysSo)
     }
 }
 
+// A file that cannot be made is told in the system's words: Windows' own
+// on Windows, where the C library keeps them beside its errno.
+TEST_F(CliFiles, AnOutputThatCannotBeMadeSaysWhyInTheSystemsWords)
+{
+    writeFile(path("a.bin"), table());
+    const auto run = this->run({"export", "a.bin", "-o", "none/out.csv"});
+    EXPECT_EQ(run.exitCode, ExitFailure);
+    const std::string reason = CliProcess::windowsProgram() ? "Path not found" : missingFileReason(false);
+    EXPECT_EQ(run.errors, "quillmoor-cli: none/out.csv: cannot write the output file: " + reason
+                              + "\nquillmoor-cli: no file was changed\n");
+    EXPECT_EQ(folderEntries(dir.path()), (std::set<std::string>{"a.bin"}));
+}
+
 TEST(CliUsageMistakes, AnUnknownCommandNamesTheNearestAndAnEmptyValueIsNoValue)
 {
     TempDir dir;

@@ -391,7 +391,9 @@ TEST(ZlibToolOutput, FullDiskIsNamedAndLeavesNoTemporaryFile)
 
     const auto run = ToolProcess::run({input.string(), "-d"}, disk.path());
     EXPECT_EQ(run.exitCode, ExitFailure);
-    EXPECT_EQ(run.errorText, errorLine(ToolError::CannotWriteOutput, "No space left on device"));
+    // In the system's words: Windows' own for the Windows build.
+    const char *reason = ToolProcess::windowsProgram() ? "Disk full" : "No space left on device";
+    EXPECT_EQ(run.errorText, errorLine(ToolError::CannotWriteOutput, reason));
     EXPECT_EQ(folderEntries(disk.path()), before);
 }
 
