@@ -77,7 +77,7 @@ public:
         LocalFree(text);
         wide.erase(wide.find_last_not_of(L" .\r\n") + 1);
         if (wide.empty())
-            return "Windows error " + std::to_string(value);
+            return std::system_category().message(value);
         const int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), int(wide.size()), nullptr, 0, nullptr, nullptr);
         std::string utf8(std::size_t(std::max(size, 0)), '\0');
         WideCharToMultiByte(CP_UTF8, 0, wide.data(), int(wide.size()), utf8.data(), size, nullptr, nullptr);
