@@ -71,7 +71,8 @@ std::u16string decoded(std::string_view bytes, std::size_t &held)
             held = i;
             break;
         }
-        char32_t code = length == 1 ? char32_t(bytes[i]) : char32_t(static_cast<unsigned char>(bytes[i]) & (0x7F >> length));
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        char32_t code = length == 1 ? char32_t(lead) : char32_t(lead & (0x7F >> length));
         for (std::size_t k = 1; k < good; ++k)
             code = (code << 6) | (static_cast<unsigned char>(bytes[i + k]) & 0x3F);
         if (good < length || code < Smallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
@@ -95,7 +96,8 @@ void writeToConsole(HANDLE console, const std::u16string &text)
     std::size_t done = 0;
     while (done < text.size()) {
         std::size_t piece = std::min(Piece, text.size() - done);
-        if (piece > 1 && done + piece < text.size() && text[done + piece - 1] >= 0xD800 && text[done + piece - 1] <= 0xDBFF)
+        const char16_t last = text[done + piece - 1];
+        if (piece > 1 && done + piece < text.size() && last >= 0xD800 && last <= 0xDBFF)
             --piece;
         DWORD written = 0;
         if (!WriteConsoleW(console, reinterpret_cast<const wchar_t *>(text.data() + done), DWORD(piece), &written,

@@ -23,7 +23,9 @@ TEST(Utf16StreamBuffer, HandsOnWholeLinesAndWholeCharacters)
     const std::vector<std::vector<Step>> cases = {
         {{"BAYERN M\xC3\x9CNCHEN\n", false, u"BAYERN M\u00DCNCHEN\n"}},
         // Nothing before a line ends or the stream is flushed.
-        {{"quillmoor-cli: ", false, u""}, {"\xC5\xBB\xC3\xB3\xC5\x82\xC4\x87.bin: missing\nnext", false, u"quillmoor-cli: \u017B\u00F3\u0142\u0107.bin: missing\n"},
+        {{"quillmoor-cli: ", false, u""},
+         {"\xC5\xBB\xC3\xB3\xC5\x82\xC4\x87.bin: missing\nnext", false,
+          u"quillmoor-cli: \u017B\u00F3\u0142\u0107.bin: missing\n"},
          {"", true, u"next"}},
         // A character cut by a flush waits for its last bytes.
         {{"\xC5", true, u""}, {"\xBB \xF0\x9F", true, u"\u017B "}, {"\x8E\x89\n", false, u"\U0001F389\n"}},

@@ -355,8 +355,8 @@ TEST_P(ZlibToolRefuses, WithOneLineKeepingTheEarlierOutput)
 
     EXPECT_EQ(run.exitCode, ExitFailure);
     const std::string missing = missingFileReason(ToolProcess::windowsProgram());
-    EXPECT_EQ(run.errorText, errorLine(refusal.error, refusal.systemReason == MissingFileReason ? missing.c_str()
-                                                                                                : refusal.systemReason));
+    const char *reason = refusal.systemReason == MissingFileReason ? missing.c_str() : refusal.systemReason;
+    EXPECT_EQ(run.errorText, errorLine(refusal.error, reason));
     EXPECT_EQ(folderEntries(dir.path()), before);
     EXPECT_EQ(readFile(output), (Bytes{'s', 't', 'a', 'l', 'e'}));
 }
