@@ -1,6 +1,7 @@
 #include "RelinkDocument.h"
 
 #include "DocumentTexts.h"
+#include "MergeApplyCommand.h"
 #include "PatchPlan.h"
 #include "RecordAddCommand.h"
 #include "RecordEditCommand.h"
@@ -109,6 +110,19 @@ bool RelinkDocument::applyPlan(const PatchPlan &plan)
         after.back().second.*plannedMember(change.field) = change.newValue;
     }
     m_undo.push(new RecordsImportCommand(*this, std::move(before), std::move(after), plan.added));
+    return true;
+}
+
+bool RelinkDocument::applyMerge(const std::vector<RelinkRecord> &merged, int mods)
+{
+    const std::vector<RelinkRecord> &records = m_table.Records();
+    if (m_state != FileState::Loaded || merged.empty() || merged == records)
+        return false;
+    // Records the table gains are appended, which takes no ID below 1.
+    const auto gained = merged.begin() + std::ptrdiff_t(std::min(merged.size(), records.size()));
+    if (std::any_of(gained, merged.end(), [](const RelinkRecord &record) { return record.ID < 1; }))
+        return false;
+    m_undo.push(new MergeApplyCommand(*this, records, merged, mods));
     return true;
 }
 

@@ -99,6 +99,12 @@ public:
     // False, changing nothing, when the plan is empty or no file is loaded.
     bool applyPlan(const PatchPlan &plan);
 
+    // Puts a merge's result of `mods` mods in place of the table, as one
+    // undo step. False, changing nothing, when no file is loaded, `merged`
+    // holds no record or one that could not be appended (an ID below 1
+    // beyond the table's end), or is the table as it stands.
+    bool applyMerge(const std::vector<RelinkRecord> &merged, int mods);
+
     // How many records the table held when the file was opened; the records
     // after them were added since.
     std::int32_t openedCount() const { return m_openedCount; }
@@ -129,6 +135,7 @@ private:
     friend class RecordAddCommand;
     friend class RecordEditCommand;
     friend class RecordsImportCommand;
+    friend class MergeApplyCommand;
     friend class RestoredStepCommand;
     void putRecord(std::int32_t row, const RelinkRecord &record);
     void changeValues(std::int32_t row, const RelinkRecord &values);
