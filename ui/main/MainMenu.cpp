@@ -9,8 +9,8 @@
 
 namespace quillmoor {
 
-MainMenu::MainMenu(QWidget *window, FileCommands &files, EditorActions &actions, QAction *commentaryFolder,
-                   const QString &translations)
+MainMenu::MainMenu(QWidget *window, FileCommands &files, EditorActions &actions, QAction *mergeMods,
+                   QAction *commentaryFolder, const QString &translations)
     : QMenu(window)
 {
     using Command = EditorActions::Command;
@@ -27,6 +27,7 @@ MainMenu::MainMenu(QWidget *window, FileCommands &files, EditorActions &actions,
     actions.addEntry(this, Command::ExportAll, window, "MnuExportCsv", MainTexts::ExportCsvMenu);
     actions.addEntry(this, Command::ExportChanges, window, "MnuExportChangesCsv", MainTexts::ExportChangesCsvMenu);
     actions.addEntry(this, Command::Import, window, "MnuImportCsv", MainTexts::ImportCsvMenu);
+    addAction(mergeMods);
     addSeparator();
     addMenu(new LanguageMenu(translations, window));
     addSeparator();

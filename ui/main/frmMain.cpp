@@ -18,6 +18,7 @@
 #include "MainAccessibility.h"
 #include "MainButtons.h"
 #include "MainMenu.h"
+#include "MergeCommands.h"
 #include "MainTexts.h"
 #include "MdlSearch.h"
 #include "MessageBoxes.h"
@@ -244,8 +245,9 @@ void frmMain::buildCommands()
 
 void frmMain::buildMenus()
 {
-    auto *menu = new MainMenu(this, m_session->files(), m_session->actions(), m_sounds->folderAction(),
-                              ProgramLanguage::folderOf(AppDir));
+    auto *merge = new MergeCommands(document(), m_session->files(), *this);
+    auto *menu = new MainMenu(this, m_session->files(), m_session->actions(), merge->action(),
+                              m_sounds->folderAction(), ProgramLanguage::folderOf(AppDir));
     menuBar()->addMenu(menu);
     // Every text box: the window's undo and redo win over the box's own.
     const QList<QLineEdit *> boxes = findChildren<QLineEdit *>();
