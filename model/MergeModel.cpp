@@ -42,10 +42,14 @@ void MergeModel::setMerge(MergeResult result, QStringList modNames)
     m_history.clear();
     // A group for the presence and each field that some row's mods touch.
     m_groups.clear();
+    // An added record's field left 0 by every adder is as an add makes it.
     const auto touched = [this](std::optional<std::size_t> field) {
-        return std::any_of(m_result.rows.begin(), m_result.rows.end(), [field](const MergeRow &row) {
-            return (field ? row.fields[*field] : row.presence).kind != MergeKind::Base;
-        });
+        for (std::size_t row = 0; row < m_result.rows.size(); ++row) {
+            const MergeKind kind = m_result.cell(row, field).kind;
+            if (kind != MergeKind::Base && (kind != MergeKind::Added || !field || takenValue(m_result, row, *field) != 0))
+                return true;
+        }
+        return false;
     };
     if (touched(std::nullopt))
         m_groups.push_back({std::nullopt});

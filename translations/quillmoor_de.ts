@@ -1117,5 +1117,159 @@ Die übrigen Änderungen ohne sie wiederherstellen?</translation>
         <source>Only a whole number from -32768 to 32767 fits here.</source>
         <translation>Hier passt nur eine ganze Zahl von -32768 bis 32767.</translation>
     </message>
+    <message>
+        <source>This file was not added to the merge:</source>
+        <translation>Diese Datei wurde nicht in die Zusammenführung aufgenommen:</translation>
+    </message>
+    <message>
+        <source>It could not be read as a relink table:</source>
+        <translation>Sie konnte nicht als Relink-Tabelle gelesen werden:</translation>
+    </message>
+    <message>
+        <source>It is neither a relink table nor a CSV patch (as a patch, line %1: %2).</source>
+        <translation>Sie ist weder eine Relink-Tabelle noch ein CSV-Patch (als Patch, Zeile %1: %2).</translation>
+    </message>
+    <message>
+        <source>Its records are %1 bytes long, not the 48 bytes of a relink table.</source>
+        <translation>Ihre Datensätze sind %1 Byte lang, nicht 48 Byte wie die einer Relink-Tabelle.</translation>
+    </message>
+    <message>
+        <source>Its header does not give records of 48 bytes (data size %1, record count %2).</source>
+        <translation>Ihr Kopf ergibt keine Datensätze von 48 Byte (Datengröße %1, Anzahl der Datensätze %2).</translation>
+    </message>
+    <message>
+        <source>The patch names columns of no field a merge takes: %1.</source>
+        <translation>Der Patch nennt Spalten, die zu keinem Feld einer Zusammenführung gehören: %1.</translation>
+    </message>
+    <message>
+        <source>It is the open table&apos;s own file.</source>
+        <translation>Sie ist die Datei der geöffneten Tabelle selbst.</translation>
+    </message>
+    <message>
+        <source>It is already in the merge, as %1.</source>
+        <translation>Sie ist bereits in der Zusammenführung, als %1.</translation>
+    </message>
+    <message>
+        <source>The merge holds as many mods as it can.</source>
+        <translation>Die Zusammenführung enthält bereits so viele Mods, wie sie aufnehmen kann.</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Basis</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Vorhanden</translation>
+    </message>
+    <message>
+        <source>Absent</source>
+        <translation>Fehlt</translation>
+    </message>
+    <message>
+        <source>Unchanged</source>
+        <translation>Unverändert</translation>
+    </message>
+    <message>
+        <source>Taken from one mod</source>
+        <translation>Aus einem Mod übernommen</translation>
+    </message>
+    <message>
+        <source>Agreeing</source>
+        <translation>Übereinstimmend</translation>
+    </message>
+    <message>
+        <source>Conflict</source>
+        <translation>Konflikt</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>Hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Dropped</source>
+        <translation>Entfernt</translation>
+    </message>
+    <message>
+        <source>Conflict, not settled yet</source>
+        <translation>Konflikt, noch nicht gelöst</translation>
+    </message>
+    <message>
+        <source>Conflict, settled by your choice</source>
+        <translation>Konflikt, durch Ihre Wahl gelöst</translation>
+    </message>
+    <message>
+        <source>Merge Mods...</source>
+        <translation>Mods zusammenführen...</translation>
+    </message>
+    <message>
+        <source>Merge Mods - Quillmoor</source>
+        <translation>Mods zusammenführen - Quillmoor</translation>
+    </message>
+    <message>
+        <source>Choose a mod to merge into the table</source>
+        <translation>Mod zum Zusammenführen mit der Tabelle wählen</translation>
+    </message>
+    <message>
+        <source>Relink tables and CSV patches (*.bin *.csv)</source>
+        <translation>Relink-Tabellen und CSV-Patches (*.bin *.csv)</translation>
+    </message>
+    <message>
+        <source>No mod was chosen, so nothing was merged.</source>
+        <translation>Es wurde kein Mod gewählt, daher wurde nichts zusammengeführt.</translation>
+    </message>
+    <message>
+        <source>Conflicts only</source>
+        <translation>Nur Konflikte</translation>
+    </message>
+    <message>
+        <source>Enter takes the cell&apos;s value. Ctrl+1 to Ctrl+9 take that mod&apos;s records for the selected rows, Ctrl+0 the base&apos;s; Ctrl+Shift+1 to Ctrl+Shift+9 let that mod win everywhere. Ctrl+Z takes back a choice.</source>
+        <translation>Eingabe übernimmt den Wert der Zelle. Strg+1 bis Strg+9 übernehmen für die gewählten Zeilen die Datensätze dieses Mods, Strg+0 die der Basis; Strg+Umschalt+1 bis Strg+Umschalt+9 lassen diesen Mod überall gewinnen. Strg+Z nimmt eine Wahl zurück.</translation>
+    </message>
+    <message>
+        <source>%1 holds the table&apos;s records, so it changes nothing.</source>
+        <translation>%1 enthält die Datensätze der Tabelle und ändert daher nichts.</translation>
+    </message>
+    <message>
+        <source>Add Mod...</source>
+        <translation>Mod hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Take Back the Last Choice</source>
+        <translation>Letzte Wahl zurücknehmen</translation>
+    </message>
+    <message>
+        <source>The merged table is the table as it is, so nothing was changed.</source>
+        <translation>Die zusammengeführte Tabelle ist die Tabelle, wie sie ist; daher wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>The table changed while the merge window was open, so nothing was applied. Merge the mods again to see them over the table as it is now.</source>
+        <translation>Die Tabelle wurde geändert, während das Fenster der Zusammenführung offen war, daher wurde nichts übernommen. Führen Sie die Mods erneut zusammen, um sie über der Tabelle in ihrem jetzigen Zustand zu sehen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Merge of %n mod(s)</source>
+        <translation>
+            <numerusform>Zusammenführung von %n Mod</numerusform>
+            <numerusform>Zusammenführung von %n Mods</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n conflict(s) left</source>
+        <translation>
+            <numerusform>%n Konflikt übrig</numerusform>
+            <numerusform>%n Konflikte übrig</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

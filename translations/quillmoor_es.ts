@@ -1117,5 +1117,159 @@ Restore the other changes without them?</source>
         <source>Only a whole number from -32768 to 32767 fits here.</source>
         <translation>Aquí solo cabe un número entero de -32768 a 32767.</translation>
     </message>
+    <message>
+        <source>This file was not added to the merge:</source>
+        <translation>Este archivo no se añadió a la combinación:</translation>
+    </message>
+    <message>
+        <source>It could not be read as a relink table:</source>
+        <translation>No se pudo leer como tabla de relink:</translation>
+    </message>
+    <message>
+        <source>It is neither a relink table nor a CSV patch (as a patch, line %1: %2).</source>
+        <translation>No es ni una tabla de relink ni un parche CSV (como parche, línea %1: %2).</translation>
+    </message>
+    <message>
+        <source>Its records are %1 bytes long, not the 48 bytes of a relink table.</source>
+        <translation>Sus registros tienen %1 bytes, no los 48 bytes de una tabla de relink.</translation>
+    </message>
+    <message>
+        <source>Its header does not give records of 48 bytes (data size %1, record count %2).</source>
+        <translation>Su cabecera no da registros de 48 bytes (tamaño de datos %1, número de registros %2).</translation>
+    </message>
+    <message>
+        <source>The patch names columns of no field a merge takes: %1.</source>
+        <translation>El parche nombra columnas que no son de ningún campo que combine: %1.</translation>
+    </message>
+    <message>
+        <source>It is the open table&apos;s own file.</source>
+        <translation>Es el propio archivo de la tabla abierta.</translation>
+    </message>
+    <message>
+        <source>It is already in the merge, as %1.</source>
+        <translation>Ya está en la combinación, como %1.</translation>
+    </message>
+    <message>
+        <source>The merge holds as many mods as it can.</source>
+        <translation>La combinación ya tiene tantos mods como admite.</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Presente</translation>
+    </message>
+    <message>
+        <source>Absent</source>
+        <translation>Ausente</translation>
+    </message>
+    <message>
+        <source>Unchanged</source>
+        <translation>Sin cambios</translation>
+    </message>
+    <message>
+        <source>Taken from one mod</source>
+        <translation>Tomado de un mod</translation>
+    </message>
+    <message>
+        <source>Agreeing</source>
+        <translation>Coincidente</translation>
+    </message>
+    <message>
+        <source>Conflict</source>
+        <translation>Conflicto</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>Añadido</translation>
+    </message>
+    <message>
+        <source>Dropped</source>
+        <translation>Eliminado</translation>
+    </message>
+    <message>
+        <source>Conflict, not settled yet</source>
+        <translation>Conflicto, aún sin resolver</translation>
+    </message>
+    <message>
+        <source>Conflict, settled by your choice</source>
+        <translation>Conflicto, resuelto por su elección</translation>
+    </message>
+    <message>
+        <source>Merge Mods...</source>
+        <translation>Combinar mods...</translation>
+    </message>
+    <message>
+        <source>Merge Mods - Quillmoor</source>
+        <translation>Combinar mods - Quillmoor</translation>
+    </message>
+    <message>
+        <source>Choose a mod to merge into the table</source>
+        <translation>Elija un mod para combinarlo con la tabla</translation>
+    </message>
+    <message>
+        <source>Relink tables and CSV patches (*.bin *.csv)</source>
+        <translation>Tablas de relink y parches CSV (*.bin *.csv)</translation>
+    </message>
+    <message>
+        <source>No mod was chosen, so nothing was merged.</source>
+        <translation>No se eligió ningún mod, así que no se combinó nada.</translation>
+    </message>
+    <message>
+        <source>Conflicts only</source>
+        <translation>Solo conflictos</translation>
+    </message>
+    <message>
+        <source>Enter takes the cell&apos;s value. Ctrl+1 to Ctrl+9 take that mod&apos;s records for the selected rows, Ctrl+0 the base&apos;s; Ctrl+Shift+1 to Ctrl+Shift+9 let that mod win everywhere. Ctrl+Z takes back a choice.</source>
+        <translation>Intro toma el valor de la celda. Ctrl+1 a Ctrl+9 toman los registros de ese mod para las filas seleccionadas, Ctrl+0 los de la base; Ctrl+Mayús+1 a Ctrl+Mayús+9 hacen que ese mod gane en todas partes. Ctrl+Z deshace una elección.</translation>
+    </message>
+    <message>
+        <source>%1 holds the table&apos;s records, so it changes nothing.</source>
+        <translation>%1 contiene los registros de la tabla, así que no cambia nada.</translation>
+    </message>
+    <message>
+        <source>Add Mod...</source>
+        <translation>Añadir mod...</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Take Back the Last Choice</source>
+        <translation>Deshacer la última elección</translation>
+    </message>
+    <message>
+        <source>The merged table is the table as it is, so nothing was changed.</source>
+        <translation>La tabla combinada es la tabla tal como está, así que no se cambió nada.</translation>
+    </message>
+    <message>
+        <source>The table changed while the merge window was open, so nothing was applied. Merge the mods again to see them over the table as it is now.</source>
+        <translation>La tabla cambió mientras la ventana de combinación estaba abierta, así que no se aplicó nada. Combine los mods de nuevo para verlos sobre la tabla tal como está ahora.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Merge of %n mod(s)</source>
+        <translation>
+            <numerusform>Combinación de %n mod</numerusform>
+            <numerusform>Combinación de %n mods</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n conflict(s) left</source>
+        <translation>
+            <numerusform>Queda %n conflicto</numerusform>
+            <numerusform>Quedan %n conflictos</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -1117,5 +1117,159 @@ Restaurer les autres modifications sans elles ?</translation>
         <source>Only a whole number from -32768 to 32767 fits here.</source>
         <translation>Seul un nombre entier de -32768 à 32767 convient ici.</translation>
     </message>
+    <message>
+        <source>This file was not added to the merge:</source>
+        <translation>Ce fichier n&apos;a pas été ajouté à la fusion :</translation>
+    </message>
+    <message>
+        <source>It could not be read as a relink table:</source>
+        <translation>Il n&apos;a pas pu être lu comme table de relink :</translation>
+    </message>
+    <message>
+        <source>It is neither a relink table nor a CSV patch (as a patch, line %1: %2).</source>
+        <translation>Ce n&apos;est ni une table de relink ni un correctif CSV (comme correctif, ligne %1 : %2).</translation>
+    </message>
+    <message>
+        <source>Its records are %1 bytes long, not the 48 bytes of a relink table.</source>
+        <translation>Ses enregistrements font %1 octets, et non les 48 octets d&apos;une table de relink.</translation>
+    </message>
+    <message>
+        <source>Its header does not give records of 48 bytes (data size %1, record count %2).</source>
+        <translation>Son en-tête ne donne pas des enregistrements de 48 octets (taille des données %1, nombre d&apos;enregistrements %2).</translation>
+    </message>
+    <message>
+        <source>The patch names columns of no field a merge takes: %1.</source>
+        <translation>Le correctif nomme des colonnes qui ne sont aucun champ que la fusion prend : %1.</translation>
+    </message>
+    <message>
+        <source>It is the open table&apos;s own file.</source>
+        <translation>C&apos;est le fichier même de la table ouverte.</translation>
+    </message>
+    <message>
+        <source>It is already in the merge, as %1.</source>
+        <translation>Il est déjà dans la fusion, sous le nom %1.</translation>
+    </message>
+    <message>
+        <source>The merge holds as many mods as it can.</source>
+        <translation>La fusion contient déjà autant de mods qu&apos;elle peut en prendre.</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Présent</translation>
+    </message>
+    <message>
+        <source>Absent</source>
+        <translation>Absent</translation>
+    </message>
+    <message>
+        <source>Unchanged</source>
+        <translation>Inchangé</translation>
+    </message>
+    <message>
+        <source>Taken from one mod</source>
+        <translation>Pris d&apos;un seul mod</translation>
+    </message>
+    <message>
+        <source>Agreeing</source>
+        <translation>Concordant</translation>
+    </message>
+    <message>
+        <source>Conflict</source>
+        <translation>Conflit</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>Ajouté</translation>
+    </message>
+    <message>
+        <source>Dropped</source>
+        <translation>Supprimé</translation>
+    </message>
+    <message>
+        <source>Conflict, not settled yet</source>
+        <translation>Conflit, pas encore réglé</translation>
+    </message>
+    <message>
+        <source>Conflict, settled by your choice</source>
+        <translation>Conflit, réglé par votre choix</translation>
+    </message>
+    <message>
+        <source>Merge Mods...</source>
+        <translation>Fusionner des mods...</translation>
+    </message>
+    <message>
+        <source>Merge Mods - Quillmoor</source>
+        <translation>Fusionner des mods - Quillmoor</translation>
+    </message>
+    <message>
+        <source>Choose a mod to merge into the table</source>
+        <translation>Choisir un mod à fusionner dans la table</translation>
+    </message>
+    <message>
+        <source>Relink tables and CSV patches (*.bin *.csv)</source>
+        <translation>Tables de relink et correctifs CSV (*.bin *.csv)</translation>
+    </message>
+    <message>
+        <source>No mod was chosen, so nothing was merged.</source>
+        <translation>Aucun mod n&apos;a été choisi, rien n&apos;a donc été fusionné.</translation>
+    </message>
+    <message>
+        <source>Conflicts only</source>
+        <translation>Conflits seulement</translation>
+    </message>
+    <message>
+        <source>Enter takes the cell&apos;s value. Ctrl+1 to Ctrl+9 take that mod&apos;s records for the selected rows, Ctrl+0 the base&apos;s; Ctrl+Shift+1 to Ctrl+Shift+9 let that mod win everywhere. Ctrl+Z takes back a choice.</source>
+        <translation>Entrée prend la valeur de la cellule. Ctrl+1 à Ctrl+9 prennent les enregistrements de ce mod pour les lignes sélectionnées, Ctrl+0 ceux de la base ; Ctrl+Maj+1 à Ctrl+Maj+9 font gagner ce mod partout. Ctrl+Z annule un choix.</translation>
+    </message>
+    <message>
+        <source>%1 holds the table&apos;s records, so it changes nothing.</source>
+        <translation>%1 contient les enregistrements de la table, il ne change donc rien.</translation>
+    </message>
+    <message>
+        <source>Add Mod...</source>
+        <translation>Ajouter un mod...</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Take Back the Last Choice</source>
+        <translation>Annuler le dernier choix</translation>
+    </message>
+    <message>
+        <source>The merged table is the table as it is, so nothing was changed.</source>
+        <translation>La table fusionnée est la table telle qu&apos;elle est, rien n&apos;a donc été modifié.</translation>
+    </message>
+    <message>
+        <source>The table changed while the merge window was open, so nothing was applied. Merge the mods again to see them over the table as it is now.</source>
+        <translation>La table a changé pendant que la fenêtre de fusion était ouverte, rien n&apos;a donc été appliqué. Fusionnez à nouveau les mods pour les voir sur la table telle qu&apos;elle est maintenant.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Merge of %n mod(s)</source>
+        <translation>
+            <numerusform>Fusion de %n mod</numerusform>
+            <numerusform>Fusion de %n mods</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n conflict(s) left</source>
+        <translation>
+            <numerusform>%n conflit restant</numerusform>
+            <numerusform>%n conflits restants</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -1117,5 +1117,159 @@ Ripristinare le altre modifiche senza di esse?</translation>
         <source>Only a whole number from -32768 to 32767 fits here.</source>
         <translation>Qui va solo un numero intero da -32768 a 32767.</translation>
     </message>
+    <message>
+        <source>This file was not added to the merge:</source>
+        <translation>Questo file non è stato aggiunto all&apos;unione:</translation>
+    </message>
+    <message>
+        <source>It could not be read as a relink table:</source>
+        <translation>Non è stato possibile leggerlo come tabella di relink:</translation>
+    </message>
+    <message>
+        <source>It is neither a relink table nor a CSV patch (as a patch, line %1: %2).</source>
+        <translation>Non è né una tabella di relink né una patch CSV (come patch, riga %1: %2).</translation>
+    </message>
+    <message>
+        <source>Its records are %1 bytes long, not the 48 bytes of a relink table.</source>
+        <translation>I suoi record sono lunghi %1 byte, non i 48 byte di una tabella di relink.</translation>
+    </message>
+    <message>
+        <source>Its header does not give records of 48 bytes (data size %1, record count %2).</source>
+        <translation>La sua intestazione non dà record di 48 byte (dimensione dei dati %1, numero di record %2).</translation>
+    </message>
+    <message>
+        <source>The patch names columns of no field a merge takes: %1.</source>
+        <translation>La patch nomina colonne che non sono campi presi dall&apos;unione: %1.</translation>
+    </message>
+    <message>
+        <source>It is the open table&apos;s own file.</source>
+        <translation>È il file stesso della tabella aperta.</translation>
+    </message>
+    <message>
+        <source>It is already in the merge, as %1.</source>
+        <translation>È già nell&apos;unione, come %1.</translation>
+    </message>
+    <message>
+        <source>The merge holds as many mods as it can.</source>
+        <translation>L&apos;unione contiene già tutti i mod che può accogliere.</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Risultato</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Presente</translation>
+    </message>
+    <message>
+        <source>Absent</source>
+        <translation>Assente</translation>
+    </message>
+    <message>
+        <source>Unchanged</source>
+        <translation>Invariato</translation>
+    </message>
+    <message>
+        <source>Taken from one mod</source>
+        <translation>Preso da un mod</translation>
+    </message>
+    <message>
+        <source>Agreeing</source>
+        <translation>Concorde</translation>
+    </message>
+    <message>
+        <source>Conflict</source>
+        <translation>Conflitto</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>Aggiunto</translation>
+    </message>
+    <message>
+        <source>Dropped</source>
+        <translation>Eliminato</translation>
+    </message>
+    <message>
+        <source>Conflict, not settled yet</source>
+        <translation>Conflitto, non ancora risolto</translation>
+    </message>
+    <message>
+        <source>Conflict, settled by your choice</source>
+        <translation>Conflitto, risolto dalla tua scelta</translation>
+    </message>
+    <message>
+        <source>Merge Mods...</source>
+        <translation>Unisci mod...</translation>
+    </message>
+    <message>
+        <source>Merge Mods - Quillmoor</source>
+        <translation>Unisci mod - Quillmoor</translation>
+    </message>
+    <message>
+        <source>Choose a mod to merge into the table</source>
+        <translation>Scegli un mod da unire alla tabella</translation>
+    </message>
+    <message>
+        <source>Relink tables and CSV patches (*.bin *.csv)</source>
+        <translation>Tabelle di relink e patch CSV (*.bin *.csv)</translation>
+    </message>
+    <message>
+        <source>No mod was chosen, so nothing was merged.</source>
+        <translation>Non è stato scelto alcun mod, quindi non è stato unito nulla.</translation>
+    </message>
+    <message>
+        <source>Conflicts only</source>
+        <translation>Solo conflitti</translation>
+    </message>
+    <message>
+        <source>Enter takes the cell&apos;s value. Ctrl+1 to Ctrl+9 take that mod&apos;s records for the selected rows, Ctrl+0 the base&apos;s; Ctrl+Shift+1 to Ctrl+Shift+9 let that mod win everywhere. Ctrl+Z takes back a choice.</source>
+        <translation>Invio prende il valore della cella. Da Ctrl+1 a Ctrl+9 prendono i record di quel mod per le righe selezionate, Ctrl+0 quelli della base; da Ctrl+Maiusc+1 a Ctrl+Maiusc+9 fanno vincere quel mod ovunque. Ctrl+Z annulla una scelta.</translation>
+    </message>
+    <message>
+        <source>%1 holds the table&apos;s records, so it changes nothing.</source>
+        <translation>%1 contiene i record della tabella, quindi non cambia nulla.</translation>
+    </message>
+    <message>
+        <source>Add Mod...</source>
+        <translation>Aggiungi mod...</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Applica</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Take Back the Last Choice</source>
+        <translation>Annulla l&apos;ultima scelta</translation>
+    </message>
+    <message>
+        <source>The merged table is the table as it is, so nothing was changed.</source>
+        <translation>La tabella unita è la tabella così com&apos;è, quindi non è stato cambiato nulla.</translation>
+    </message>
+    <message>
+        <source>The table changed while the merge window was open, so nothing was applied. Merge the mods again to see them over the table as it is now.</source>
+        <translation>La tabella è cambiata mentre la finestra dell&apos;unione era aperta, quindi non è stato applicato nulla. Unisci di nuovo i mod per vederli sulla tabella com&apos;è ora.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Merge of %n mod(s)</source>
+        <translation>
+            <numerusform>Unione di %n mod</numerusform>
+            <numerusform>Unione di %n mod</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n conflict(s) left</source>
+        <translation>
+            <numerusform>%n conflitto rimasto</numerusform>
+            <numerusform>%n conflitti rimasti</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -1117,5 +1117,161 @@ Przywrócić pozostałe zmiany bez nich?</translation>
         <source>Only a whole number from -32768 to 32767 fits here.</source>
         <translation>Tu pasuje tylko liczba całkowita od -32768 do 32767.</translation>
     </message>
+    <message>
+        <source>This file was not added to the merge:</source>
+        <translation>Ten plik nie został dodany do scalania:</translation>
+    </message>
+    <message>
+        <source>It could not be read as a relink table:</source>
+        <translation>Nie udało się go odczytać jako tabeli relink:</translation>
+    </message>
+    <message>
+        <source>It is neither a relink table nor a CSV patch (as a patch, line %1: %2).</source>
+        <translation>Nie jest ani tabelą relink, ani łatką CSV (jako łatka, wiersz %1: %2).</translation>
+    </message>
+    <message>
+        <source>Its records are %1 bytes long, not the 48 bytes of a relink table.</source>
+        <translation>Jego rekordy mają %1 bajtów, a nie 48 bajtów jak w tabeli relink.</translation>
+    </message>
+    <message>
+        <source>Its header does not give records of 48 bytes (data size %1, record count %2).</source>
+        <translation>Jego nagłówek nie daje rekordów 48-bajtowych (rozmiar danych %1, liczba rekordów %2).</translation>
+    </message>
+    <message>
+        <source>The patch names columns of no field a merge takes: %1.</source>
+        <translation>Łatka wymienia kolumny, które nie są żadnym polem branym przez scalanie: %1.</translation>
+    </message>
+    <message>
+        <source>It is the open table&apos;s own file.</source>
+        <translation>To jest plik samej otwartej tabeli.</translation>
+    </message>
+    <message>
+        <source>It is already in the merge, as %1.</source>
+        <translation>Jest już w scalaniu, jako %1.</translation>
+    </message>
+    <message>
+        <source>The merge holds as many mods as it can.</source>
+        <translation>Scalanie zawiera już tyle modów, ile może przyjąć.</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Baza</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Jest</translation>
+    </message>
+    <message>
+        <source>Absent</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>Unchanged</source>
+        <translation>Bez zmian</translation>
+    </message>
+    <message>
+        <source>Taken from one mod</source>
+        <translation>Wzięte z jednego moda</translation>
+    </message>
+    <message>
+        <source>Agreeing</source>
+        <translation>Zgodne</translation>
+    </message>
+    <message>
+        <source>Conflict</source>
+        <translation>Konflikt</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>Dodane</translation>
+    </message>
+    <message>
+        <source>Dropped</source>
+        <translation>Usunięte</translation>
+    </message>
+    <message>
+        <source>Conflict, not settled yet</source>
+        <translation>Konflikt, jeszcze nierozstrzygnięty</translation>
+    </message>
+    <message>
+        <source>Conflict, settled by your choice</source>
+        <translation>Konflikt, rozstrzygnięty twoim wyborem</translation>
+    </message>
+    <message>
+        <source>Merge Mods...</source>
+        <translation>Scal mody...</translation>
+    </message>
+    <message>
+        <source>Merge Mods - Quillmoor</source>
+        <translation>Scal mody - Quillmoor</translation>
+    </message>
+    <message>
+        <source>Choose a mod to merge into the table</source>
+        <translation>Wybierz mod do scalenia z tabelą</translation>
+    </message>
+    <message>
+        <source>Relink tables and CSV patches (*.bin *.csv)</source>
+        <translation>Tabele relink i łatki CSV (*.bin *.csv)</translation>
+    </message>
+    <message>
+        <source>No mod was chosen, so nothing was merged.</source>
+        <translation>Nie wybrano żadnego moda, więc niczego nie scalono.</translation>
+    </message>
+    <message>
+        <source>Conflicts only</source>
+        <translation>Tylko konflikty</translation>
+    </message>
+    <message>
+        <source>Enter takes the cell&apos;s value. Ctrl+1 to Ctrl+9 take that mod&apos;s records for the selected rows, Ctrl+0 the base&apos;s; Ctrl+Shift+1 to Ctrl+Shift+9 let that mod win everywhere. Ctrl+Z takes back a choice.</source>
+        <translation>Enter bierze wartość komórki. Ctrl+1 do Ctrl+9 biorą rekordy tego moda dla zaznaczonych wierszy, Ctrl+0 rekordy bazy; Ctrl+Shift+1 do Ctrl+Shift+9 sprawiają, że ten mod wygrywa wszędzie. Ctrl+Z cofa wybór.</translation>
+    </message>
+    <message>
+        <source>%1 holds the table&apos;s records, so it changes nothing.</source>
+        <translation>%1 zawiera rekordy tabeli, więc niczego nie zmienia.</translation>
+    </message>
+    <message>
+        <source>Add Mod...</source>
+        <translation>Dodaj mod...</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Zastosuj</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Take Back the Last Choice</source>
+        <translation>Cofnij ostatni wybór</translation>
+    </message>
+    <message>
+        <source>The merged table is the table as it is, so nothing was changed.</source>
+        <translation>Scalona tabela jest tabelą w obecnym stanie, więc niczego nie zmieniono.</translation>
+    </message>
+    <message>
+        <source>The table changed while the merge window was open, so nothing was applied. Merge the mods again to see them over the table as it is now.</source>
+        <translation>Tabela zmieniła się, gdy okno scalania było otwarte, więc niczego nie zastosowano. Scal mody ponownie, aby zobaczyć je na tabeli w jej obecnym stanie.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Merge of %n mod(s)</source>
+        <translation>
+            <numerusform>Scalenie %n moda</numerusform>
+            <numerusform>Scalenie %n modów</numerusform>
+            <numerusform>Scalenie %n modów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n conflict(s) left</source>
+        <translation>
+            <numerusform>Pozostał %n konflikt</numerusform>
+            <numerusform>Pozostały %n konflikty</numerusform>
+            <numerusform>Pozostało %n konfliktów</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

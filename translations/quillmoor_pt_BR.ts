@@ -1117,5 +1117,159 @@ Restaurar as outras alterações sem elas?</translation>
         <source>Only a whole number from -32768 to 32767 fits here.</source>
         <translation>Aqui só cabe um número inteiro de -32768 a 32767.</translation>
     </message>
+    <message>
+        <source>This file was not added to the merge:</source>
+        <translation>Este arquivo não foi adicionado à mesclagem:</translation>
+    </message>
+    <message>
+        <source>It could not be read as a relink table:</source>
+        <translation>Não foi possível lê-lo como tabela de relink:</translation>
+    </message>
+    <message>
+        <source>It is neither a relink table nor a CSV patch (as a patch, line %1: %2).</source>
+        <translation>Não é uma tabela de relink nem um patch CSV (como patch, linha %1: %2).</translation>
+    </message>
+    <message>
+        <source>Its records are %1 bytes long, not the 48 bytes of a relink table.</source>
+        <translation>Seus registros têm %1 bytes, não os 48 bytes de uma tabela de relink.</translation>
+    </message>
+    <message>
+        <source>Its header does not give records of 48 bytes (data size %1, record count %2).</source>
+        <translation>Seu cabeçalho não dá registros de 48 bytes (tamanho dos dados %1, número de registros %2).</translation>
+    </message>
+    <message>
+        <source>The patch names columns of no field a merge takes: %1.</source>
+        <translation>O patch nomeia colunas que não são nenhum campo que a mesclagem usa: %1.</translation>
+    </message>
+    <message>
+        <source>It is the open table&apos;s own file.</source>
+        <translation>É o próprio arquivo da tabela aberta.</translation>
+    </message>
+    <message>
+        <source>It is already in the merge, as %1.</source>
+        <translation>Já está na mesclagem, como %1.</translation>
+    </message>
+    <message>
+        <source>The merge holds as many mods as it can.</source>
+        <translation>A mesclagem já tem tantos mods quanto pode receber.</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Presente</translation>
+    </message>
+    <message>
+        <source>Absent</source>
+        <translation>Ausente</translation>
+    </message>
+    <message>
+        <source>Unchanged</source>
+        <translation>Inalterado</translation>
+    </message>
+    <message>
+        <source>Taken from one mod</source>
+        <translation>Tirado de um mod</translation>
+    </message>
+    <message>
+        <source>Agreeing</source>
+        <translation>Concordante</translation>
+    </message>
+    <message>
+        <source>Conflict</source>
+        <translation>Conflito</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>Adicionado</translation>
+    </message>
+    <message>
+        <source>Dropped</source>
+        <translation>Removido</translation>
+    </message>
+    <message>
+        <source>Conflict, not settled yet</source>
+        <translation>Conflito, ainda não resolvido</translation>
+    </message>
+    <message>
+        <source>Conflict, settled by your choice</source>
+        <translation>Conflito, resolvido pela sua escolha</translation>
+    </message>
+    <message>
+        <source>Merge Mods...</source>
+        <translation>Mesclar mods...</translation>
+    </message>
+    <message>
+        <source>Merge Mods - Quillmoor</source>
+        <translation>Mesclar mods - Quillmoor</translation>
+    </message>
+    <message>
+        <source>Choose a mod to merge into the table</source>
+        <translation>Escolha um mod para mesclar na tabela</translation>
+    </message>
+    <message>
+        <source>Relink tables and CSV patches (*.bin *.csv)</source>
+        <translation>Tabelas de relink e patches CSV (*.bin *.csv)</translation>
+    </message>
+    <message>
+        <source>No mod was chosen, so nothing was merged.</source>
+        <translation>Nenhum mod foi escolhido, então nada foi mesclado.</translation>
+    </message>
+    <message>
+        <source>Conflicts only</source>
+        <translation>Somente conflitos</translation>
+    </message>
+    <message>
+        <source>Enter takes the cell&apos;s value. Ctrl+1 to Ctrl+9 take that mod&apos;s records for the selected rows, Ctrl+0 the base&apos;s; Ctrl+Shift+1 to Ctrl+Shift+9 let that mod win everywhere. Ctrl+Z takes back a choice.</source>
+        <translation>Enter usa o valor da célula. Ctrl+1 a Ctrl+9 usam os registros desse mod nas linhas selecionadas, Ctrl+0 os da base; Ctrl+Shift+1 a Ctrl+Shift+9 fazem esse mod vencer em todo lugar. Ctrl+Z desfaz uma escolha.</translation>
+    </message>
+    <message>
+        <source>%1 holds the table&apos;s records, so it changes nothing.</source>
+        <translation>%1 contém os registros da tabela, então não muda nada.</translation>
+    </message>
+    <message>
+        <source>Add Mod...</source>
+        <translation>Adicionar mod...</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Take Back the Last Choice</source>
+        <translation>Desfazer a última escolha</translation>
+    </message>
+    <message>
+        <source>The merged table is the table as it is, so nothing was changed.</source>
+        <translation>A tabela mesclada é a tabela como está, então nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>The table changed while the merge window was open, so nothing was applied. Merge the mods again to see them over the table as it is now.</source>
+        <translation>A tabela mudou enquanto a janela de mesclagem estava aberta, então nada foi aplicado. Mescle os mods de novo para vê-los sobre a tabela como está agora.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Merge of %n mod(s)</source>
+        <translation>
+            <numerusform>Mesclagem de %n mod</numerusform>
+            <numerusform>Mesclagem de %n mods</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n conflict(s) left</source>
+        <translation>
+            <numerusform>%n conflito restante</numerusform>
+            <numerusform>%n conflitos restantes</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

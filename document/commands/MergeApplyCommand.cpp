@@ -1,6 +1,7 @@
 #include "MergeApplyCommand.h"
 
 #include "MergeInputTexts.h"
+#include "PluralText.h"
 #include "RelinkDocument.h"
 
 #include <algorithm>
@@ -11,7 +12,7 @@ MergeApplyCommand::MergeApplyCommand(RelinkDocument &document, const std::vector
                                      const std::vector<RelinkRecord> &after, int mods)
     : m_document(document), m_grows(after.size() > before.size())
 {
-    setText(QCoreApplication::translate(TextContext, MergeInputTexts::MergeStep.data(), nullptr, mods));
+    setText(pluralText(MergeInputTexts::MergeStep, mods));
     const std::size_t common = std::min(before.size(), after.size());
     for (std::size_t row = 0; row < common; ++row) {
         if (before[row] != after[row]) {

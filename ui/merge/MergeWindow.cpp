@@ -6,6 +6,7 @@
 #include "MergeWindowTexts.h"
 #include "MessageBoxes.h"
 #include "ModChooser.h"
+#include "PluralText.h"
 #include "RelinkDocument.h"
 #include "RelinkTableModel.h"
 #include "Retranslation.h"
@@ -196,7 +197,7 @@ void MergeWindow::remerge()
 void MergeWindow::showCount()
 {
     const auto left = int(m_model->conflictsLeft());
-    m_count->setText(QCoreApplication::translate(TextContext, MergeWindowTexts::ConflictsLeft.data(), nullptr, left));
+    m_count->setText(pluralText(MergeWindowTexts::ConflictsLeft, left));
     m_apply->setEnabled(left == 0 && m_model->modCount() > 0);
 }
 

@@ -15,8 +15,9 @@ namespace {
 
 struct Entry
 {
-    QString translation;
+    QString translation; // a plural's forms joined by new lines
     QString type; // "unfinished", "vanished", "obsolete" or empty
+    QStringList forms; // a plural's, one per form of the language
 };
 
 // By context, then source text.
@@ -43,7 +44,15 @@ TsFile readTs(const QString &path, QString *language = nullptr)
         else if (xml.name() == u"translation") {
             Entry entry;
             entry.type = xml.attributes().value(QStringLiteral("type")).toString();
-            entry.translation = xml.readElementText();
+            // A plural holds its forms; any other text is the translation.
+            while (!xml.atEnd() && !(xml.readNext() == QXmlStreamReader::EndElement && xml.name() == u"translation")) {
+                if (xml.isCharacters())
+                    entry.translation += xml.text();
+                else if (xml.isStartElement() && xml.name() == u"numerusform")
+                    entry.forms.append(xml.readElementText());
+            }
+            if (!entry.forms.isEmpty())
+                entry.translation = entry.forms.join(QLatin1Char('\n'));
             result[context][source] = entry;
         }
     }
@@ -76,6 +85,12 @@ QStringList placeholders(const QString &text)
     return found;
 }
 
+// How many forms a plural has in `language`, as Qt Linguist counts them.
+qsizetype pluralForms(const QString &language)
+{
+    return language == QLatin1String("pl") ? 3 : 2;
+}
+
 class TranslationFiles : public ::testing::TestWithParam<const char *>
 {
 };
@@ -103,7 +118,14 @@ TEST_P(TranslationFiles, HoldEveryTextOfTheSourcesTranslated)
                 continue;
             }
             EXPECT_TRUE(found->type.isEmpty()) << where << " is " << found->type.toStdString();
-            EXPECT_FALSE(found->translation.isEmpty()) << where << " has no translation";
+            EXPECT_FALSE(found->translation.trimmed().isEmpty()) << where << " has no translation";
+            if (!text->forms.isEmpty()) {
+                EXPECT_EQ(found->forms.size(), pluralForms(language)) << where << " has another count of plural forms";
+                for (const QString &form : found->forms) {
+                    EXPECT_FALSE(form.isEmpty()) << where << " has an empty plural form";
+                    EXPECT_TRUE(form.contains(QLatin1String("%n"))) << where << " -> \"" << form.toStdString() << "\"";
+                }
+            }
             EXPECT_EQ(placeholders(found->translation), placeholders(text.key()))
                 << where << " -> \"" << found->translation.toStdString() << "\"";
         }
