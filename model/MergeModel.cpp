@@ -106,6 +106,16 @@ std::optional<MergeKind> MergeModel::shownKind(int row, std::optional<std::size_
         return cell.kind;
     if (slot == BaseSide || cell.kind == MergeKind::Base)
         return std::nullopt;
+    if (field) {
+        // A mod takes part in a field it changed or added; asked on every
+        // paint, so without the list of all that take part.
+        const RelinkRecord *mod = m_result.sideRecord(std::size_t(row), Side(slot));
+        const RelinkRecord *base = m_result.sideRecord(std::size_t(row), BaseSide);
+        const MergeField &merged = MergeFields[*field];
+        if (!mod || (base && merged.get(*mod) == merged.get(*base)))
+            return std::nullopt;
+        return cell.kind;
+    }
     const std::vector<std::size_t> taking = modsTakingPart(m_result, std::size_t(row), field);
     if (std::find(taking.begin(), taking.end(), std::size_t(slot - 1)) == taking.end())
         return std::nullopt;

@@ -50,6 +50,19 @@ QStringList droppedFiles(const QMimeData *data)
     return paths;
 }
 
+// The widest team names' advance in `font`, measured once for each font:
+// the names are the built-in table's and do not change.
+int teamWidth(const QFont &font)
+{
+    static QString measured;
+    static int width = 0;
+    if (font.key() != measured) {
+        width = TableLayout::widestAdvance(TableLayout::widestTexts(RelinkTableModel::Team), QFontMetrics(font));
+        measured = font.key();
+    }
+    return width;
+}
+
 } // namespace
 
 MergeWindow::MergeWindow(RelinkDocument &document, MergeSet mods, QWidget *parent)
@@ -178,7 +191,7 @@ void MergeWindow::remerge()
     const QFontMetrics titles(m_view->horizontalHeader()->font());
     const QFontMetrics cells(m_view->font());
     const int value = cells.horizontalAdvance(QStringLiteral("! -2147483648"));
-    const int team = TableLayout::widestAdvance(TableLayout::widestTexts(RelinkTableModel::Team), cells);
+    const int team = teamWidth(m_view->font());
     for (int column = 0; column < m_model->columnCount(); ++column) {
         int title = 0;
         for (const QString &line : m_model->headerData(column, Qt::Horizontal).toString().split(QLatin1Char('\n')))
