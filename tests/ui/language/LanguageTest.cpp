@@ -110,13 +110,14 @@ private slots:
                                 << QStringList{"Öffnen", "Zuletzt geöffnet", "Speichern", "Rückgängig",
                                                "Wiederholen", "Tabelle", "Tabelle als CSV exportieren...",
                                                "Änderungen als CSV exportieren...", "CSV importieren...",
+                                               "Mods zusammenführen...",
                                                "Sprache", "&Beenden", "Kommentarordner…"}
                                 << "Änderungen an table.bin speichern?"
                                 << QStringList{"Speichern", "Verwerfen", "Abbrechen"};
         QTest::newRow("Polish") << "pl" << QStringList{"Menu", "Plik roboczy", "O programie"}
                                 << QStringList{"Otwórz", "Ostatnie pliki", "Zapisz", "Cofnij", "Ponów", "Tabela",
                                                "Eksportuj tabelę jako CSV...", "Eksportuj zmiany jako CSV...",
-                                               "Importuj CSV...", "Język", "&Zakończ", "Folder komentarza…"}
+                                               "Importuj CSV...", "Scal mody...", "Język", "&Zakończ", "Folder komentarza…"}
                                 << "Zapisać zmiany w table.bin?"
                                 << QStringList{"Zachowaj", "Odrzuć", "Anuluj"};
     }

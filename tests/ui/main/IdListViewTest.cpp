@@ -196,7 +196,7 @@ private slots:
                 names.append(entry->objectName());
         }
         QCOMPARE(names, (QStringList{"MnuFileOpen", "MnuSaveFile", "MnuUndo", "MnuRedo", "MnuTable",
-                                     "MnuExportCsv", "MnuExportChangesCsv", "MnuImportCsv", "mnuQuit",
+                                     "MnuExportCsv", "MnuExportChangesCsv", "MnuImportCsv", "MnuMergeMods", "mnuQuit",
                                      "MnuCommentaryFolder"}));
         auto *exportAll = window.findChild<QAction *>("MnuExportCsv");
         QVERIFY(!exportAll->isEnabled());
