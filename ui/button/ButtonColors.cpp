@@ -31,7 +31,7 @@ RgbColor RgbCapped(double red, double green, double blue)
 
 RgbColor TranslateColor(ColorValue value, const QPalette &palette)
 {
-    if (value >= 0 && value <= MaxRgb)
+    if (!IsSystemColor(value))
         return value;
     const int index = static_cast<int>(static_cast<std::uint32_t>(value) & MaxRgb);
     const auto entry = std::find_if(SystemColorTable.begin(), SystemColorTable.end(),

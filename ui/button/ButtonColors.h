@@ -22,6 +22,12 @@ constexpr ColorValue SystemColor(int index)
     return static_cast<ColorValue>(SystemColorFlag | static_cast<std::uint32_t>(index));
 }
 
+// Whether the value names a system colour, whose RGB comes from the palette.
+constexpr bool IsSystemColor(ColorValue value)
+{
+    return value < 0 || value > MaxRgb;
+}
+
 // The system colour indexes the button uses.
 namespace SysColor {
 constexpr int Highlight = 13;

@@ -1,5 +1,6 @@
 #include "FacePainter.h"
 
+#include "Contrast.h"
 #include "DevicePixels.h"
 #include "PixelDrawing.h"
 
@@ -193,11 +194,15 @@ void FacePainter::PaintBackground()
             SetBackground(look.backColor);
         else
             CopyParentBackground();
+        // The built-in colours come from the desktop's highlight, which a
+        // dark theme makes light: they are kept apart from the caption.
         const RgbColor highlight = Translate(SystemColor(SysColor::Highlight));
+        const RgbColor caption = Translate(look.foreColor);
         if (look.isOver && !look.isPressed)
-            SetBackground(look.xpDefaultColors ? Offset(highlight, HoverOffsets) : look.xpColorHover);
+            SetBackground(look.xpDefaultColors ? LegibleBehind(Offset(highlight, HoverOffsets), caption)
+                                               : look.xpColorHover);
         if (look.isPressed)
-            SetBackground(look.xpDefaultColors ? Offset(highlight, PressedOffsets)
+            SetBackground(look.xpDefaultColors ? LegibleBehind(Offset(highlight, PressedOffsets), caption)
                                                : look.xpColorPressed);
         return;
     }
@@ -329,8 +334,18 @@ void FacePainter::PaintXPFace(bool pressed, bool hoverRing)
     const ColorValue focusRing = look.xpDefaultColors ? DefaultFocusRing : look.xpColorPressed;
     const ColorValue hoverRingColor = look.xpDefaultColors ? DefaultHoverRing : look.xpColorHover;
 
+    // A face brightened from the desktop's button colour can come out too
+    // close to the desktop's button text; a colour set on the button is
+    // painted as set.
+    const bool fromPalette = IsSystemColor(look.backColor);
+    auto legible = [&](RgbColor start, float depth) {
+        return fromPalette ? LegibleGradientStart(start, GradientShift(depth / static_cast<float>(h), h),
+                                                  Translate(look.foreColor))
+                           : start;
+    };
     if (!pressed) {
-        const RgbColor s = ShiftColor(Translate(look.backColor), FaceBrightening);
+        const RgbColor s =
+            legible(ShiftColor(Translate(look.backColor), FaceBrightening), NormalGradientDepth);
         const float step = NormalGradientDepth / static_cast<float>(h);
         for (int i = 1; i <= h; ++i)
             Line(0, i, w, i, ShiftColor(s, GradientShift(step, i)));
@@ -348,8 +363,9 @@ void FacePainter::PaintXPFace(bool pressed, bool hoverRing)
         }
         return;
     }
-    const RgbColor f =
-        ShiftColor(ShiftColor(Translate(look.backColor), FaceBrightening), PressedDarkening);
+    const RgbColor f = legible(
+        ShiftColor(ShiftColor(Translate(look.backColor), FaceBrightening), PressedDarkening),
+        PressedGradientDepth);
     const float step = PressedGradientDepth / static_cast<float>(h);
     for (int i = 1; i <= h; ++i)
         Line(0, h - i, w, h - i, ShiftColor(f, GradientShift(step, i)));
