@@ -3,6 +3,7 @@
 #include "AccessibleTexts.h"
 #include "Announcer.h"
 #include "DocumentTexts.h"
+#include "FocusMark.h"
 #include "MainTexts.h"
 #include "Retranslation.h"
 
@@ -44,6 +45,8 @@ void name(const Controls &controls)
     accessibleName(controls.newId, MainTexts::AddFrame);
     sayRefusals(controls.newId);
     accessibleName(controls.picture, AccessibleTexts::Picture);
+    FocusMark::keepVisible(controls.teams);
+    FocusMark::keepVisible(controls.ids);
 }
 
 } // namespace quillmoor::MainAccessibility

@@ -12,7 +12,8 @@ namespace quillmoor {
 
 // The main window's controls as a listener meets them: each box named by
 // its frame's title, each list by what it lists, the picture described;
-// a key a value box turns away is said, not only left out.
+// a key a value box turns away is said, not only left out; the lists show
+// the keyboard focus also with no entry current.
 namespace MainAccessibility {
 
 struct Controls

@@ -1,6 +1,7 @@
 #include "ImportPreviewDialog.h"
 
 #include "AccessibleTexts.h"
+#include "FocusMark.h"
 #include "ImportPreviewModel.h"
 #include "RelinkTableModel.h"
 #include "ScreenFit.h"
@@ -38,10 +39,15 @@ ImportPreviewDialog::ImportPreviewDialog(QWidget *parent, const QString &fileNam
                                this);
     summary->setObjectName(QStringLiteral("summary"));
     summary->setWordWrap(true);
+    // Read first, by Tab as well: the keyboard reaches what the import does
+    // before the list of it.
+    summary->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    summary->setFocusPolicy(Qt::StrongFocus);
 
     m_view = new QTableView(this);
     m_view->setObjectName(QStringLiteral("changes"));
     m_view->setAccessibleName(toQString(AccessibleTexts::ImportChanges));
+    FocusMark::keepVisible(m_view);
     m_view->setModel(m_model);
     m_view->verticalHeader()->hide();
     m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

@@ -5,6 +5,7 @@
 #include "CommentaryControls.h"
 #include "CommentaryFolder.h"
 #include "CommentarySounds.h"
+#include "FocusMark.h"
 #include "RecordDelegate.h"
 #include "RecordFilterModel.h"
 #include "RelinkDocument.h"
@@ -80,6 +81,7 @@ TableWindow::TableWindow(RelinkTableModel &table, QWidget *parent)
     m_view = new QTableView(client);
     m_view->setObjectName(QStringLiteral("table"));
     Retranslation::accessibleName(m_view, AccessibleTexts::Records);
+    FocusMark::keepVisible(m_view);
     // Row heights before the rows: set afterwards, the header would resize
     // and announce each of the 32,767 rows of a large table in turn.
     m_view->verticalHeader()->hide();
