@@ -1,11 +1,13 @@
 #include "FormControls.h"
 
+#include "Contrast.h"
 #include "DocumentTexts.h"
 #include "Retranslation.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 
 namespace quillmoor {
 
@@ -74,6 +76,17 @@ QLineEdit *textBox(QWidget *parent, const QString &name, QRect place, const QFon
     box->setGeometry(place);
     box->setFont(font);
     return box;
+}
+
+QPalette onWhite(QPalette palette)
+{
+    palette.setColor(QPalette::Window, Qt::white);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        const QColor text = palette.color(group, QPalette::WindowText);
+        if (ContrastRatio(FromQColor(text), MaxRgb) < LegibleContrast)
+            palette.setColor(group, QPalette::WindowText, Qt::black);
+    }
+    return palette;
 }
 
 void colour(QLineEdit *box, QRgb background, QRgb text)

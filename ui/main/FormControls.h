@@ -8,6 +8,7 @@
 #include <string_view>
 
 class QFont;
+class QPalette;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -44,6 +45,10 @@ void fit(QWidget *widget, const QFont &font, const QString &text, int room);
 // a change of its text or state repaints the box alone and not the frame it
 // stands in.
 QLineEdit *textBox(QWidget *parent, const QString &name, QRect place, const QFont &font);
+
+// `palette` with the white window the form has; where the desktop's window
+// text would not read on white (a dark theme's light text), black text.
+QPalette onWhite(QPalette palette);
 
 // Centred text of `text` on `background`, in every state of the box.
 void colour(QLineEdit *box, QRgb background, QRgb text);

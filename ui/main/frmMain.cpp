@@ -55,7 +55,6 @@ namespace {
 constexpr int ClientWidthTwips = 13890;
 constexpr int ClientHeightTwips = 4740;
 
-constexpr QRgb White = 0xFFFFFF;
 constexpr QRgb Yellow = 0xFFFF00;
 constexpr QRgb Red = 0xFF0000;
 constexpr QRgb Blue = 0x0000FF;
@@ -82,9 +81,7 @@ frmMain::frmMain(const QString &appDir, QWidget *parent)
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFont(WindowFonts::defaultFont());
-    QPalette white = palette();
-    white.setColor(QPalette::Window, QColor(White));
-    setPalette(white);
+    setPalette(FormControls::onWhite(palette()));
 
     buildControls();
     buildSounds();

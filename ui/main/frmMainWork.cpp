@@ -56,9 +56,7 @@ frmMainWork::frmMainWork(QWidget *mainWindow) : QWidget(nullptr), m_mainWindow(m
     setWindowTitle(toQString(Caption));
     setWindowIcon(ProgramArt::windowIcon());
     setFont(WindowFonts::defaultFont());
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    setPalette(FormControls::onWhite(palette()));
     setAutoFillBackground(true);
     std::array<QGroupBox *, 2> frames{};
     std::array<QLabel *, 2> labels{};
