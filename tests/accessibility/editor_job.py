@@ -4,7 +4,9 @@ Fails on any focusable object on show without a name or with a role that
 says nothing; then, by AT-SPI actions and key events only: opens TABLE,
 finds a team by typing, changes a value, saves, opens the file again and
 reads the value back; in the table window finds the record's cell by its
-column's title and reads the saved value there. Usage: editor_job.py TABLE
+column's title, reads the saved value there, edits the cell by keys and
+reads the new value back from the table and the main window. Usage:
+editor_job.py TABLE
 """
 
 import os
@@ -18,6 +20,15 @@ import atspi  # noqa: E402
 GENERIC_ROLES = {"filler", "panel", "unknown", "invalid", "redundant object", "window"}
 TEAM = "ENGLAND"
 NEW_VALUE = "1234"
+TABLE_VALUE = "1235"
+# X key symbols.
+KEY_TAB = 0xFF09
+KEY_RETURN = 0xFF0D
+KEY_HOME = 0xFF50
+KEY_UP = 0xFF52
+KEY_RIGHT = 0xFF53
+KEY_DOWN = 0xFF54
+KEY_F2 = 0xFFBF
 FIRST_SOUND = "Relink Value For The first Sound Of Team:"
 
 
@@ -133,6 +144,20 @@ def main_job(bus, app, path):
     print("value of %s: %s -> %s, read back after Save and Open" % (TEAM, before, read))
 
 
+def table_cell(table, titles, title, team_column):
+    """The row of TEAM in the table as shown, and the column titled `title`."""
+    rows = int(table.prop(atspi.TABLE, "NRows"))
+    row = next((r for r in range(rows) if table.cell(r, team_column).name() == TEAM), None)
+    if row is None:
+        fail("no row of %s in the table window" % TEAM)
+    return row, titles.index(title)
+
+
+def press(bus, keysym, times=1):
+    for _ in range(times):
+        atspi.pressKeySym(bus, keysym)
+
+
 def table_job(bus, app):
     find(app, "menu item", "Table", need_showing=False).do("Press")
     window = frame_titled(app, "Table - Quillmoor")
@@ -142,16 +167,41 @@ def table_job(bus, app):
     titles = [table.columnHeader(c).name() for c in range(columns)]
     if "First sound" not in titles:
         fail("no column titled 'First sound' among %s" % titles)
-    column = titles.index("First sound")
     team = titles.index("Team")
-    rows = int(table.prop(atspi.TABLE, "NRows"))
-    row = next((r for r in range(rows) if table.cell(r, team).name() == TEAM), None)
-    if row is None:
-        fail("no row of %s in the table window" % TEAM)
+    row, column = table_cell(table, titles, "First sound", team)
     shown = table.cell(row, column).name()
     if shown != NEW_VALUE:
         fail("the cell of %s under %r reads %r, not the saved %r" % (TEAM, titles[column], shown, NEW_VALUE))
     print("table cell (%s, %r) found by its column's title: %s" % (TEAM, titles[column], shown))
+
+    # Edited as a keyboard user does: the filter narrows the table to the
+    # team, Tab goes into the table, the arrow keys to the cell, F2 opens
+    # its editor, Return commits what was typed.
+    search = find(window, "text", "Filter by team name or number")
+    atspi.pointAt(bus, search)
+    search.grabFocus()
+    search.setText("")
+    atspi.pressKeys(bus, TEAM)
+    atspi.await_(lambda: table.cell(0, team).name() == TEAM, "%s first in the filtered table" % TEAM)
+    row, column = table_cell(table, titles, "First sound", team)
+    press(bus, KEY_TAB)
+    atspi.await_(lambda: atspi.STATE_FOCUSED in table.states(), "the table focused by Tab")
+    press(bus, KEY_HOME)
+    press(bus, KEY_UP, int(table.prop(atspi.TABLE, "NRows")))
+    press(bus, KEY_DOWN, row)
+    press(bus, KEY_RIGHT, column)
+    atspi.await_(lambda: atspi.STATE_FOCUSED in table.cell(row, column).states(),
+                 "the cell of %s under %r current" % (TEAM, titles[column]))
+    press(bus, KEY_F2)
+    atspi.pressKeys(bus, TABLE_VALUE)
+    press(bus, KEY_RETURN)
+    # A cell whose data changed is another object: found again by place.
+    atspi.await_(lambda: table.cell(row, column).name() == TABLE_VALUE,
+                 "the cell of %s to read %s after the edit" % (TEAM, TABLE_VALUE))
+    print("table cell (%s, %r) edited by keys: %s -> %s" % (TEAM, titles[column], shown, TABLE_VALUE))
+    # The main window shows the same record, and the edit with it.
+    atspi.await_(lambda: value_box(app).text() == TABLE_VALUE, "the main window's box to show the edit")
+    print("main window's box after the table's edit:", value_box(app).text())
 
 
 def run(path):
