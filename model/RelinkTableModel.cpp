@@ -168,6 +168,10 @@ QVariant RelinkTableModel::data(const QModelIndex &index, int role) const
         if (cellMarks(m_marks.marksOf(records, std::size_t(row)), column) != 0)
             return QColor(TableTexts::MarkColour);
         return {};
+    case Qt::ForegroundRole:
+        if (cellMarks(m_marks.marksOf(records, std::size_t(row)), column) != 0)
+            return QColor(TableTexts::MarkTextColour);
+        return {};
     case MarksRole:
         return m_marks.marksOf(records, std::size_t(row));
     default:
@@ -317,7 +321,7 @@ void RelinkTableModel::marksChanged()
     m_marks.invalidate();
     if (shown && m_rows > 0) {
         emit dataChanged(index(0, Id), index(m_rows - 1, SecondNameSound),
-                         {Qt::BackgroundRole, Qt::ToolTipRole, MarksRole});
+                         {Qt::BackgroundRole, Qt::ForegroundRole, Qt::ToolTipRole, MarksRole});
     }
 }
 

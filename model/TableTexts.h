@@ -54,6 +54,9 @@ static_assert(marksEveryFieldTitle(), "FieldTitles marks RecordFields' titles, i
 
 // Marked cells, and why.
 inline constexpr QRgb MarkColour = 0xFFD8A8;
+// Text on the mark is dark in every theme: a dark theme's light text would
+// not read on the light mark.
+inline constexpr QRgb MarkTextColour = 0x000000;
 inline constexpr std::string_view DuplicateIdTip = QT_TRANSLATE_NOOP("Quillmoor", "ID %1 has %2 records.");
 inline constexpr std::string_view UnknownIdTip = QT_TRANSLATE_NOOP("Quillmoor", "No team name gives ID %1.");
 inline constexpr std::string_view SharedSoundTip = QT_TRANSLATE_NOOP("Quillmoor", "Sound %1 is also used by the record of ID %2.");

@@ -38,10 +38,13 @@ TEST(Marks, EachMarkOnItsCellWithItsReason)
               QStringLiteral("Sound 300 is also used by the record of ID 118."));
     EXPECT_EQ(open.cell(4, M::SecondNameSound, Qt::ToolTipRole).toString(),
               QStringLiteral("Sound 300 is also used by the record of ID 9."));
-    // Only marked cells say something, and have a colour.
+    // Only marked cells say something, and have a colour, with text of
+    // their own that reads on it whatever the theme's text colour.
     EXPECT_FALSE(open.cell(1, M::SecondNameSound, Qt::ToolTipRole).isValid());
     EXPECT_FALSE(open.cell(0, M::FirstSound, Qt::BackgroundRole).isValid());
+    EXPECT_FALSE(open.cell(0, M::FirstSound, Qt::ForegroundRole).isValid());
     EXPECT_TRUE(open.cell(0, M::Id, Qt::BackgroundRole).isValid());
+    EXPECT_EQ(open.cell(0, M::Id, Qt::ForegroundRole).value<QColor>(), QColor(Qt::black));
 }
 
 TEST(Marks, FollowEditsAddsAndUndo)
