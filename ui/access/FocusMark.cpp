@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
@@ -14,20 +15,25 @@ namespace {
 class FrameMark final : public QObject
 {
 public:
-    explicit FrameMark(QAbstractItemView *view) : QObject(view), m_view(view)
+    explicit FrameMark(QAbstractItemView *view) : QObject(view), m_view(view), m_viewport(view->viewport())
     {
         view->installEventFilter(this);
-        view->viewport()->installEventFilter(this);
+        m_viewport->installEventFilter(this);
     }
 
 protected:
+    // Only pointers are compared before the event is known: a view being
+    // destroyed still sends some (its focus leaving it).
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        QWidget *viewport = m_view->viewport();
-        if (watched == m_view && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
-            viewport->update();
-        if (watched != viewport || event->type() != QEvent::Paint || m_painting)
+        if (watched == m_view && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+            if (m_viewport)
+                m_viewport->update();
             return false;
+        }
+        if (watched != m_viewport || event->type() != QEvent::Paint || m_painting)
+            return false;
+        QWidget *viewport = m_viewport;
         const bool wanted = m_view->hasFocus() && !m_view->currentIndex().isValid();
         // Qt repaints only the entries that change: the mark along the
         // frame goes with a repaint of the whole.
@@ -51,6 +57,7 @@ protected:
 
 private:
     QAbstractItemView *m_view;
+    QPointer<QWidget> m_viewport;
     bool m_painting = false;
     bool m_marked = false;
 };
