@@ -37,13 +37,16 @@ public:
     // The number on the way to being heard or being heard; -1 when none.
     int current() const { return m_number; }
 
+    // The backend this player plays through, loaded at the first need;
+    // nullptr with the reason when there is none. Adding a sound uses it too.
+    SoundBackend *backend(QString &error);
+
 signals:
     void started(int number);
     void finished(int number);
     void failed(const QString &message);
 
 private:
-    SoundBackend *backend(QString &error);
     void report(quint64 play, CommentaryStatus status, const QString &message);
 
     SoundBackendSource m_source;

@@ -31,6 +31,8 @@
 #include "Retranslation.h"
 #include "SearchBoxKeys.h"
 #include "ShortcutsOverBoxes.h"
+#include "SoundAdder.h"
+#include "SoundsMenu.h"
 #include "TableWindow.h"
 #include "Twips.h"
 #include "WindowFonts.h"
@@ -214,6 +216,12 @@ void frmMain::buildSounds()
     addAction(controls.playAction(ValueSound::First));
     addAction(controls.playAction(ValueSound::SecondName));
     Retranslation::keep(this, [&controls] { controls.retranslate(); }, &controls);
+    // A sound added from a value box becomes the shown record's value.
+    connect(&controls, &CommentaryControls::addSoundRequested, this, [this](ValueSound which) {
+        const RecordEditor &editor = m_session->editor();
+        if (editor.isRecordShown())
+            m_sounds->adder().add(this, SoundTarget{editor.currentIndex(), which});
+    });
     // The table window in front says it in its status line.
     connect(&controls, &CommentaryControls::problem, this, [this](const QString &message) {
         if (!m_tableWindow || !m_tableWindow->isActiveWindow())
@@ -254,6 +262,7 @@ void frmMain::buildMenus()
     Retranslation::text(work, MainTexts::WorkFileMenu);
     work->setObjectName(QStringLiteral("work"));
     connect(work, &QAction::triggered, this, &frmMain::work_Click);
+    menuBar()->addMenu(new SoundsMenu(this, *m_sounds));
     menuBar()->addMenu(new AboutMenu(this));
 }
 

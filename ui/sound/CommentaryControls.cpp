@@ -1,5 +1,6 @@
 #include "CommentaryControls.h"
 
+#include "AddSoundTexts.h"
 #include "CommentaryFolder.h"
 #include "CommentaryPlayer.h"
 #include "SoundNumberText.h"
@@ -10,6 +11,8 @@
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
+
+#include <algorithm>
 
 namespace quillmoor {
 
@@ -72,6 +75,15 @@ QMenu *CommentaryControls::contextMenuFor(QLineEdit *box)
     entry->setEnabled(number.has_value());
     if (number)
         connect(entry, &QAction::triggered, this, [this, value = *number] { play(value); });
+
+    const auto attached = std::find(m_boxes.cbegin(), m_boxes.cend(), box);
+    if (attached != m_boxes.cend()) {
+        QAction *add = menu->addAction(AddSoundTexts::addEntry());
+        add->setObjectName(QStringLiteral("addSound"));
+        add->setEnabled(box->isEnabled() && !box->isReadOnly());
+        const ValueSound which = attached == m_boxes.cbegin() ? ValueSound::First : ValueSound::SecondName;
+        connect(add, &QAction::triggered, this, [this, which] { emit addSoundRequested(which); });
+    }
 
     const bool listed = m_numbers && m_numbers->state() == SoundNumbers::State::Listed;
     if (const auto &free = m_numbers ? m_numbers->usage().nextFree : std::nullopt; listed && free) {

@@ -48,8 +48,8 @@ public:
     // outlive this object; nullptr offers none.
     void setNumbers(SoundNumbers *numbers) { m_numbers = numbers; }
 
-    // `box`'s standard context menu with the Play entry (and the next free
-    // number) added, or nullptr (the standard menu alone) while no folder is
+    // `box`'s standard context menu with the Play entry, Add Sound… (for an
+    // attached box) and the next free number added, or nullptr (the standard menu alone) while no folder is
     // chosen. The caller owns it.
     QMenu *contextMenuFor(QLineEdit *box);
 
@@ -62,6 +62,8 @@ public:
 
 signals:
     void playing(const QString &fileName);
+    // The box attached for `which` asks for a new sound to be made its value.
+    void addSoundRequested(ValueSound which);
     void problem(const QString &message);
 
 protected:

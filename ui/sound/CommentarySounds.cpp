@@ -5,6 +5,7 @@
 #include "CommentaryFolderAction.h"
 #include "CommentaryFolderSettings.h"
 #include "RelinkDocument.h"
+#include "SoundAdder.h"
 #include "SoundNumbers.h"
 #include "SoundUses.h"
 
@@ -21,6 +22,7 @@ CommentarySounds::CommentarySounds(RelinkDocument &document, QWidget *window, Co
     m_controls = new CommentaryControls(*m_folder, *m_player, this);
     m_numbers = new SoundNumbers(this);
     m_controls->setNumbers(m_numbers);
+    m_adder = new SoundAdder(m_document, *m_folder, *m_player, *m_numbers, this);
     m_folderAction = new CommentaryFolderAction(*m_folder, window);
 
     // Choosing the folder again reads it again, as after adding files to it.

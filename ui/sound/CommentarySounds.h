@@ -19,6 +19,7 @@ class CommentaryFolder;
 class CommentaryFolderAction;
 class CommentaryFolderSettings;
 class RelinkDocument;
+class SoundAdder;
 class SoundNumbers;
 
 // What tests put in place of the user's settings and the sound plugin.
@@ -30,7 +31,8 @@ struct CommentaryServices
 
 // The commentary sounds of one window, following its document: the folder
 // remembered for the file it has open, the player, the value boxes' Play
-// entries and shortcuts, the Commentary folder… entry, and the folder's
+// entries and shortcuts, the Commentary folder… entry, adding sounds to the
+// folder, and the folder's
 // numbers against the records, kept up to date with every edit while a
 // folder is chosen.
 class CommentarySounds final : public QObject
@@ -46,6 +48,7 @@ public:
     CommentaryPlayer &player() { return *m_player; }
     CommentaryControls &controls() { return *m_controls; }
     SoundNumbers &numbers() { return *m_numbers; }
+    SoundAdder &adder() { return *m_adder; }
     QAction *folderAction();
 
 private:
@@ -59,6 +62,7 @@ private:
     CommentaryPlayer *m_player = nullptr;
     CommentaryControls *m_controls = nullptr;
     SoundNumbers *m_numbers = nullptr;
+    SoundAdder *m_adder = nullptr;
     // The window's, since it lives in the window's menus; it goes with this.
     QPointer<CommentaryFolderAction> m_folderAction;
     // Many announcements of one step make one new count.

@@ -1,6 +1,8 @@
 #include "SoundNumbersView.h"
 
+#include "AddSoundTexts.h"
 #include "Retranslation.h"
+#include "SoundDrop.h"
 #include "SoundNumberText.h"
 #include "SoundNumbers.h"
 
@@ -8,6 +10,7 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -69,6 +72,7 @@ SoundNumbersView::SoundNumbersView(SoundNumbers &numbers, QWidget *parent)
     , m_summary(new QLabel(this))
     , m_nextFree(new QLabel(this))
     , m_tree(new QTreeWidget(this))
+    , m_add(new QPushButton(this))
 {
     setObjectName(QStringLiteral("soundNumbers"));
     m_summary->setWordWrap(true);
@@ -85,6 +89,11 @@ SoundNumbersView::SoundNumbersView(SoundNumbers &numbers, QWidget *parent)
     layout->addWidget(m_summary);
     layout->addWidget(m_nextFree);
     layout->addWidget(m_tree, 1);
+    m_add->setObjectName(QStringLiteral("addSound"));
+    layout->addWidget(m_add, 0, Qt::AlignLeft);
+    connect(m_add, &QPushButton::clicked, this, [this] { emit addRequested({}); });
+    auto *drop = new SoundDrop(this, [this](const QPoint &) { return m_add->isEnabled(); });
+    connect(drop, &SoundDrop::dropped, this, [this](const QString &file) { emit addRequested(file); });
 
     connect(&m_numbers, &SoundNumbers::changed, this, &SoundNumbersView::refresh);
     connect(m_tree, &QTreeWidget::itemActivated, this, &SoundNumbersView::activated);
@@ -92,6 +101,7 @@ SoundNumbersView::SoundNumbersView(SoundNumbers &numbers, QWidget *parent)
     Retranslation::keep(this, [this] {
         m_tree->setHeaderLabels({QCoreApplication::translate("Quillmoor", "Sound file"),
                                  QCoreApplication::translate("Quillmoor", "Team IDs")});
+        m_add->setText(AddSoundTexts::addEntry());
         refresh();
     });
 }
@@ -115,6 +125,8 @@ void SoundNumbersView::refresh()
 {
     const QString folder = QDir::toNativeSeparators(m_numbers.folder());
     const bool listed = m_numbers.state() == SoundNumbers::State::Listed;
+    // A sound goes into a folder that was listed.
+    m_add->setEnabled(listed);
     switch (m_numbers.state()) {
     case SoundNumbers::State::NoFolder:
         m_summary->setText(QCoreApplication::translate("Quillmoor", "No commentary folder is chosen for this file."));

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QLabel;
+class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -14,6 +15,8 @@ class SoundNumbers;
 // with no file, the numbers two or more teams share, and the next free
 // number. Activating a number that has a file asks for it to be played;
 // activating one with no file asks for the first record that names it.
+// Its Add Sound… button, and a sound file dropped onto it, ask for a sound
+// to be added to the folder.
 class SoundNumbersView final : public QWidget
 {
     Q_OBJECT
@@ -27,11 +30,14 @@ public:
     QTreeWidgetItem *group(Group which) const;
     QString summary() const;
     QString nextFreeText() const;
+    QPushButton *addButton() const { return m_add; }
 
 signals:
     void playRequested(int number);
     // `row` is the record's position in the table.
     void recordRequested(int row);
+    // `file` empty: the user is to choose one.
+    void addRequested(const QString &file);
 
 private:
     void refresh();
@@ -41,6 +47,7 @@ private:
     QLabel *m_summary = nullptr;
     QLabel *m_nextFree = nullptr;
     QTreeWidget *m_tree = nullptr;
+    QPushButton *m_add = nullptr;
 };
 
 } // namespace quillmoor

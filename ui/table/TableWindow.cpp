@@ -10,12 +10,15 @@
 #include "RecordFilterModel.h"
 #include "RelinkDocument.h"
 #include "RecordViewSounds.h"
+#include "SoundAdder.h"
+#include "SoundDrop.h"
 #include "Retranslation.h"
 #include "RelinkTableModel.h"
 #include "MessageBoxes.h"
 #include "ProgramLanguage.h"
 #include "ProgramSettings.h"
 #include "SoundNumbersView.h"
+#include "AddSoundTexts.h"
 #include "SoundTexts.h"
 #include "TableClipboard.h"
 #include "ScreenFit.h"
@@ -290,6 +293,27 @@ void TableWindow::setSounds(CommentarySounds &sounds)
     addDockWidget(Qt::RightDockWidgetArea, m_soundsDock);
     connect(m_soundNumbers, &SoundNumbersView::playRequested, &sounds.controls(), &CommentaryControls::play);
     connect(m_soundNumbers, &SoundNumbersView::recordRequested, this, &TableWindow::showRecord);
+    SoundAdder &adder = sounds.adder();
+    connect(m_soundNumbers, &SoundNumbersView::addRequested, this,
+            [this, &adder](const QString &file) { adder.add(this, std::nullopt, file); });
+    connect(&adder, &SoundAdder::added, this, [this](int, const QString &fileName) {
+        statusBar()->showMessage(AddSoundTexts::added(fileName), ProblemShownMs);
+    });
+    // A sound dropped onto a sound cell becomes that value.
+    const auto soundCell = [this](const QPoint &position) -> std::optional<SoundTarget> {
+        const QModelIndex index = m_view->indexAt(position);
+        const int row = index.isValid() ? m_filter->tableRow(index.row()) : -1;
+        if (row < 0 || (index.column() != RelinkTableModel::FirstSound && index.column() != RelinkTableModel::SecondNameSound))
+            return std::nullopt;
+        return SoundTarget{row, index.column() == RelinkTableModel::FirstSound ? ValueSound::First : ValueSound::SecondName};
+    };
+    auto *drop = new SoundDrop(m_view->viewport(), [this, soundCell, &adder](const QPoint &position) {
+        return isEnabled() && adder.isAvailable() && soundCell(position).has_value();
+    });
+    connect(drop, &SoundDrop::dropped, this, [this, soundCell, &adder](const QString &file, const QPoint &position) {
+        if (const std::optional<SoundTarget> target = soundCell(position))
+            adder.add(this, target, file);
+    });
 
     m_folder = new QLabel(statusBar());
     m_folder->setObjectName(QStringLiteral("commentaryFolder"));
@@ -328,6 +352,8 @@ void TableWindow::setSounds(CommentarySounds &sounds)
     menu->setObjectName(QStringLiteral("soundsMenu"));
     menu->addAction(rows->playAction(ValueSound::First));
     menu->addAction(rows->playAction(ValueSound::SecondName));
+    menu->addSeparator();
+    menu->addAction(adder.newAction(this));
     menu->addSeparator();
     menu->addAction(m_soundsDock->toggleViewAction());
     menu->addAction(sounds.folderAction());

@@ -298,7 +298,7 @@ private slots:
         QStringList bar;
         for (QAction *top : w.window.menuBar()->actions())
             bar.append(top->text());
-        QCOMPARE(bar, (QStringList{"Menu", "Work File", "About"}));
+        QCOMPARE(bar, (QStringList{"Menu", "Work File", "Sounds", "About"}));
     }
 
     // Open, pick a team by name, edit, save: the user's file then expands to

@@ -75,11 +75,13 @@ TEST_F(CommentaryControlsTest, TheContextMenuKeepsTheBoxsEntriesAndPlaysItsValue
     const std::unique_ptr<QMenu> menu(controls.contextMenuFor(first));
     ASSERT_TRUE(menu);
     const QList<QAction *> entries = menu->actions();
-    ASSERT_EQ(entries.size(), standard->actions().size() + 2) << "a separator and Play, after the box's own";
+    ASSERT_EQ(entries.size(), standard->actions().size() + 3)
+        << "a separator, Play and Add Sound…, after the box's own";
     for (qsizetype i = 0; i < standard->actions().size(); ++i)
         EXPECT_EQ(entries.at(i)->text(), standard->actions().at(i)->text());
     QAction *play = playEntry(*menu);
-    ASSERT_EQ(play, entries.last());
+    ASSERT_EQ(play, entries.at(entries.size() - 2));
+    EXPECT_EQ(entries.last()->objectName(), QStringLiteral("addSound"));
     EXPECT_EQ(play->text(), QStringLiteral("Play unnamed_1421.adx"));
 
     play->trigger();
@@ -156,7 +158,7 @@ TEST_F(CommentaryControlsTest, TheRealContextMenuShowsTheEntry)
     QString seen;
     QTimer::singleShot(0, [&] {
         if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
-            seen = menu->actions().last()->text();
+            seen = menu->findChild<QAction *>(QStringLiteral("playValue"))->text();
             menu->close();
         }
     });
