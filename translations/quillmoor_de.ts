@@ -1271,5 +1271,189 @@ Die übrigen Änderungen ohne sie wiederherstellen?</translation>
             <numerusform>%n Konflikte übrig</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 cannot be added: the file is not there any more.</source>
+        <translation>%1 kann nicht hinzugefügt werden: Die Datei ist nicht mehr vorhanden.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: the file cannot be read (%2).</source>
+        <translation>%1 kann nicht hinzugefügt werden: Die Datei kann nicht gelesen werden (%2).</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: the file is too large for a commentary sound.</source>
+        <translation>%1 kann nicht hinzugefügt werden: Die Datei ist zu groß für einen Kommentarsound.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: it is not a WAV, FLAC, Ogg Vorbis or Opus, or MP3 sound.</source>
+        <translation>%1 kann nicht hinzugefügt werden: Es ist kein WAV-, FLAC-, Ogg-Vorbis- oder Opus- oder MP3-Sound.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: the sound in it is damaged.</source>
+        <translation>%1 kann nicht hinzugefügt werden: Der Sound darin ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: it lasts longer than a minute.</source>
+        <translation>%1 kann nicht hinzugefügt werden: Er dauert länger als eine Minute.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: it holds no sound, or silence only.</source>
+        <translation>%1 kann nicht hinzugefügt werden: Er enthält keinen Ton oder nur Stille.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: the commentary folder is not there any more: %2</source>
+        <translation>%1 kann nicht hinzugefügt werden: Der Kommentarordner ist nicht mehr vorhanden: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: the commentary folder cannot be read (%2).</source>
+        <translation>%1 kann nicht hinzugefügt werden: Der Kommentarordner kann nicht gelesen werden (%2).</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: no sample rate was chosen for the folder.</source>
+        <translation>%1 kann nicht hinzugefügt werden: Für den Ordner wurde keine Abtastrate gewählt.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: commentary sounds take no such sample rate or channels.</source>
+        <translation>%1 kann nicht hinzugefügt werden: Kommentarsounds nehmen keine solche Abtastrate oder Kanalzahl an.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: the number is not a sound number.</source>
+        <translation>%1 kann nicht hinzugefügt werden: Die Nummer ist keine Soundnummer.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: the folder already has %2.</source>
+        <translation>%1 kann nicht hinzugefügt werden: Der Ordner enthält bereits %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: a record already names that number.</source>
+        <translation>%1 kann nicht hinzugefügt werden: Ein Datensatz nennt diese Nummer bereits.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: every sound number is taken.</source>
+        <translation>%1 kann nicht hinzugefügt werden: Jede Soundnummer ist vergeben.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: it could not be encoded as a commentary sound.</source>
+        <translation>%1 kann nicht hinzugefügt werden: Er ließ sich nicht als Kommentarsound kodieren.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: the commentary folder is read-only: %2</source>
+        <translation>%1 kann nicht hinzugefügt werden: Der Kommentarordner ist schreibgeschützt: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: the disk of the commentary folder is full: %2</source>
+        <translation>%1 kann nicht hinzugefügt werden: Der Datenträger des Kommentarordners ist voll: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: the new sound file could not be written (%2).</source>
+        <translation>%1 kann nicht hinzugefügt werden: Die neue Sounddatei konnte nicht geschrieben werden (%2).</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: the sound support refused it.</source>
+        <translation>%1 kann nicht hinzugefügt werden: Die Soundunterstützung hat ihn abgelehnt.</translation>
+    </message>
+    <message>
+        <source>Add Sound…</source>
+        <translation>Sound hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Add Sound</source>
+        <translation>Sound hinzufügen</translation>
+    </message>
+    <message>
+        <source>Sound files (*.wav *.flac *.ogg *.opus *.mp3)</source>
+        <translation>Sounddateien (*.wav *.flac *.ogg *.opus *.mp3)</translation>
+    </message>
+    <message>
+        <source>Sounds cannot be added: the sound support is missing (%1).</source>
+        <translation>Sounds können nicht hinzugefügt werden: Die Soundunterstützung fehlt (%1).</translation>
+    </message>
+    <message>
+        <source>%1 is in the commentary folder now.</source>
+        <translation>%1 ist jetzt im Kommentarordner.</translation>
+    </message>
+    <message>
+        <source>Sound:</source>
+        <translation>Sound:</translation>
+    </message>
+    <message>
+        <source>Length:</source>
+        <translation>Länge:</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Number:</source>
+        <translation>Nummer:</translation>
+    </message>
+    <message>
+        <source>Written as:</source>
+        <translation>Geschrieben als:</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>Format:</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>Mono</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Stereo</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>%1, %2, as the folder&apos;s sounds</source>
+        <translation>%1, %2, wie die Sounds des Ordners</translation>
+    </message>
+    <message>
+        <source>The folder has no sound to take the format from: choose one.</source>
+        <translation>Der Ordner hat keinen Sound, dem das Format entnommen werden kann: Bitte eines wählen.</translation>
+    </message>
+    <message>
+        <source>Trim the silence at the start and the end</source>
+        <translation>Stille am Anfang und am Ende entfernen</translation>
+    </message>
+    <message>
+        <source>Match the loudness of the folder&apos;s sounds</source>
+        <translation>Lautheit an die Sounds des Ordners angleichen</translation>
+    </message>
+    <message>
+        <source>Fade in and out</source>
+        <translation>Ein- und ausblenden</translation>
+    </message>
+    <message>
+        <source>The folder already has %1.</source>
+        <translation>Der Ordner enthält bereits %1.</translation>
+    </message>
+    <message>
+        <source>A record already names %1, but the folder has no %2. Give this sound that number?</source>
+        <translation>Ein Datensatz nennt bereits %1, aber der Ordner hat kein %2. Diesem Sound die Nummer geben?</translation>
+    </message>
+    <message>
+        <source>Waveform of the sound</source>
+        <translation>Wellenform des Sounds</translation>
+    </message>
+    <message>
+        <source>Sound number</source>
+        <translation>Soundnummer</translation>
+    </message>
+    <message>
+        <source>Sample rate</source>
+        <translation>Abtastrate</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Kanäle</translation>
+    </message>
 </context>
 </TS>

@@ -1271,5 +1271,189 @@ Restore the other changes without them?</source>
             <numerusform>Quedan %n conflictos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 cannot be added: the file is not there any more.</source>
+        <translation>No se puede añadir %1: el archivo ya no existe.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: the file cannot be read (%2).</source>
+        <translation>No se puede añadir %1: el archivo no se puede leer (%2).</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: the file is too large for a commentary sound.</source>
+        <translation>No se puede añadir %1: el archivo es demasiado grande para un sonido de comentario.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: it is not a WAV, FLAC, Ogg Vorbis or Opus, or MP3 sound.</source>
+        <translation>No se puede añadir %1: no es un sonido WAV, FLAC, Ogg Vorbis u Opus, ni MP3.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: the sound in it is damaged.</source>
+        <translation>No se puede añadir %1: el sonido que contiene está dañado.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: it lasts longer than a minute.</source>
+        <translation>No se puede añadir %1: dura más de un minuto.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: it holds no sound, or silence only.</source>
+        <translation>No se puede añadir %1: no contiene sonido, o solo silencio.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: the commentary folder is not there any more: %2</source>
+        <translation>No se puede añadir %1: la carpeta de comentarios ya no existe: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: the commentary folder cannot be read (%2).</source>
+        <translation>No se puede añadir %1: la carpeta de comentarios no se puede leer (%2).</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: no sample rate was chosen for the folder.</source>
+        <translation>No se puede añadir %1: no se eligió ninguna frecuencia de muestreo para la carpeta.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: commentary sounds take no such sample rate or channels.</source>
+        <translation>No se puede añadir %1: los sonidos de comentario no admiten esa frecuencia de muestreo ni esos canales.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: the number is not a sound number.</source>
+        <translation>No se puede añadir %1: el número no es un número de sonido.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: the folder already has %2.</source>
+        <translation>No se puede añadir %1: la carpeta ya tiene %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: a record already names that number.</source>
+        <translation>No se puede añadir %1: un registro ya usa ese número.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: every sound number is taken.</source>
+        <translation>No se puede añadir %1: todos los números de sonido están ocupados.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: it could not be encoded as a commentary sound.</source>
+        <translation>No se puede añadir %1: no se pudo codificar como sonido de comentario.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: the commentary folder is read-only: %2</source>
+        <translation>No se puede añadir %1: la carpeta de comentarios es de solo lectura: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: the disk of the commentary folder is full: %2</source>
+        <translation>No se puede añadir %1: el disco de la carpeta de comentarios está lleno: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: the new sound file could not be written (%2).</source>
+        <translation>No se puede añadir %1: no se pudo escribir el nuevo archivo de sonido (%2).</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: the sound support refused it.</source>
+        <translation>No se puede añadir %1: el soporte de sonido lo rechazó.</translation>
+    </message>
+    <message>
+        <source>Add Sound…</source>
+        <translation>Añadir sonido…</translation>
+    </message>
+    <message>
+        <source>Add Sound</source>
+        <translation>Añadir sonido</translation>
+    </message>
+    <message>
+        <source>Sound files (*.wav *.flac *.ogg *.opus *.mp3)</source>
+        <translation>Archivos de sonido (*.wav *.flac *.ogg *.opus *.mp3)</translation>
+    </message>
+    <message>
+        <source>Sounds cannot be added: the sound support is missing (%1).</source>
+        <translation>No se pueden añadir sonidos: falta el soporte de sonido (%1).</translation>
+    </message>
+    <message>
+        <source>%1 is in the commentary folder now.</source>
+        <translation>%1 ya está en la carpeta de comentarios.</translation>
+    </message>
+    <message>
+        <source>Sound:</source>
+        <translation>Sonido:</translation>
+    </message>
+    <message>
+        <source>Length:</source>
+        <translation>Duración:</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>Number:</source>
+        <translation>Número:</translation>
+    </message>
+    <message>
+        <source>Written as:</source>
+        <translation>Se escribirá como:</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>Formato:</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>Mono</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Estéreo</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>%1, %2, as the folder&apos;s sounds</source>
+        <translation>%1, %2, como los sonidos de la carpeta</translation>
+    </message>
+    <message>
+        <source>The folder has no sound to take the format from: choose one.</source>
+        <translation>La carpeta no tiene ningún sonido del que tomar el formato: elija uno.</translation>
+    </message>
+    <message>
+        <source>Trim the silence at the start and the end</source>
+        <translation>Recortar el silencio al principio y al final</translation>
+    </message>
+    <message>
+        <source>Match the loudness of the folder&apos;s sounds</source>
+        <translation>Igualar la sonoridad a la de los sonidos de la carpeta</translation>
+    </message>
+    <message>
+        <source>Fade in and out</source>
+        <translation>Fundido de entrada y de salida</translation>
+    </message>
+    <message>
+        <source>The folder already has %1.</source>
+        <translation>La carpeta ya tiene %1.</translation>
+    </message>
+    <message>
+        <source>A record already names %1, but the folder has no %2. Give this sound that number?</source>
+        <translation>Un registro ya usa %1, pero la carpeta no tiene %2. ¿Dar ese número a este sonido?</translation>
+    </message>
+    <message>
+        <source>Waveform of the sound</source>
+        <translation>Forma de onda del sonido</translation>
+    </message>
+    <message>
+        <source>Sound number</source>
+        <translation>Número de sonido</translation>
+    </message>
+    <message>
+        <source>Sample rate</source>
+        <translation>Frecuencia de muestreo</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Canales</translation>
+    </message>
 </context>
 </TS>

@@ -1271,5 +1271,189 @@ Restaurer les autres modifications sans elles ?</translation>
             <numerusform>%n conflits restants</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 cannot be added: the file is not there any more.</source>
+        <translation>Impossible d&apos;ajouter %1 : le fichier n&apos;existe plus.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: the file cannot be read (%2).</source>
+        <translation>Impossible d&apos;ajouter %1 : le fichier ne peut pas être lu (%2).</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: the file is too large for a commentary sound.</source>
+        <translation>Impossible d&apos;ajouter %1 : le fichier est trop gros pour un son de commentaire.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: it is not a WAV, FLAC, Ogg Vorbis or Opus, or MP3 sound.</source>
+        <translation>Impossible d&apos;ajouter %1 : ce n&apos;est pas un son WAV, FLAC, Ogg Vorbis ou Opus, ni MP3.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: the sound in it is damaged.</source>
+        <translation>Impossible d&apos;ajouter %1 : le son qu&apos;il contient est endommagé.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: it lasts longer than a minute.</source>
+        <translation>Impossible d&apos;ajouter %1 : il dure plus d&apos;une minute.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: it holds no sound, or silence only.</source>
+        <translation>Impossible d&apos;ajouter %1 : il ne contient aucun son, ou seulement du silence.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: the commentary folder is not there any more: %2</source>
+        <translation>Impossible d&apos;ajouter %1 : le dossier des commentaires n&apos;existe plus : %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: the commentary folder cannot be read (%2).</source>
+        <translation>Impossible d&apos;ajouter %1 : le dossier des commentaires ne peut pas être lu (%2).</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: no sample rate was chosen for the folder.</source>
+        <translation>Impossible d&apos;ajouter %1 : aucune fréquence d&apos;échantillonnage n&apos;a été choisie pour le dossier.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: commentary sounds take no such sample rate or channels.</source>
+        <translation>Impossible d&apos;ajouter %1 : les sons de commentaire n&apos;acceptent pas cette fréquence d&apos;échantillonnage ou ces canaux.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: the number is not a sound number.</source>
+        <translation>Impossible d&apos;ajouter %1 : ce numéro n&apos;est pas un numéro de son.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: the folder already has %2.</source>
+        <translation>Impossible d&apos;ajouter %1 : le dossier contient déjà %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: a record already names that number.</source>
+        <translation>Impossible d&apos;ajouter %1 : un enregistrement utilise déjà ce numéro.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: every sound number is taken.</source>
+        <translation>Impossible d&apos;ajouter %1 : tous les numéros de son sont pris.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: it could not be encoded as a commentary sound.</source>
+        <translation>Impossible d&apos;ajouter %1 : il n&apos;a pas pu être encodé en son de commentaire.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: the commentary folder is read-only: %2</source>
+        <translation>Impossible d&apos;ajouter %1 : le dossier des commentaires est en lecture seule : %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: the disk of the commentary folder is full: %2</source>
+        <translation>Impossible d&apos;ajouter %1 : le disque du dossier des commentaires est plein : %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: the new sound file could not be written (%2).</source>
+        <translation>Impossible d&apos;ajouter %1 : le nouveau fichier son n&apos;a pas pu être écrit (%2).</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: the sound support refused it.</source>
+        <translation>Impossible d&apos;ajouter %1 : la prise en charge du son l&apos;a refusé.</translation>
+    </message>
+    <message>
+        <source>Add Sound…</source>
+        <translation>Ajouter un son…</translation>
+    </message>
+    <message>
+        <source>Add Sound</source>
+        <translation>Ajouter un son</translation>
+    </message>
+    <message>
+        <source>Sound files (*.wav *.flac *.ogg *.opus *.mp3)</source>
+        <translation>Fichiers son (*.wav *.flac *.ogg *.opus *.mp3)</translation>
+    </message>
+    <message>
+        <source>Sounds cannot be added: the sound support is missing (%1).</source>
+        <translation>Impossible d&apos;ajouter des sons : la prise en charge du son est absente (%1).</translation>
+    </message>
+    <message>
+        <source>%1 is in the commentary folder now.</source>
+        <translation>%1 est maintenant dans le dossier des commentaires.</translation>
+    </message>
+    <message>
+        <source>Sound:</source>
+        <translation>Son :</translation>
+    </message>
+    <message>
+        <source>Length:</source>
+        <translation>Durée :</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Jouer</translation>
+    </message>
+    <message>
+        <source>Number:</source>
+        <translation>Numéro :</translation>
+    </message>
+    <message>
+        <source>Written as:</source>
+        <translation>Écrit sous le nom :</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>Format :</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>Mono</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Stéréo</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>%1, %2, as the folder&apos;s sounds</source>
+        <translation>%1, %2, comme les sons du dossier</translation>
+    </message>
+    <message>
+        <source>The folder has no sound to take the format from: choose one.</source>
+        <translation>Le dossier n&apos;a aucun son dont prendre le format : choisissez-en un.</translation>
+    </message>
+    <message>
+        <source>Trim the silence at the start and the end</source>
+        <translation>Couper le silence au début et à la fin</translation>
+    </message>
+    <message>
+        <source>Match the loudness of the folder&apos;s sounds</source>
+        <translation>Ajuster le volume sonore à celui des sons du dossier</translation>
+    </message>
+    <message>
+        <source>Fade in and out</source>
+        <translation>Fondu en entrée et en sortie</translation>
+    </message>
+    <message>
+        <source>The folder already has %1.</source>
+        <translation>Le dossier contient déjà %1.</translation>
+    </message>
+    <message>
+        <source>A record already names %1, but the folder has no %2. Give this sound that number?</source>
+        <translation>Un enregistrement utilise déjà %1, mais le dossier n&apos;a pas de %2. Donner ce numéro à ce son ?</translation>
+    </message>
+    <message>
+        <source>Waveform of the sound</source>
+        <translation>Forme d&apos;onde du son</translation>
+    </message>
+    <message>
+        <source>Sound number</source>
+        <translation>Numéro de son</translation>
+    </message>
+    <message>
+        <source>Sample rate</source>
+        <translation>Fréquence d&apos;échantillonnage</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Canaux</translation>
+    </message>
 </context>
 </TS>

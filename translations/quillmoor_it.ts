@@ -1271,5 +1271,189 @@ Ripristinare le altre modifiche senza di esse?</translation>
             <numerusform>%n conflitti rimasti</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 cannot be added: the file is not there any more.</source>
+        <translation>Impossibile aggiungere %1: il file non esiste più.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: the file cannot be read (%2).</source>
+        <translation>Impossibile aggiungere %1: il file non può essere letto (%2).</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: the file is too large for a commentary sound.</source>
+        <translation>Impossibile aggiungere %1: il file è troppo grande per un suono del commento.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: it is not a WAV, FLAC, Ogg Vorbis or Opus, or MP3 sound.</source>
+        <translation>Impossibile aggiungere %1: non è un suono WAV, FLAC, Ogg Vorbis o Opus, né MP3.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: the sound in it is damaged.</source>
+        <translation>Impossibile aggiungere %1: il suono che contiene è danneggiato.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: it lasts longer than a minute.</source>
+        <translation>Impossibile aggiungere %1: dura più di un minuto.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: it holds no sound, or silence only.</source>
+        <translation>Impossibile aggiungere %1: non contiene alcun suono, o solo silenzio.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: the commentary folder is not there any more: %2</source>
+        <translation>Impossibile aggiungere %1: la cartella del commento non esiste più: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: the commentary folder cannot be read (%2).</source>
+        <translation>Impossibile aggiungere %1: la cartella del commento non può essere letta (%2).</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: no sample rate was chosen for the folder.</source>
+        <translation>Impossibile aggiungere %1: non è stata scelta alcuna frequenza di campionamento per la cartella.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: commentary sounds take no such sample rate or channels.</source>
+        <translation>Impossibile aggiungere %1: i suoni del commento non accettano questa frequenza di campionamento o questi canali.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: the number is not a sound number.</source>
+        <translation>Impossibile aggiungere %1: il numero non è un numero di suono.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: the folder already has %2.</source>
+        <translation>Impossibile aggiungere %1: la cartella contiene già %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: a record already names that number.</source>
+        <translation>Impossibile aggiungere %1: un record usa già quel numero.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: every sound number is taken.</source>
+        <translation>Impossibile aggiungere %1: tutti i numeri di suono sono occupati.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: it could not be encoded as a commentary sound.</source>
+        <translation>Impossibile aggiungere %1: non è stato possibile codificarlo come suono del commento.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: the commentary folder is read-only: %2</source>
+        <translation>Impossibile aggiungere %1: la cartella del commento è di sola lettura: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: the disk of the commentary folder is full: %2</source>
+        <translation>Impossibile aggiungere %1: il disco della cartella del commento è pieno: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: the new sound file could not be written (%2).</source>
+        <translation>Impossibile aggiungere %1: non è stato possibile scrivere il nuovo file audio (%2).</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: the sound support refused it.</source>
+        <translation>Impossibile aggiungere %1: il supporto audio lo ha rifiutato.</translation>
+    </message>
+    <message>
+        <source>Add Sound…</source>
+        <translation>Aggiungi suono…</translation>
+    </message>
+    <message>
+        <source>Add Sound</source>
+        <translation>Aggiungi suono</translation>
+    </message>
+    <message>
+        <source>Sound files (*.wav *.flac *.ogg *.opus *.mp3)</source>
+        <translation>File audio (*.wav *.flac *.ogg *.opus *.mp3)</translation>
+    </message>
+    <message>
+        <source>Sounds cannot be added: the sound support is missing (%1).</source>
+        <translation>Non si possono aggiungere suoni: manca il supporto audio (%1).</translation>
+    </message>
+    <message>
+        <source>%1 is in the commentary folder now.</source>
+        <translation>%1 ora è nella cartella del commento.</translation>
+    </message>
+    <message>
+        <source>Sound:</source>
+        <translation>Suono:</translation>
+    </message>
+    <message>
+        <source>Length:</source>
+        <translation>Durata:</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Riproduci</translation>
+    </message>
+    <message>
+        <source>Number:</source>
+        <translation>Numero:</translation>
+    </message>
+    <message>
+        <source>Written as:</source>
+        <translation>Scritto come:</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>Formato:</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>Mono</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Stereo</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>%1, %2, as the folder&apos;s sounds</source>
+        <translation>%1, %2, come i suoni della cartella</translation>
+    </message>
+    <message>
+        <source>The folder has no sound to take the format from: choose one.</source>
+        <translation>La cartella non ha alcun suono da cui prendere il formato: scegline uno.</translation>
+    </message>
+    <message>
+        <source>Trim the silence at the start and the end</source>
+        <translation>Taglia il silenzio all&apos;inizio e alla fine</translation>
+    </message>
+    <message>
+        <source>Match the loudness of the folder&apos;s sounds</source>
+        <translation>Uniforma il volume a quello dei suoni della cartella</translation>
+    </message>
+    <message>
+        <source>Fade in and out</source>
+        <translation>Dissolvenza in entrata e in uscita</translation>
+    </message>
+    <message>
+        <source>The folder already has %1.</source>
+        <translation>La cartella contiene già %1.</translation>
+    </message>
+    <message>
+        <source>A record already names %1, but the folder has no %2. Give this sound that number?</source>
+        <translation>Un record usa già %1, ma la cartella non ha %2. Dare quel numero a questo suono?</translation>
+    </message>
+    <message>
+        <source>Waveform of the sound</source>
+        <translation>Forma d&apos;onda del suono</translation>
+    </message>
+    <message>
+        <source>Sound number</source>
+        <translation>Numero del suono</translation>
+    </message>
+    <message>
+        <source>Sample rate</source>
+        <translation>Frequenza di campionamento</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Canali</translation>
+    </message>
 </context>
 </TS>

@@ -1273,5 +1273,189 @@ Przywrócić pozostałe zmiany bez nich?</translation>
             <numerusform>Pozostało %n konfliktów</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 cannot be added: the file is not there any more.</source>
+        <translation>Nie można dodać %1: pliku już nie ma.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: the file cannot be read (%2).</source>
+        <translation>Nie można dodać %1: nie można odczytać pliku (%2).</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: the file is too large for a commentary sound.</source>
+        <translation>Nie można dodać %1: plik jest za duży na dźwięk komentarza.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: it is not a WAV, FLAC, Ogg Vorbis or Opus, or MP3 sound.</source>
+        <translation>Nie można dodać %1: to nie jest dźwięk WAV, FLAC, Ogg Vorbis, Opus ani MP3.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: the sound in it is damaged.</source>
+        <translation>Nie można dodać %1: zawarty w nim dźwięk jest uszkodzony.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: it lasts longer than a minute.</source>
+        <translation>Nie można dodać %1: trwa dłużej niż minutę.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: it holds no sound, or silence only.</source>
+        <translation>Nie można dodać %1: nie zawiera dźwięku albo zawiera tylko ciszę.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: the commentary folder is not there any more: %2</source>
+        <translation>Nie można dodać %1: folderu komentarza już nie ma: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: the commentary folder cannot be read (%2).</source>
+        <translation>Nie można dodać %1: nie można odczytać folderu komentarza (%2).</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: no sample rate was chosen for the folder.</source>
+        <translation>Nie można dodać %1: nie wybrano częstotliwości próbkowania dla folderu.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: commentary sounds take no such sample rate or channels.</source>
+        <translation>Nie można dodać %1: dźwięki komentarza nie przyjmują takiej częstotliwości próbkowania ani liczby kanałów.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: the number is not a sound number.</source>
+        <translation>Nie można dodać %1: ten numer nie jest numerem dźwięku.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: the folder already has %2.</source>
+        <translation>Nie można dodać %1: folder zawiera już %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: a record already names that number.</source>
+        <translation>Nie można dodać %1: jakiś rekord już używa tego numeru.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: every sound number is taken.</source>
+        <translation>Nie można dodać %1: wszystkie numery dźwięków są zajęte.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: it could not be encoded as a commentary sound.</source>
+        <translation>Nie można dodać %1: nie udało się go zakodować jako dźwięku komentarza.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: the commentary folder is read-only: %2</source>
+        <translation>Nie można dodać %1: folder komentarza jest tylko do odczytu: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: the disk of the commentary folder is full: %2</source>
+        <translation>Nie można dodać %1: dysk folderu komentarza jest pełny: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: the new sound file could not be written (%2).</source>
+        <translation>Nie można dodać %1: nie udało się zapisać nowego pliku dźwiękowego (%2).</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: the sound support refused it.</source>
+        <translation>Nie można dodać %1: obsługa dźwięku go odrzuciła.</translation>
+    </message>
+    <message>
+        <source>Add Sound…</source>
+        <translation>Dodaj dźwięk…</translation>
+    </message>
+    <message>
+        <source>Add Sound</source>
+        <translation>Dodaj dźwięk</translation>
+    </message>
+    <message>
+        <source>Sound files (*.wav *.flac *.ogg *.opus *.mp3)</source>
+        <translation>Pliki dźwiękowe (*.wav *.flac *.ogg *.opus *.mp3)</translation>
+    </message>
+    <message>
+        <source>Sounds cannot be added: the sound support is missing (%1).</source>
+        <translation>Nie można dodawać dźwięków: brak obsługi dźwięku (%1).</translation>
+    </message>
+    <message>
+        <source>%1 is in the commentary folder now.</source>
+        <translation>%1 jest teraz w folderze komentarza.</translation>
+    </message>
+    <message>
+        <source>Sound:</source>
+        <translation>Dźwięk:</translation>
+    </message>
+    <message>
+        <source>Length:</source>
+        <translation>Długość:</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Odtwórz</translation>
+    </message>
+    <message>
+        <source>Number:</source>
+        <translation>Numer:</translation>
+    </message>
+    <message>
+        <source>Written as:</source>
+        <translation>Zapisany jako:</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>Format:</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>Mono</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Stereo</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>%1, %2, as the folder&apos;s sounds</source>
+        <translation>%1, %2, jak dźwięki folderu</translation>
+    </message>
+    <message>
+        <source>The folder has no sound to take the format from: choose one.</source>
+        <translation>Folder nie ma dźwięku, z którego można wziąć format: wybierz go.</translation>
+    </message>
+    <message>
+        <source>Trim the silence at the start and the end</source>
+        <translation>Przytnij ciszę na początku i na końcu</translation>
+    </message>
+    <message>
+        <source>Match the loudness of the folder&apos;s sounds</source>
+        <translation>Dopasuj głośność do dźwięków folderu</translation>
+    </message>
+    <message>
+        <source>Fade in and out</source>
+        <translation>Płynne narastanie i wygaszanie</translation>
+    </message>
+    <message>
+        <source>The folder already has %1.</source>
+        <translation>Folder zawiera już %1.</translation>
+    </message>
+    <message>
+        <source>A record already names %1, but the folder has no %2. Give this sound that number?</source>
+        <translation>Jakiś rekord już używa %1, ale folder nie ma %2. Nadać ten numer temu dźwiękowi?</translation>
+    </message>
+    <message>
+        <source>Waveform of the sound</source>
+        <translation>Przebieg fali dźwięku</translation>
+    </message>
+    <message>
+        <source>Sound number</source>
+        <translation>Numer dźwięku</translation>
+    </message>
+    <message>
+        <source>Sample rate</source>
+        <translation>Częstotliwość próbkowania</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Kanały</translation>
+    </message>
 </context>
 </TS>

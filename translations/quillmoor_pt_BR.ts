@@ -1271,5 +1271,189 @@ Restaurar as outras alterações sem elas?</translation>
             <numerusform>%n conflitos restantes</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 cannot be added: the file is not there any more.</source>
+        <translation>Não é possível adicionar %1: o arquivo não existe mais.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: the file cannot be read (%2).</source>
+        <translation>Não é possível adicionar %1: o arquivo não pode ser lido (%2).</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: the file is too large for a commentary sound.</source>
+        <translation>Não é possível adicionar %1: o arquivo é grande demais para um som de comentário.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: it is not a WAV, FLAC, Ogg Vorbis or Opus, or MP3 sound.</source>
+        <translation>Não é possível adicionar %1: não é um som WAV, FLAC, Ogg Vorbis ou Opus, nem MP3.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: the sound in it is damaged.</source>
+        <translation>Não é possível adicionar %1: o som nele está danificado.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: it lasts longer than a minute.</source>
+        <translation>Não é possível adicionar %1: dura mais de um minuto.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: it holds no sound, or silence only.</source>
+        <translation>Não é possível adicionar %1: não contém som, ou só silêncio.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: the commentary folder is not there any more: %2</source>
+        <translation>Não é possível adicionar %1: a pasta dos comentários não existe mais: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: the commentary folder cannot be read (%2).</source>
+        <translation>Não é possível adicionar %1: a pasta dos comentários não pode ser lida (%2).</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: no sample rate was chosen for the folder.</source>
+        <translation>Não é possível adicionar %1: nenhuma taxa de amostragem foi escolhida para a pasta.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: commentary sounds take no such sample rate or channels.</source>
+        <translation>Não é possível adicionar %1: os sons de comentário não aceitam essa taxa de amostragem nem esses canais.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: the number is not a sound number.</source>
+        <translation>Não é possível adicionar %1: o número não é um número de som.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: the folder already has %2.</source>
+        <translation>Não é possível adicionar %1: a pasta já tem %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: a record already names that number.</source>
+        <translation>Não é possível adicionar %1: um registro já usa esse número.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: every sound number is taken.</source>
+        <translation>Não é possível adicionar %1: todos os números de som estão ocupados.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: it could not be encoded as a commentary sound.</source>
+        <translation>Não é possível adicionar %1: não foi possível codificá-lo como som de comentário.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: the commentary folder is read-only: %2</source>
+        <translation>Não é possível adicionar %1: a pasta dos comentários é somente leitura: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: the disk of the commentary folder is full: %2</source>
+        <translation>Não é possível adicionar %1: o disco da pasta dos comentários está cheio: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: the new sound file could not be written (%2).</source>
+        <translation>Não é possível adicionar %1: o novo arquivo de som não pôde ser gravado (%2).</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added: the sound support refused it.</source>
+        <translation>Não é possível adicionar %1: o suporte a som o recusou.</translation>
+    </message>
+    <message>
+        <source>Add Sound…</source>
+        <translation>Adicionar som…</translation>
+    </message>
+    <message>
+        <source>Add Sound</source>
+        <translation>Adicionar som</translation>
+    </message>
+    <message>
+        <source>Sound files (*.wav *.flac *.ogg *.opus *.mp3)</source>
+        <translation>Arquivos de som (*.wav *.flac *.ogg *.opus *.mp3)</translation>
+    </message>
+    <message>
+        <source>Sounds cannot be added: the sound support is missing (%1).</source>
+        <translation>Não é possível adicionar sons: falta o suporte a som (%1).</translation>
+    </message>
+    <message>
+        <source>%1 is in the commentary folder now.</source>
+        <translation>%1 agora está na pasta dos comentários.</translation>
+    </message>
+    <message>
+        <source>Sound:</source>
+        <translation>Som:</translation>
+    </message>
+    <message>
+        <source>Length:</source>
+        <translation>Duração:</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Tocar</translation>
+    </message>
+    <message>
+        <source>Number:</source>
+        <translation>Número:</translation>
+    </message>
+    <message>
+        <source>Written as:</source>
+        <translation>Gravado como:</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>Formato:</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>Mono</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Estéreo</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>%1, %2, as the folder&apos;s sounds</source>
+        <translation>%1, %2, como os sons da pasta</translation>
+    </message>
+    <message>
+        <source>The folder has no sound to take the format from: choose one.</source>
+        <translation>A pasta não tem som de onde tirar o formato: escolha um.</translation>
+    </message>
+    <message>
+        <source>Trim the silence at the start and the end</source>
+        <translation>Cortar o silêncio no início e no fim</translation>
+    </message>
+    <message>
+        <source>Match the loudness of the folder&apos;s sounds</source>
+        <translation>Igualar a sonoridade à dos sons da pasta</translation>
+    </message>
+    <message>
+        <source>Fade in and out</source>
+        <translation>Fade de entrada e de saída</translation>
+    </message>
+    <message>
+        <source>The folder already has %1.</source>
+        <translation>A pasta já tem %1.</translation>
+    </message>
+    <message>
+        <source>A record already names %1, but the folder has no %2. Give this sound that number?</source>
+        <translation>Um registro já usa %1, mas a pasta não tem %2. Dar esse número a este som?</translation>
+    </message>
+    <message>
+        <source>Waveform of the sound</source>
+        <translation>Forma de onda do som</translation>
+    </message>
+    <message>
+        <source>Sound number</source>
+        <translation>Número do som</translation>
+    </message>
+    <message>
+        <source>Sample rate</source>
+        <translation>Taxa de amostragem</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Canais</translation>
+    </message>
 </context>
 </TS>

@@ -106,7 +106,7 @@ private slots:
         QTest::addColumn<QStringList>("menuEntries");
         QTest::addColumn<QString>("question");
         QTest::addColumn<QStringList>("buttons");
-        QTest::newRow("German") << "de" << QStringList{"Menü", "Arbeitsdatei", "Info"}
+        QTest::newRow("German") << "de" << QStringList{"Menü", "Arbeitsdatei", "Sounds", "Info"}
                                 << QStringList{"Öffnen", "Zuletzt geöffnet", "Speichern", "Rückgängig",
                                                "Wiederholen", "Tabelle", "Tabelle als CSV exportieren...",
                                                "Änderungen als CSV exportieren...", "CSV importieren...",
@@ -114,7 +114,7 @@ private slots:
                                                "Sprache", "&Beenden", "Kommentarordner…"}
                                 << "Änderungen an table.bin speichern?"
                                 << QStringList{"Speichern", "Verwerfen", "Abbrechen"};
-        QTest::newRow("Polish") << "pl" << QStringList{"Menu", "Plik roboczy", "O programie"}
+        QTest::newRow("Polish") << "pl" << QStringList{"Menu", "Plik roboczy", "Dźwięki", "O programie"}
                                 << QStringList{"Otwórz", "Ostatnie pliki", "Zapisz", "Cofnij", "Ponów", "Tabela",
                                                "Eksportuj tabelę jako CSV...", "Eksportuj zmiany jako CSV...",
                                                "Importuj CSV...", "Scal mody...", "Język", "&Zakończ", "Folder komentarza…"}
@@ -197,7 +197,7 @@ private slots:
         QVERIFY(!window.isWindowModified());
         QCOMPARE(ProgramLanguage::current(), QStringLiteral("de"));
         QCOMPARE(ProgramLanguage::storedChoice(), QStringLiteral("de"));
-        QCOMPARE(menuBarTitles(window), (QStringList{"Menü", "Arbeitsdatei", "Info"}));
+        QCOMPARE(menuBarTitles(window), (QStringList{"Menü", "Arbeitsdatei", "Sounds", "Info"}));
         QCOMPARE(frameTitle(window, "Frame3"), QStringLiteral("Relink-Wert"));
         QCOMPARE(window.findChild<Button_XP *>(QStringLiteral("cmd_QSave"))->Caption(), QStringLiteral("Speichern"));
         QCOMPARE(window.findChild<QLineEdit *>(QStringLiteral("txtSearch"))->text(), QStringLiteral("Suchen.."));
@@ -222,7 +222,7 @@ private slots:
 
         choose(window, "language_en");
         QCOMPARE(ProgramLanguage::storedChoice(), QStringLiteral("en"));
-        QCOMPARE(menuBarTitles(window), (QStringList{"Menu", "Work File", "About"}));
+        QCOMPARE(menuBarTitles(window), (QStringList{"Menu", "Work File", "Sounds", "About"}));
         QCOMPARE(frameTitle(window, "Frame3"), QStringLiteral("Relink Value"));
         QCOMPARE(combo->itemText(0), QStringLiteral("Nationals"));
         QCOMPARE(table->windowTitle(), QStringLiteral("Table - Quillmoor"));
@@ -242,7 +242,7 @@ private slots:
         frmMain window(folder.appDir());
         choose(window, "language_pl");
         QCOMPARE(ProgramLanguage::current(), QStringLiteral("en"));
-        QCOMPARE(menuBarTitles(window), (QStringList{"Menu", "Work File", "About"}));
+        QCOMPARE(menuBarTitles(window), (QStringList{"Menu", "Work File", "Sounds", "About"}));
         QCOMPARE(services.messages.shown.size(), std::size_t(1));
         QCOMPARE(services.messages.shown[0].text,
                  toQString(LanguageTexts::FilesMissing).arg(QStringLiteral("Polski")));
@@ -300,12 +300,12 @@ private slots:
         QCOMPARE(ProgramLanguage::install(language, translations), QStringLiteral("en"));
         frmMain window(folder.appDir());
         window.show();
-        QCOMPARE(menuBarTitles(window), (QStringList{"Menu", "Work File", "About"}));
+        QCOMPARE(menuBarTitles(window), (QStringList{"Menu", "Work File", "Sounds", "About"}));
         QVERIFY(services.messages.shown.empty());
 
         choose(window, qPrintable(QStringLiteral("language_") + language));
         QCOMPARE(ProgramLanguage::current(), QStringLiteral("en"));
-        QCOMPARE(menuBarTitles(window), (QStringList{"Menu", "Work File", "About"}));
+        QCOMPARE(menuBarTitles(window), (QStringList{"Menu", "Work File", "Sounds", "About"}));
         QCOMPARE(services.messages.shown.size(), std::size_t(1));
         QCOMPARE(services.messages.shown[0].text,
                  QStringLiteral("The translation into %1 is damaged, so Quillmoor is shown in English.").arg(name));
