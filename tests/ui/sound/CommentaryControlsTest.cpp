@@ -152,6 +152,26 @@ TEST_F(CommentaryControlsTest, TheContextMenuOffersTheNextFreeNumberAsIfTyped)
     EXPECT_FALSE(disabled->findChild<QAction *>(QStringLiteral("useNextFree"))->isEnabled());
 }
 
+TEST_F(CommentaryControlsTest, AddSoundAsksForTheBoxsOwnValue)
+{
+    QSignalSpy requested(&controls, &CommentaryControls::addSoundRequested);
+    for (const auto [box, which] : {std::pair{first, ValueSound::First}, std::pair{second, ValueSound::SecondName}}) {
+        const std::unique_ptr<QMenu> menu(controls.contextMenuFor(box));
+        QAction *add = menu->findChild<QAction *>(QStringLiteral("addSound"));
+        ASSERT_TRUE(add);
+        EXPECT_EQ(add->text(), QStringLiteral("Add Sound…"));
+        add->trigger();
+        ASSERT_FALSE(requested.isEmpty());
+        EXPECT_EQ(requested.takeLast().at(0).value<ValueSound>(), which);
+    }
+    second->setReadOnly(true);
+    const std::unique_ptr<QMenu> readOnly(controls.contextMenuFor(second));
+    EXPECT_FALSE(readOnly->findChild<QAction *>(QStringLiteral("addSound"))->isEnabled()) << "no record on show";
+    QLineEdit other;
+    const std::unique_ptr<QMenu> unattached(controls.contextMenuFor(&other));
+    EXPECT_FALSE(unattached->findChild<QAction *>(QStringLiteral("addSound"))) << "no field to set";
+}
+
 TEST_F(CommentaryControlsTest, TheRealContextMenuShowsTheEntry)
 {
     window.show();
