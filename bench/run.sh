@@ -9,7 +9,7 @@ bench=$build/bench
 results=$bench/results.tsv
 : > "$results"
 
-for program in bench_core bench_plan bench_zlibtool bench_cli bench_merge bench_sound bench_process bench_window bench_journal bench_table bench_merge_window; do
+for program in bench_core bench_plan bench_zlibtool bench_cli bench_merge bench_sound bench_process bench_window bench_journal bench_table bench_merge_window bench_sound_dialog; do
     echo "== $program"
     QT_QPA_PLATFORM=offscreen "$bench/$program" --results="$results"
 done
