@@ -1,6 +1,7 @@
 // The Add Sound preview dialog, from its construction with an analysis at
 // hand to its first paint, offscreen, against a plain QDialog of the same
-// standard controls (labels, a spin box, three check boxes, OK and Cancel)
+// standard controls (labels, a button, a spin box, three check boxes, OK
+// and Cancel)
 // shown the same way. The analysis itself is measured by bench_sound: here
 // the backend hands back one made beforehand.
 #include "BenchHarness.h"
@@ -15,6 +16,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -60,12 +62,15 @@ private:
     const sound::SoundAnalysis m_analysis = madeUpAnalysis();
 };
 
-std::unique_ptr<QDialog> plainDialog()
+// At the preview's size, since painting costs by the pixel.
+std::unique_ptr<QDialog> plainDialog(QSize size)
 {
     auto dialog = std::make_unique<QDialog>();
+    dialog->resize(size);
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("Sound:"), new QLabel(QStringLiteral("team.wav"), dialog.get()));
     form->addRow(QStringLiteral("Length:"), new QLabel(QStringLiteral("1.5 s"), dialog.get()));
+    form->addRow(new QPushButton(QStringLiteral("Play"), dialog.get()));
     auto *number = new QSpinBox(dialog.get());
     number->setRange(0, 32767);
     number->setValue(1422);
@@ -105,19 +110,22 @@ int main(int argc, char **argv)
     CannedBackend backend;
     CommentaryPlayer player([&backend](QString &) -> SoundBackend * { return &backend; });
 
-    const std::string preview = "Add Sound preview dialog, construction to first paint";
+    const auto preview = [&] {
+        auto dialog = std::make_unique<AddSoundDialog>(backend, player, QStringLiteral("/sounds/team.wav"),
+                                                       QStringLiteral("/sounds/english"), std::vector<int>{});
+        dialog->prepare();
+        return dialog;
+    };
+    const QSize size = preview()->sizeHint();
+
+    const std::string figure = "Add Sound preview dialog, construction to first paint";
     const std::string plain = "plain QDialog of the same standard controls, construction to first paint";
-    benchmark::RegisterBenchmark(preview.c_str(), [&](benchmark::State &state) {
-        measureFirstPaint(state, [&] {
-            auto dialog = std::make_unique<AddSoundDialog>(backend, player, QStringLiteral("/sounds/team.wav"),
-                                                           QStringLiteral("/sounds/english"), std::vector<int>{});
-            dialog->prepare();
-            return dialog;
-        });
+    benchmark::RegisterBenchmark(figure.c_str(), [&](benchmark::State &state) {
+        measureFirstPaint(state, preview);
     })->UseRealTime();
     benchmark::RegisterBenchmark(plain.c_str(), [&](benchmark::State &state) {
-        measureFirstPaint(state, plainDialog);
+        measureFirstPaint(state, [size] { return plainDialog(size); });
     })->UseRealTime();
-    harness.compare(preview, plain, DialogGoal);
+    harness.compare(figure, plain, DialogGoal);
     return harness.run();
 }

@@ -88,16 +88,6 @@ void AddSoundDialog::build()
     m_fileName->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_format = new QLabel(this);
     m_format->setObjectName(QStringLiteral("format"));
-    m_format->setWordWrap(true);
-    m_rate = new QComboBox(this);
-    m_rate->setObjectName(QStringLiteral("rate"));
-    for (const int rate : sound::CommonCommentaryRates)
-        m_rate->addItem(QString(), rate);
-    m_rate->setCurrentIndex(m_rate->findData(AskedFormat.sampleRate));
-    m_channels = new QComboBox(this);
-    m_channels->setObjectName(QStringLiteral("channels"));
-    m_channels->addItem(QString(), 1);
-    m_channels->addItem(QString(), 2);
     m_trim = new QCheckBox(this);
     m_trim->setObjectName(QStringLiteral("trim"));
     m_loudness = new QCheckBox(this);
@@ -127,11 +117,9 @@ void AddSoundDialog::build()
     form->addRow(picture);
     form->addRow(m_numberLabel, m_number);
     form->addRow(m_fileLabel, m_fileName);
-    auto *format = new QHBoxLayout;
-    format->addWidget(m_format, 1);
-    format->addWidget(m_rate);
-    format->addWidget(m_channels);
-    form->addRow(m_formatLabel, format);
+    m_formatRow = new QHBoxLayout;
+    m_formatRow->addWidget(m_format, 1);
+    form->addRow(m_formatLabel, m_formatRow);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -147,8 +135,27 @@ void AddSoundDialog::build()
     connect(m_number, &QSpinBox::valueChanged, this, &AddSoundDialog::numberChosen);
     for (QCheckBox *option : {m_trim, m_loudness, m_fade})
         connect(option, &QCheckBox::toggled, this, &AddSoundDialog::optionsChanged);
+}
+
+void AddSoundDialog::buildFormatChoice()
+{
+    m_rate = new QComboBox(this);
+    m_rate->setObjectName(QStringLiteral("rate"));
+    for (const int rate : sound::CommonCommentaryRates)
+        m_rate->addItem(QString(), rate);
+    m_rate->setCurrentIndex(m_rate->findData(AskedFormat.sampleRate));
+    m_channels = new QComboBox(this);
+    m_channels->setObjectName(QStringLiteral("channels"));
+    m_channels->addItem(QString(), 1);
+    m_channels->addItem(QString(), 2);
+    // The question is long; the folder's format is not, and a wrapped label
+    // costs every layout a height-for-width pass.
+    m_format->setWordWrap(true);
+    m_formatRow->addWidget(m_rate);
+    m_formatRow->addWidget(m_channels);
     for (QComboBox *box : {m_rate, m_channels})
         connect(box, &QComboBox::activated, this, &AddSoundDialog::formatChosen);
+    retranslate();
 }
 
 void AddSoundDialog::retranslate()
@@ -163,14 +170,16 @@ void AddSoundDialog::retranslate()
     m_trim->setText(AddSoundTexts::trimOption());
     m_loudness->setText(AddSoundTexts::loudnessOption());
     m_fade->setText(AddSoundTexts::fadeOption());
-    for (int i = 0; i < m_rate->count(); ++i)
-        m_rate->setItemText(i, AddSoundTexts::rate(m_rate->itemData(i).toInt()));
-    m_channels->setItemText(0, AddSoundTexts::mono());
-    m_channels->setItemText(1, AddSoundTexts::stereo());
     m_waveform->setAccessibleName(AddSoundTexts::waveformName());
     m_number->setAccessibleName(AddSoundTexts::numberName());
-    m_rate->setAccessibleName(AddSoundTexts::rateName());
-    m_channels->setAccessibleName(AddSoundTexts::channelsName());
+    if (m_rate) {
+        for (int i = 0; i < m_rate->count(); ++i)
+            m_rate->setItemText(i, AddSoundTexts::rate(m_rate->itemData(i).toInt()));
+        m_channels->setItemText(0, AddSoundTexts::mono());
+        m_channels->setItemText(1, AddSoundTexts::stereo());
+        m_rate->setAccessibleName(AddSoundTexts::rateName());
+        m_channels->setAccessibleName(AddSoundTexts::channelsName());
+    }
     showAnalysis();
 }
 
@@ -179,6 +188,7 @@ bool AddSoundDialog::prepare()
     sound::AddOutcome outcome = analyse();
     if (outcome == sound::AddOutcome::NoFormat) {
         m_askFormat = true;
+        buildFormatChoice();
         m_options.format = AskedFormat;
         outcome = analyse();
     }
@@ -248,8 +258,6 @@ void AddSoundDialog::showAnalysis()
     m_problem->setText(problem);
     m_problem->setVisible(!problem.isEmpty());
 
-    m_rate->setVisible(m_askFormat);
-    m_channels->setVisible(m_askFormat);
     if (m_askFormat) {
         m_format->setText(AddSoundTexts::askFormat());
     } else if (m_analysis.format.sampleRate > 0) {

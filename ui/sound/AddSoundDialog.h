@@ -11,6 +11,7 @@
 class QCheckBox;
 class QComboBox;
 class QDialogButtonBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QSpinBox;
@@ -55,6 +56,7 @@ public:
     QCheckBox *trimBox() const { return m_trim; }
     QCheckBox *loudnessBox() const { return m_loudness; }
     QCheckBox *fadeBox() const { return m_fade; }
+    // Only for a folder with no format of its own: nullptr otherwise.
     QComboBox *rateBox() const { return m_rate; }
     QComboBox *channelsBox() const { return m_channels; }
     QPushButton *okButton() const;
@@ -65,6 +67,7 @@ public:
 
 private:
     void build();
+    void buildFormatChoice();
     void retranslate();
     sound::AddOutcome analyse();
     void optionsChanged();
@@ -93,6 +96,7 @@ private:
     QSpinBox *m_number = nullptr;
     QLabel *m_fileName = nullptr;
     QLabel *m_format = nullptr;
+    QHBoxLayout *m_formatRow = nullptr;
     QComboBox *m_rate = nullptr;
     QComboBox *m_channels = nullptr;
     QCheckBox *m_trim = nullptr;

@@ -110,15 +110,14 @@ TEST_F(AddSoundTest, OkWritesTheNextFreeNumberAndSetsTheFieldAsOneUndoStepThatLe
         EXPECT_EQ(dialog.numberBox()->value(), 1);
         EXPECT_EQ(labelText(dialog, "fileName"), QStringLiteral("unnamed_1.adx"));
         EXPECT_EQ(labelText(dialog, "format"), QStringLiteral("16000 Hz, Mono, as the folder's sounds"));
-        EXPECT_FALSE(dialog.rateBox()->isVisibleTo(&dialog)) << "the folder has a format";
+        EXPECT_FALSE(dialog.rateBox()) << "the folder has a format";
         for (QCheckBox *option : {dialog.trimBox(), dialog.loudnessBox(), dialog.fadeBox()})
             EXPECT_TRUE(option->isChecked()) << option->objectName().toStdString();
         EXPECT_EQ(labelText(dialog, "length"),
                   QLocale().toString(dialog.analysis().seconds, 'f', 1) + QStringLiteral(" s"));
         EXPECT_LT(dialog.analysis().seconds, 1.8) << "the silence is trimmed";
         EXPECT_FALSE(dialog.waveform()->peaks().empty());
-        for (QWidget *control : std::initializer_list<QWidget *>{dialog.waveform(), dialog.numberBox(),
-                                                                 dialog.rateBox(), dialog.channelsBox()})
+        for (QWidget *control : std::initializer_list<QWidget *>{dialog.waveform(), dialog.numberBox()})
             EXPECT_FALSE(control->accessibleName().isEmpty()) << control->objectName().toStdString();
 
         // Heard as the game will hear it, from a file of its own.
@@ -236,7 +235,10 @@ TEST_F(AddSoundTest, AFolderWithNoSoundAsksForTheFormat)
     sounds.folder().choose(text(empty.path()));
     settle(sounds.numbers());
     drive([](AddSoundDialog &dialog) {
+        ASSERT_TRUE(dialog.rateBox());
         EXPECT_TRUE(dialog.rateBox()->isVisibleTo(&dialog));
+        EXPECT_FALSE(dialog.rateBox()->accessibleName().isEmpty());
+        EXPECT_FALSE(dialog.channelsBox()->accessibleName().isEmpty());
         EXPECT_EQ(dialog.analysis().format, (sound::SoundFormat{22050, 1}));
         EXPECT_EQ(dialog.rateBox()->count(), int(std::size(sound::CommonCommentaryRates)));
         dialog.rateBox()->setCurrentIndex(dialog.rateBox()->findData(48000));
