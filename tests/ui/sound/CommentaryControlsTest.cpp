@@ -155,7 +155,7 @@ TEST_F(CommentaryControlsTest, TheContextMenuOffersTheNextFreeNumberAsIfTyped)
 TEST_F(CommentaryControlsTest, AddSoundAsksForTheBoxsOwnValue)
 {
     QSignalSpy requested(&controls, &CommentaryControls::addSoundRequested);
-    for (const auto [box, which] : {std::pair{first, ValueSound::First}, std::pair{second, ValueSound::SecondName}}) {
+    for (const auto &[box, which] : {std::pair{first, ValueSound::First}, std::pair{second, ValueSound::SecondName}}) {
         const std::unique_ptr<QMenu> menu(controls.contextMenuFor(box));
         QAction *add = menu->findChild<QAction *>(QStringLiteral("addSound"));
         ASSERT_TRUE(add);
