@@ -25,6 +25,10 @@
 
 #include <gtest/gtest.h>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 using namespace quillmoor;
 using namespace quillmoor::test;
 
@@ -345,9 +349,16 @@ TEST(MergeWindow, AModItCannotTakeIsRefusedWithItsReasonAndNothingChanges)
 TEST(MergeWindow, AFileGivenTwiceIsRefusedAndAModOfTheBasesRecordsIsSaid)
 {
     MergeFixture f;
-    // The open table's own file, by a link.
+    // The open table's own file, by a link (on Windows QFile::link makes a
+    // shell shortcut, a file of its own, so a second name is the case there).
     const QString link = f.program.userFile(QStringLiteral("link.bin"));
+#ifdef Q_OS_WIN
+    ASSERT_TRUE(CreateHardLinkW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(link).utf16()),
+                                reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(f.basePath).utf16()),
+                                nullptr));
+#else
     ASSERT_TRUE(QFile::link(f.basePath, link));
+#endif
     EXPECT_EQ(f.merged(link), nullptr);
     EXPECT_TRUE(f.messages.lastText().endsWith(QStringLiteral("It is the open table's own file.")))
         << f.messages.lastText().toStdString();
