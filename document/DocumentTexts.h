@@ -40,7 +40,7 @@ inline constexpr std::string_view CompressedCheckFailed =
 inline constexpr std::string_view ReplaceFailed =
     QT_TRANSLATE_NOOP("Quillmoor", "The file could not be replaced; it is as it was before this save:");
 inline constexpr std::string_view HardLinks =
-    QT_TRANSLATE_NOOP("Quillmoor", "%1 has %2 other names (hard links) on this disk. Saving gives this name the new table; "
+    QT_TRANSLATE_N_NOOP("Quillmoor", "%1 has %n other names (hard links) on this disk. Saving gives this name the new table; "
     "the other names keep the old contents. Save anyway?");
 inline constexpr std::string_view ChangedOnDisk =
     QT_TRANSLATE_NOOP("Quillmoor", "%1 has changed on disk since it was opened. Overwrite it?");
@@ -88,7 +88,8 @@ inline constexpr std::array<std::string_view, 1> FileInUseReasons{
 } // namespace DocumentTexts
 
 // Every text users read is translated in this one context: the tables mark
-// theirs with QT_TRANSLATE_NOOP("Quillmoor", ...), where lupdate finds them.
+// theirs with QT_TRANSLATE_NOOP("Quillmoor", ...), and those that say a count
+// with QT_TRANSLATE_N_NOOP, where lupdate finds them.
 inline constexpr char TextContext[] = "Quillmoor";
 
 // A text of the tables as the user reads it, in the language in use (the
@@ -97,6 +98,13 @@ inline constexpr char TextContext[] = "Quillmoor";
 inline QString toQString(std::string_view text)
 {
     return QCoreApplication::translate(TextContext, text.data());
+}
+
+// A text of the tables that says a count (QT_TRANSLATE_N_NOOP), in the form
+// the language gives `count`, which stands for its %n or %Ln.
+inline QString toQString(std::string_view text, qsizetype count)
+{
+    return QCoreApplication::translate(TextContext, text.data(), nullptr, int(count));
 }
 
 // A reason core gives, in the language in use where it is one of the

@@ -190,7 +190,7 @@ FileResult RelinkFileStore::save(const RecordTable &table, const QString &target
             removeSaveLeftovers(L);
             return {false, {}, toQString(DocumentTexts::NotSaved).arg(name)};
         }
-        if (now.links > 1 && !confirm(toQString(DocumentTexts::HardLinks).arg(name, QString::number(now.links - 1)))) {
+        if (now.links > 1 && !confirm(toQString(DocumentTexts::HardLinks, now.links - 1).arg(name))) {
             removeSaveLeftovers(L);
             return {false, {}};
         }

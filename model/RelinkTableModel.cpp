@@ -188,7 +188,7 @@ QVariant RelinkTableModel::markTip(int row, int column) const
     const RelinkRecord &r = records[std::size_t(row)];
     QStringList tips;
     if (marks & RecordMarks::DuplicateId)
-        tips.append(toQString(TableTexts::DuplicateIdTip).arg(r.ID).arg(m_marks.recordsWithId(records, r.ID)));
+        tips.append(toQString(TableTexts::DuplicateIdTip, m_marks.recordsWithId(records, r.ID)).arg(r.ID));
     if (marks & RecordMarks::UnknownId)
         tips.append(toQString(TableTexts::UnknownIdTip).arg(r.ID));
     const auto sharedTip = [&](std::int16_t sound) {

@@ -57,14 +57,14 @@ inline constexpr QRgb MarkColour = 0xFFD8A8;
 // Text on the mark is dark in every theme: a dark theme's light text would
 // not read on the light mark.
 inline constexpr QRgb MarkTextColour = 0x000000;
-inline constexpr std::string_view DuplicateIdTip = QT_TRANSLATE_NOOP("Quillmoor", "ID %1 has %2 records.");
+inline constexpr std::string_view DuplicateIdTip = QT_TRANSLATE_N_NOOP("Quillmoor", "ID %1 has %n records.");
 inline constexpr std::string_view UnknownIdTip = QT_TRANSLATE_NOOP("Quillmoor", "No team name gives ID %1.");
 inline constexpr std::string_view SharedSoundTip = QT_TRANSLATE_NOOP("Quillmoor", "Sound %1 is also used by the record of ID %2.");
 
 // The table window.
 inline constexpr std::string_view WindowTitle = QT_TRANSLATE_NOOP("Quillmoor", "Table - Quillmoor");
 inline constexpr std::string_view FilterPrompt = QT_TRANSLATE_NOOP("Quillmoor", "Filter by team name or number");
-inline constexpr std::string_view CountText = QT_TRANSLATE_NOOP("Quillmoor", "%1 of %2 records shown");
+inline constexpr std::string_view CountText = QT_TRANSLATE_N_NOOP("Quillmoor", "%1 of %Ln records shown");
 inline constexpr std::string_view CsvMenu = QT_TRANSLATE_NOOP("Quillmoor", "CSV");
 inline constexpr std::string_view ExportAll = QT_TRANSLATE_NOOP("Quillmoor", "Export the table...");
 inline constexpr std::string_view ExportChanges = QT_TRANSLATE_NOOP("Quillmoor", "Export the changes...");
@@ -87,12 +87,16 @@ inline constexpr std::string_view PasteTooLong =
     "(%2 of the record of ID %3).");
 inline constexpr std::string_view PasteNotEditable =
     QT_TRANSLATE_NOOP("Quillmoor", "Nothing was pasted: the block reaches the column \"%1\", which cannot be changed here.");
+// %1 is the block's width or height (BlockColumns, BlockRows), the count
+// those shown.
 inline constexpr std::string_view PastePastTheRight =
-    QT_TRANSLATE_NOOP("Quillmoor", "Nothing was pasted: the block is %1 columns wide, but only %2 columns are shown from the "
+    QT_TRANSLATE_N_NOOP("Quillmoor", "Nothing was pasted: the block is %1 wide, but only %n columns are shown from the "
     "current one on.");
 inline constexpr std::string_view PastePastTheEnd =
-    QT_TRANSLATE_NOOP("Quillmoor", "Nothing was pasted: the block is %1 rows high, but only %2 rows are shown from the "
+    QT_TRANSLATE_N_NOOP("Quillmoor", "Nothing was pasted: the block is %1 high, but only %n rows are shown from the "
     "current one on.");
+inline constexpr std::string_view BlockColumns = QT_TRANSLATE_N_NOOP("Quillmoor", "%n columns");
+inline constexpr std::string_view BlockRows = QT_TRANSLATE_N_NOOP("Quillmoor", "%n rows");
 
 // The file dialogs.
 inline constexpr std::string_view ExportAllTitle = QT_TRANSLATE_NOOP("Quillmoor", "Export the table as CSV");
@@ -130,7 +134,7 @@ inline constexpr std::array<std::string_view, 7> CsvReasons{
 
 // The import's preview.
 inline constexpr std::string_view PreviewTitle = QT_TRANSLATE_NOOP("Quillmoor", "Import preview");
-inline constexpr std::string_view PreviewSummary = QT_TRANSLATE_NOOP("Quillmoor", "%1 changes %2 records and adds %3.");
+inline constexpr std::string_view PreviewSummary = QT_TRANSLATE_N_NOOP("Quillmoor", "%1 changes %Ln records and adds %2.");
 inline constexpr std::string_view PreviewImport = QT_TRANSLATE_NOOP("Quillmoor", "Import");
 inline constexpr std::array<std::string_view, 6> PreviewTitles{
     QT_TRANSLATE_NOOP("Quillmoor", "Record"),

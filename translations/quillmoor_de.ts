@@ -71,9 +71,12 @@
         <source>The file could not be replaced; it is as it was before this save:</source>
         <translation>Die Datei konnte nicht ersetzt werden; sie ist unverändert wie vor diesem Speichern:</translation>
     </message>
-    <message>
-        <source>%1 has %2 other names (hard links) on this disk. Saving gives this name the new table; the other names keep the old contents. Save anyway?</source>
-        <translation>%1 hat %2 weitere Namen (harte Links) auf diesem Datenträger. Beim Speichern erhält dieser Name die neue Tabelle; die anderen Namen behalten den alten Inhalt. Trotzdem speichern?</translation>
+    <message numerus="yes">
+        <source>%1 has %n other names (hard links) on this disk. Saving gives this name the new table; the other names keep the old contents. Save anyway?</source>
+        <translation>
+            <numerusform>%1 hat %n weiteren Namen (harter Link) auf diesem Datenträger. Beim Speichern erhält dieser Name die neue Tabelle; der andere Name behält den alten Inhalt. Trotzdem speichern?</numerusform>
+            <numerusform>%1 hat %n weitere Namen (harte Links) auf diesem Datenträger. Beim Speichern erhält dieser Name die neue Tabelle; die anderen Namen behalten den alten Inhalt. Trotzdem speichern?</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 has changed on disk since it was opened. Overwrite it?</source>
@@ -175,9 +178,12 @@
         <source>Field 12</source>
         <translation>Feld 12</translation>
     </message>
-    <message>
-        <source>ID %1 has %2 records.</source>
-        <translation>ID %1 hat %2 Datensätze.</translation>
+    <message numerus="yes">
+        <source>ID %1 has %n records.</source>
+        <translation>
+            <numerusform>ID %1 hat %n Datensatz.</numerusform>
+            <numerusform>ID %1 hat %n Datensätze.</numerusform>
+        </translation>
     </message>
     <message>
         <source>No team name gives ID %1.</source>
@@ -195,9 +201,12 @@
         <source>Filter by team name or number</source>
         <translation>Nach Teamname oder Zahl filtern</translation>
     </message>
-    <message>
-        <source>%1 of %2 records shown</source>
-        <translation>%1 von %2 Datensätzen angezeigt</translation>
+    <message numerus="yes">
+        <source>%1 of %Ln records shown</source>
+        <translation>
+            <numerusform>%1 von %Ln Datensatz angezeigt</numerusform>
+            <numerusform>%1 von %Ln Datensätzen angezeigt</numerusform>
+        </translation>
     </message>
     <message>
         <source>CSV</source>
@@ -251,13 +260,33 @@
         <source>Nothing was pasted: the block reaches the column &quot;%1&quot;, which cannot be changed here.</source>
         <translation>Nichts wurde eingefügt: Der Block reicht in die Spalte „%1“, die hier nicht geändert werden kann.</translation>
     </message>
-    <message>
-        <source>Nothing was pasted: the block is %1 columns wide, but only %2 columns are shown from the current one on.</source>
-        <translation>Nichts wurde eingefügt: Der Block ist %1 Spalten breit, ab der aktuellen werden aber nur %2 Spalten angezeigt.</translation>
+    <message numerus="yes">
+        <source>Nothing was pasted: the block is %1 wide, but only %n columns are shown from the current one on.</source>
+        <translation>
+            <numerusform>Nichts wurde eingefügt: Der Block ist %1 breit, ab der aktuellen wird aber nur %n Spalte angezeigt.</numerusform>
+            <numerusform>Nichts wurde eingefügt: Der Block ist %1 breit, ab der aktuellen werden aber nur %n Spalten angezeigt.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Nothing was pasted: the block is %1 rows high, but only %2 rows are shown from the current one on.</source>
-        <translation>Nichts wurde eingefügt: Der Block ist %1 Zeilen hoch, ab der aktuellen werden aber nur %2 Zeilen angezeigt.</translation>
+    <message numerus="yes">
+        <source>Nothing was pasted: the block is %1 high, but only %n rows are shown from the current one on.</source>
+        <translation>
+            <numerusform>Nichts wurde eingefügt: Der Block ist %1 hoch, ab der aktuellen wird aber nur %n Zeile angezeigt.</numerusform>
+            <numerusform>Nichts wurde eingefügt: Der Block ist %1 hoch, ab der aktuellen werden aber nur %n Zeilen angezeigt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n columns</source>
+        <translation>
+            <numerusform>%n Spalte</numerusform>
+            <numerusform>%n Spalten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows</source>
+        <translation>
+            <numerusform>%n Zeile</numerusform>
+            <numerusform>%n Zeilen</numerusform>
+        </translation>
     </message>
     <message>
         <source>Export the table as CSV</source>
@@ -311,9 +340,12 @@
         <source>Import preview</source>
         <translation>Importvorschau</translation>
     </message>
-    <message>
-        <source>%1 changes %2 records and adds %3.</source>
-        <translation>%1 ändert %2 Datensätze und fügt %3 hinzu.</translation>
+    <message numerus="yes">
+        <source>%1 changes %Ln records and adds %2.</source>
+        <translation>
+            <numerusform>%1 ändert %Ln Datensatz und fügt %2 hinzu.</numerusform>
+            <numerusform>%1 ändert %Ln Datensätze und fügt %2 hinzu.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Import</source>
@@ -571,9 +603,12 @@
         <source>%1 cannot be opened: there is no such file.</source>
         <translation>%1 kann nicht geöffnet werden: Die Datei existiert nicht.</translation>
     </message>
-    <message>
-        <source>Only %1 was opened: a window holds one table, so the other %2 dropped files were not.</source>
-        <translation>Nur %1 wurde geöffnet: Ein Fenster enthält eine Tabelle, daher wurden die anderen %2 abgelegten Dateien nicht geöffnet.</translation>
+    <message numerus="yes">
+        <source>Only %1 was opened: a window holds one table, so the other %n dropped files were not.</source>
+        <translation>
+            <numerusform>Nur %1 wurde geöffnet: Ein Fenster enthält eine Tabelle, daher wurde die andere abgelegte Datei nicht geöffnet.</numerusform>
+            <numerusform>Nur %1 wurde geöffnet: Ein Fenster enthält eine Tabelle, daher wurden die anderen %n abgelegten Dateien nicht geöffnet.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Open</source>
@@ -607,17 +642,26 @@
         <source>Save changes to %1?</source>
         <translation>Änderungen an %1 speichern?</translation>
     </message>
-    <message>
-        <source>Quillmoor closed without saving changes to %1 (%2 changes, last at %3). Restore them?</source>
-        <translation>Quillmoor wurde geschlossen, ohne die Änderungen an %1 zu speichern (%2 Änderungen, zuletzt um %3). Wiederherstellen?</translation>
+    <message numerus="yes">
+        <source>Quillmoor closed without saving changes to %1 (%n changes, the last on %2 at %3). Restore them?</source>
+        <translation>
+            <numerusform>Quillmoor wurde geschlossen, ohne die Änderung an %1 zu speichern (%n Änderung, am %2 um %3). Wiederherstellen?</numerusform>
+            <numerusform>Quillmoor wurde geschlossen, ohne die Änderungen an %1 zu speichern (%n Änderungen, die letzte am %2 um %3). Wiederherstellen?</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Quillmoor closed without saving changes to %1 (%2 changes, last at %3). The file has changed on disk since. Restore the changes onto the file as it is now?</source>
-        <translation>Quillmoor wurde geschlossen, ohne die Änderungen an %1 zu speichern (%2 Änderungen, zuletzt um %3). Die Datei wurde seitdem auf dem Datenträger geändert. Die Änderungen auf die Datei in ihrem jetzigen Zustand anwenden?</translation>
+    <message numerus="yes">
+        <source>Quillmoor closed without saving changes to %1 (%n changes, the last on %2 at %3). The file has changed on disk since. Restore the changes onto the file as it is now?</source>
+        <translation>
+            <numerusform>Quillmoor wurde geschlossen, ohne die Änderung an %1 zu speichern (%n Änderung, am %2 um %3). Die Datei wurde seitdem auf dem Datenträger geändert. Die Änderung auf die Datei in ihrem jetzigen Zustand anwenden?</numerusform>
+            <numerusform>Quillmoor wurde geschlossen, ohne die Änderungen an %1 zu speichern (%n Änderungen, die letzte am %2 um %3). Die Datei wurde seitdem auf dem Datenträger geändert. Die Änderungen auf die Datei in ihrem jetzigen Zustand anwenden?</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Quillmoor closed without saving changes to %1 (%2 changes, last at %3), and the file is no longer there. Restore them into a new file?</source>
-        <translation>Quillmoor wurde geschlossen, ohne die Änderungen an %1 zu speichern (%2 Änderungen, zuletzt um %3), und die Datei ist nicht mehr vorhanden. In einer neuen Datei wiederherstellen?</translation>
+    <message numerus="yes">
+        <source>Quillmoor closed without saving changes to %1 (%n changes, the last on %2 at %3), and the file is no longer there. Restore them into a new file?</source>
+        <translation>
+            <numerusform>Quillmoor wurde geschlossen, ohne die Änderung an %1 zu speichern (%n Änderung, am %2 um %3), und die Datei ist nicht mehr vorhanden. In einer neuen Datei wiederherstellen?</numerusform>
+            <numerusform>Quillmoor wurde geschlossen, ohne die Änderungen an %1 zu speichern (%n Änderungen, die letzte am %2 um %3), und die Datei ist nicht mehr vorhanden. In einer neuen Datei wiederherstellen?</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 is not the table those changes were made on: it has changed since. Restore them onto it as it is now?</source>
@@ -717,9 +761,12 @@ Exitcode %1.</translation>
         <source>Edit of record %1</source>
         <translation>Bearbeitung von Datensatz %1</translation>
     </message>
-    <message>
-        <source>Import of %1 changed and %2 added records</source>
-        <translation>Import von %1 geänderten und %2 hinzugefügten Datensätzen</translation>
+    <message numerus="yes">
+        <source>Import of %1 changed and %n added records</source>
+        <translation>
+            <numerusform>Import von %1 geänderten und %n hinzugefügten Datensatz</numerusform>
+            <numerusform>Import von %1 geänderten und %n hinzugefügten Datensätzen</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 cannot be created.</source>
@@ -809,9 +856,12 @@ Exitcode %1.</translation>
         <source>no output device</source>
         <translation>kein Ausgabegerät</translation>
     </message>
-    <message>
-        <source>the output device does not take %1 Hz, %2 channels</source>
-        <translation>das Ausgabegerät nimmt keine %1 Hz mit %2 Kanälen an</translation>
+    <message numerus="yes">
+        <source>the output device does not take %1 Hz, %n channels</source>
+        <translation>
+            <numerusform>das Ausgabegerät nimmt keine %1 Hz mit %n Kanal an</numerusform>
+            <numerusform>das Ausgabegerät nimmt keine %1 Hz mit %n Kanälen an</numerusform>
+        </translation>
     </message>
     <message>
         <source>the output device refused the sound</source>
@@ -929,13 +979,12 @@ Exitcode %1.</translation>
         <source>Listing %1…</source>
         <translation>%1 wird aufgelistet…</translation>
     </message>
-    <message>
-        <source>%1: 1 sound file</source>
-        <translation>%1: 1 Sounddatei</translation>
-    </message>
-    <message>
-        <source>%1: %2 sound files</source>
-        <translation>%1: %2 Sounddateien</translation>
+    <message numerus="yes">
+        <source>%1: %n sound files</source>
+        <translation>
+            <numerusform>%1: %n Sounddatei</numerusform>
+            <numerusform>%1: %n Sounddateien</numerusform>
+        </translation>
     </message>
     <message>
         <source>Next free number: %1 (%2 is in the folder, no record uses it)</source>
@@ -1022,12 +1071,15 @@ Restore the changes to %2 into this window? The others are kept and offered agai
 Die Änderungen an %2 in diesem Fenster wiederherstellen? Die übrigen werden aufbewahrt und beim nächsten Start erneut angeboten.</translation>
     </message>
     <message>
-        <source>%1 (last change at %2)</source>
-        <translation>%1 (letzte Änderung um %2)</translation>
+        <source>%1 (last change on %2 at %3)</source>
+        <translation>%1 (letzte Änderung am %2 um %3)</translation>
     </message>
-    <message>
-        <source>(%1 more)</source>
-        <translation>(%1 weitere)</translation>
+    <message numerus="yes">
+        <source>(%n more)</source>
+        <translation>
+            <numerusform>(%n weitere)</numerusform>
+            <numerusform>(%n weitere)</numerusform>
+        </translation>
     </message>
     <message>
         <source>The unsaved changes to these files are being restored in another window:</source>
@@ -1073,17 +1125,26 @@ Die übrigen Änderungen ohne sie wiederherstellen?</translation>
 
 %2</translation>
     </message>
-    <message>
-        <source>Quillmoor closed without saving changes to %1 (%2 changes). Restore them?</source>
-        <translation>Quillmoor wurde geschlossen, ohne die Änderungen an %1 zu speichern (%2 Änderungen). Wiederherstellen?</translation>
+    <message numerus="yes">
+        <source>Quillmoor closed without saving changes to %1 (%n changes). Restore them?</source>
+        <translation>
+            <numerusform>Quillmoor wurde geschlossen, ohne die Änderung an %1 zu speichern (%n Änderung). Wiederherstellen?</numerusform>
+            <numerusform>Quillmoor wurde geschlossen, ohne die Änderungen an %1 zu speichern (%n Änderungen). Wiederherstellen?</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Quillmoor closed without saving changes to %1 (%2 changes). The file has changed on disk since. Restore the changes onto the file as it is now?</source>
-        <translation>Quillmoor wurde geschlossen, ohne die Änderungen an %1 zu speichern (%2 Änderungen). Die Datei wurde seitdem auf dem Datenträger geändert. Die Änderungen auf die Datei in ihrem jetzigen Zustand anwenden?</translation>
+    <message numerus="yes">
+        <source>Quillmoor closed without saving changes to %1 (%n changes). The file has changed on disk since. Restore the changes onto the file as it is now?</source>
+        <translation>
+            <numerusform>Quillmoor wurde geschlossen, ohne die Änderung an %1 zu speichern (%n Änderung). Die Datei wurde seitdem auf dem Datenträger geändert. Die Änderung auf die Datei in ihrem jetzigen Zustand anwenden?</numerusform>
+            <numerusform>Quillmoor wurde geschlossen, ohne die Änderungen an %1 zu speichern (%n Änderungen). Die Datei wurde seitdem auf dem Datenträger geändert. Die Änderungen auf die Datei in ihrem jetzigen Zustand anwenden?</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Quillmoor closed without saving changes to %1 (%2 changes), and the file is no longer there. Restore them into a new file?</source>
-        <translation>Quillmoor wurde geschlossen, ohne die Änderungen an %1 zu speichern (%2 Änderungen), und die Datei ist nicht mehr vorhanden. In einer neuen Datei wiederherstellen?</translation>
+    <message numerus="yes">
+        <source>Quillmoor closed without saving changes to %1 (%n changes), and the file is no longer there. Restore them into a new file?</source>
+        <translation>
+            <numerusform>Quillmoor wurde geschlossen, ohne die Änderung an %1 zu speichern (%n Änderung), und die Datei ist nicht mehr vorhanden. In einer neuen Datei wiederherstellen?</numerusform>
+            <numerusform>Quillmoor wurde geschlossen, ohne die Änderungen an %1 zu speichern (%n Änderungen), und die Datei ist nicht mehr vorhanden. In einer neuen Datei wiederherstellen?</numerusform>
+        </translation>
     </message>
     <message>
         <source>Teams</source>

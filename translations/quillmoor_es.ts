@@ -71,9 +71,12 @@
         <source>The file could not be replaced; it is as it was before this save:</source>
         <translation>No se pudo reemplazar el archivo; está como antes de este guardado:</translation>
     </message>
-    <message>
-        <source>%1 has %2 other names (hard links) on this disk. Saving gives this name the new table; the other names keep the old contents. Save anyway?</source>
-        <translation>%1 tiene %2 nombres más (enlaces duros) en este disco. Al guardar, este nombre recibe la nueva tabla; los demás nombres conservan el contenido anterior. ¿Guardar de todos modos?</translation>
+    <message numerus="yes">
+        <source>%1 has %n other names (hard links) on this disk. Saving gives this name the new table; the other names keep the old contents. Save anyway?</source>
+        <translation>
+            <numerusform>%1 tiene %n nombre más (vínculo físico) en este disco. Al guardar, este nombre recibe la nueva tabla; el otro nombre conserva el contenido anterior. ¿Guardar de todos modos?</numerusform>
+            <numerusform>%1 tiene %n nombres más (vínculos físicos) en este disco. Al guardar, este nombre recibe la nueva tabla; los demás nombres conservan el contenido anterior. ¿Guardar de todos modos?</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 has changed on disk since it was opened. Overwrite it?</source>
@@ -175,9 +178,12 @@
         <source>Field 12</source>
         <translation>Campo 12</translation>
     </message>
-    <message>
-        <source>ID %1 has %2 records.</source>
-        <translation>El ID %1 tiene %2 registros.</translation>
+    <message numerus="yes">
+        <source>ID %1 has %n records.</source>
+        <translation>
+            <numerusform>El ID %1 tiene %n registro.</numerusform>
+            <numerusform>El ID %1 tiene %n registros.</numerusform>
+        </translation>
     </message>
     <message>
         <source>No team name gives ID %1.</source>
@@ -195,9 +201,12 @@
         <source>Filter by team name or number</source>
         <translation>Filtrar por nombre de equipo o número</translation>
     </message>
-    <message>
-        <source>%1 of %2 records shown</source>
-        <translation>%1 de %2 registros mostrados</translation>
+    <message numerus="yes">
+        <source>%1 of %Ln records shown</source>
+        <translation>
+            <numerusform>Mostrando %1 de %Ln registro</numerusform>
+            <numerusform>Mostrando %1 de %Ln registros</numerusform>
+        </translation>
     </message>
     <message>
         <source>CSV</source>
@@ -251,13 +260,33 @@
         <source>Nothing was pasted: the block reaches the column &quot;%1&quot;, which cannot be changed here.</source>
         <translation>No se pegó nada: el bloque llega a la columna «%1», que aquí no se puede cambiar.</translation>
     </message>
-    <message>
-        <source>Nothing was pasted: the block is %1 columns wide, but only %2 columns are shown from the current one on.</source>
-        <translation>No se pegó nada: el bloque tiene %1 columnas de ancho, pero desde la actual solo se muestran %2 columnas.</translation>
+    <message numerus="yes">
+        <source>Nothing was pasted: the block is %1 wide, but only %n columns are shown from the current one on.</source>
+        <translation>
+            <numerusform>No se pegó nada: el bloque tiene %1 de ancho, pero desde la actual solo se muestra %n columna.</numerusform>
+            <numerusform>No se pegó nada: el bloque tiene %1 de ancho, pero desde la actual solo se muestran %n columnas.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Nothing was pasted: the block is %1 rows high, but only %2 rows are shown from the current one on.</source>
-        <translation>No se pegó nada: el bloque tiene %1 filas de alto, pero desde la actual solo se muestran %2 filas.</translation>
+    <message numerus="yes">
+        <source>Nothing was pasted: the block is %1 high, but only %n rows are shown from the current one on.</source>
+        <translation>
+            <numerusform>No se pegó nada: el bloque tiene %1 de alto, pero desde la actual solo se muestra %n fila.</numerusform>
+            <numerusform>No se pegó nada: el bloque tiene %1 de alto, pero desde la actual solo se muestran %n filas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n columns</source>
+        <translation>
+            <numerusform>%n columna</numerusform>
+            <numerusform>%n columnas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows</source>
+        <translation>
+            <numerusform>%n fila</numerusform>
+            <numerusform>%n filas</numerusform>
+        </translation>
     </message>
     <message>
         <source>Export the table as CSV</source>
@@ -311,9 +340,12 @@
         <source>Import preview</source>
         <translation>Vista previa de la importación</translation>
     </message>
-    <message>
-        <source>%1 changes %2 records and adds %3.</source>
-        <translation>%1 cambia %2 registros y añade %3.</translation>
+    <message numerus="yes">
+        <source>%1 changes %Ln records and adds %2.</source>
+        <translation>
+            <numerusform>%1 cambia %Ln registro y añade %2.</numerusform>
+            <numerusform>%1 cambia %Ln registros y añade %2.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Import</source>
@@ -571,9 +603,12 @@
         <source>%1 cannot be opened: there is no such file.</source>
         <translation>%1 no se puede abrir: no existe ese archivo.</translation>
     </message>
-    <message>
-        <source>Only %1 was opened: a window holds one table, so the other %2 dropped files were not.</source>
-        <translation>Solo se abrió %1: una ventana contiene una tabla, así que los otros %2 archivos soltados no se abrieron.</translation>
+    <message numerus="yes">
+        <source>Only %1 was opened: a window holds one table, so the other %n dropped files were not.</source>
+        <translation>
+            <numerusform>Solo se abrió %1: una ventana contiene una tabla, así que el otro archivo soltado no se abrió.</numerusform>
+            <numerusform>Solo se abrió %1: una ventana contiene una tabla, así que los otros %n archivos soltados no se abrieron.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Open</source>
@@ -607,17 +642,26 @@
         <source>Save changes to %1?</source>
         <translation>¿Guardar los cambios en %1?</translation>
     </message>
-    <message>
-        <source>Quillmoor closed without saving changes to %1 (%2 changes, last at %3). Restore them?</source>
-        <translation>Quillmoor se cerró sin guardar los cambios en %1 (%2 cambios, el último a las %3). ¿Restaurarlos?</translation>
+    <message numerus="yes">
+        <source>Quillmoor closed without saving changes to %1 (%n changes, the last on %2 at %3). Restore them?</source>
+        <translation>
+            <numerusform>Quillmoor se cerró sin guardar el cambio en %1 (%n cambio, el %2 a las %3). ¿Restaurarlo?</numerusform>
+            <numerusform>Quillmoor se cerró sin guardar los cambios en %1 (%n cambios, el último el %2 a las %3). ¿Restaurarlos?</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Quillmoor closed without saving changes to %1 (%2 changes, last at %3). The file has changed on disk since. Restore the changes onto the file as it is now?</source>
-        <translation>Quillmoor se cerró sin guardar los cambios en %1 (%2 cambios, el último a las %3). El archivo ha cambiado en el disco desde entonces. ¿Restaurar los cambios sobre el archivo tal como está ahora?</translation>
+    <message numerus="yes">
+        <source>Quillmoor closed without saving changes to %1 (%n changes, the last on %2 at %3). The file has changed on disk since. Restore the changes onto the file as it is now?</source>
+        <translation>
+            <numerusform>Quillmoor se cerró sin guardar el cambio en %1 (%n cambio, el %2 a las %3). El archivo ha cambiado en el disco desde entonces. ¿Restaurar el cambio sobre el archivo tal como está ahora?</numerusform>
+            <numerusform>Quillmoor se cerró sin guardar los cambios en %1 (%n cambios, el último el %2 a las %3). El archivo ha cambiado en el disco desde entonces. ¿Restaurar los cambios sobre el archivo tal como está ahora?</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Quillmoor closed without saving changes to %1 (%2 changes, last at %3), and the file is no longer there. Restore them into a new file?</source>
-        <translation>Quillmoor se cerró sin guardar los cambios en %1 (%2 cambios, el último a las %3), y el archivo ya no existe. ¿Restaurarlos en un archivo nuevo?</translation>
+    <message numerus="yes">
+        <source>Quillmoor closed without saving changes to %1 (%n changes, the last on %2 at %3), and the file is no longer there. Restore them into a new file?</source>
+        <translation>
+            <numerusform>Quillmoor se cerró sin guardar el cambio en %1 (%n cambio, el %2 a las %3), y el archivo ya no existe. ¿Restaurarlo en un archivo nuevo?</numerusform>
+            <numerusform>Quillmoor se cerró sin guardar los cambios en %1 (%n cambios, el último el %2 a las %3), y el archivo ya no existe. ¿Restaurarlos en un archivo nuevo?</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 is not the table those changes were made on: it has changed since. Restore them onto it as it is now?</source>
@@ -717,9 +761,12 @@ Código de salida %1.</translation>
         <source>Edit of record %1</source>
         <translation>Edición del registro %1</translation>
     </message>
-    <message>
-        <source>Import of %1 changed and %2 added records</source>
-        <translation>Importación de %1 registros cambiados y %2 añadidos</translation>
+    <message numerus="yes">
+        <source>Import of %1 changed and %n added records</source>
+        <translation>
+            <numerusform>Importación de registros: %1 cambiados, %n añadido</numerusform>
+            <numerusform>Importación de registros: %1 cambiados, %n añadidos</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 cannot be created.</source>
@@ -809,9 +856,12 @@ Código de salida %1.</translation>
         <source>no output device</source>
         <translation>no hay dispositivo de salida</translation>
     </message>
-    <message>
-        <source>the output device does not take %1 Hz, %2 channels</source>
-        <translation>el dispositivo de salida no acepta %1 Hz, %2 canales</translation>
+    <message numerus="yes">
+        <source>the output device does not take %1 Hz, %n channels</source>
+        <translation>
+            <numerusform>el dispositivo de salida no acepta %1 Hz, %n canal</numerusform>
+            <numerusform>el dispositivo de salida no acepta %1 Hz, %n canales</numerusform>
+        </translation>
     </message>
     <message>
         <source>the output device refused the sound</source>
@@ -929,13 +979,12 @@ Código de salida %1.</translation>
         <source>Listing %1…</source>
         <translation>Listando %1…</translation>
     </message>
-    <message>
-        <source>%1: 1 sound file</source>
-        <translation>%1: 1 archivo de sonido</translation>
-    </message>
-    <message>
-        <source>%1: %2 sound files</source>
-        <translation>%1: %2 archivos de sonido</translation>
+    <message numerus="yes">
+        <source>%1: %n sound files</source>
+        <translation>
+            <numerusform>%1: %n archivo de sonido</numerusform>
+            <numerusform>%1: %n archivos de sonido</numerusform>
+        </translation>
     </message>
     <message>
         <source>Next free number: %1 (%2 is in the folder, no record uses it)</source>
@@ -1022,12 +1071,15 @@ Restore the changes to %2 into this window? The others are kept and offered agai
 ¿Restaurar los cambios en %2 en esta ventana? Los demás se conservan y se ofrecerán de nuevo en el próximo inicio.</translation>
     </message>
     <message>
-        <source>%1 (last change at %2)</source>
-        <translation>%1 (último cambio a las %2)</translation>
+        <source>%1 (last change on %2 at %3)</source>
+        <translation>%1 (último cambio el %2 a las %3)</translation>
     </message>
-    <message>
-        <source>(%1 more)</source>
-        <translation>(%1 más)</translation>
+    <message numerus="yes">
+        <source>(%n more)</source>
+        <translation>
+            <numerusform>(%n más)</numerusform>
+            <numerusform>(%n más)</numerusform>
+        </translation>
     </message>
     <message>
         <source>The unsaved changes to these files are being restored in another window:</source>
@@ -1073,17 +1125,26 @@ Restore the other changes without them?</source>
 
 %2</translation>
     </message>
-    <message>
-        <source>Quillmoor closed without saving changes to %1 (%2 changes). Restore them?</source>
-        <translation>Quillmoor se cerró sin guardar los cambios en %1 (%2 cambios). ¿Restaurarlos?</translation>
+    <message numerus="yes">
+        <source>Quillmoor closed without saving changes to %1 (%n changes). Restore them?</source>
+        <translation>
+            <numerusform>Quillmoor se cerró sin guardar el cambio en %1 (%n cambio). ¿Restaurarlo?</numerusform>
+            <numerusform>Quillmoor se cerró sin guardar los cambios en %1 (%n cambios). ¿Restaurarlos?</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Quillmoor closed without saving changes to %1 (%2 changes). The file has changed on disk since. Restore the changes onto the file as it is now?</source>
-        <translation>Quillmoor se cerró sin guardar los cambios en %1 (%2 cambios). El archivo ha cambiado en el disco desde entonces. ¿Restaurar los cambios sobre el archivo tal como está ahora?</translation>
+    <message numerus="yes">
+        <source>Quillmoor closed without saving changes to %1 (%n changes). The file has changed on disk since. Restore the changes onto the file as it is now?</source>
+        <translation>
+            <numerusform>Quillmoor se cerró sin guardar el cambio en %1 (%n cambio). El archivo ha cambiado en el disco desde entonces. ¿Restaurar el cambio sobre el archivo tal como está ahora?</numerusform>
+            <numerusform>Quillmoor se cerró sin guardar los cambios en %1 (%n cambios). El archivo ha cambiado en el disco desde entonces. ¿Restaurar los cambios sobre el archivo tal como está ahora?</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Quillmoor closed without saving changes to %1 (%2 changes), and the file is no longer there. Restore them into a new file?</source>
-        <translation>Quillmoor se cerró sin guardar los cambios en %1 (%2 cambios), y el archivo ya no existe. ¿Restaurarlos en un archivo nuevo?</translation>
+    <message numerus="yes">
+        <source>Quillmoor closed without saving changes to %1 (%n changes), and the file is no longer there. Restore them into a new file?</source>
+        <translation>
+            <numerusform>Quillmoor se cerró sin guardar el cambio en %1 (%n cambio), y el archivo ya no existe. ¿Restaurarlo en un archivo nuevo?</numerusform>
+            <numerusform>Quillmoor se cerró sin guardar los cambios en %1 (%n cambios), y el archivo ya no existe. ¿Restaurarlos en un archivo nuevo?</numerusform>
+        </translation>
     </message>
     <message>
         <source>Teams</source>

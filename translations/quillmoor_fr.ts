@@ -71,9 +71,12 @@
         <source>The file could not be replaced; it is as it was before this save:</source>
         <translation>Le fichier n&apos;a pas pu être remplacé ; il est tel qu&apos;il était avant cet enregistrement :</translation>
     </message>
-    <message>
-        <source>%1 has %2 other names (hard links) on this disk. Saving gives this name the new table; the other names keep the old contents. Save anyway?</source>
-        <translation>%1 a %2 autres noms (liens physiques) sur ce disque. L&apos;enregistrement donne la nouvelle table à ce nom ; les autres noms gardent l&apos;ancien contenu. Enregistrer quand même ?</translation>
+    <message numerus="yes">
+        <source>%1 has %n other names (hard links) on this disk. Saving gives this name the new table; the other names keep the old contents. Save anyway?</source>
+        <translation>
+            <numerusform>%1 a %n autre nom (lien physique) sur ce disque. L&apos;enregistrement donne la nouvelle table à ce nom ; l&apos;autre nom garde l&apos;ancien contenu. Enregistrer quand même ?</numerusform>
+            <numerusform>%1 a %n autres noms (liens physiques) sur ce disque. L&apos;enregistrement donne la nouvelle table à ce nom ; les autres noms gardent l&apos;ancien contenu. Enregistrer quand même ?</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 has changed on disk since it was opened. Overwrite it?</source>
@@ -175,9 +178,12 @@
         <source>Field 12</source>
         <translation>Champ 12</translation>
     </message>
-    <message>
-        <source>ID %1 has %2 records.</source>
-        <translation>L&apos;ID %1 a %2 enregistrements.</translation>
+    <message numerus="yes">
+        <source>ID %1 has %n records.</source>
+        <translation>
+            <numerusform>L&apos;ID %1 a %n enregistrement.</numerusform>
+            <numerusform>L&apos;ID %1 a %n enregistrements.</numerusform>
+        </translation>
     </message>
     <message>
         <source>No team name gives ID %1.</source>
@@ -195,9 +201,12 @@
         <source>Filter by team name or number</source>
         <translation>Filtrer par nom d&apos;équipe ou nombre</translation>
     </message>
-    <message>
-        <source>%1 of %2 records shown</source>
-        <translation>%1 enregistrements affichés sur %2</translation>
+    <message numerus="yes">
+        <source>%1 of %Ln records shown</source>
+        <translation>
+            <numerusform>%1 sur %Ln enregistrement affiché</numerusform>
+            <numerusform>%1 sur %Ln enregistrements affichés</numerusform>
+        </translation>
     </message>
     <message>
         <source>CSV</source>
@@ -251,13 +260,33 @@
         <source>Nothing was pasted: the block reaches the column &quot;%1&quot;, which cannot be changed here.</source>
         <translation>Rien n&apos;a été collé : le bloc atteint la colonne « %1 », qui ne peut pas être modifiée ici.</translation>
     </message>
-    <message>
-        <source>Nothing was pasted: the block is %1 columns wide, but only %2 columns are shown from the current one on.</source>
-        <translation>Rien n&apos;a été collé : le bloc fait %1 colonnes de large, mais seules %2 colonnes sont affichées à partir de la colonne actuelle.</translation>
+    <message numerus="yes">
+        <source>Nothing was pasted: the block is %1 wide, but only %n columns are shown from the current one on.</source>
+        <translation>
+            <numerusform>Rien n&apos;a été collé : le bloc fait %1 de large, mais seule %n colonne est affichée à partir de la colonne actuelle.</numerusform>
+            <numerusform>Rien n&apos;a été collé : le bloc fait %1 de large, mais seules %n colonnes sont affichées à partir de la colonne actuelle.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Nothing was pasted: the block is %1 rows high, but only %2 rows are shown from the current one on.</source>
-        <translation>Rien n&apos;a été collé : le bloc fait %1 lignes de haut, mais seules %2 lignes sont affichées à partir de la ligne actuelle.</translation>
+    <message numerus="yes">
+        <source>Nothing was pasted: the block is %1 high, but only %n rows are shown from the current one on.</source>
+        <translation>
+            <numerusform>Rien n&apos;a été collé : le bloc fait %1 de haut, mais seule %n ligne est affichée à partir de la ligne actuelle.</numerusform>
+            <numerusform>Rien n&apos;a été collé : le bloc fait %1 de haut, mais seules %n lignes sont affichées à partir de la ligne actuelle.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n columns</source>
+        <translation>
+            <numerusform>%n colonne</numerusform>
+            <numerusform>%n colonnes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows</source>
+        <translation>
+            <numerusform>%n ligne</numerusform>
+            <numerusform>%n lignes</numerusform>
+        </translation>
     </message>
     <message>
         <source>Export the table as CSV</source>
@@ -311,9 +340,12 @@
         <source>Import preview</source>
         <translation>Aperçu de l&apos;importation</translation>
     </message>
-    <message>
-        <source>%1 changes %2 records and adds %3.</source>
-        <translation>%1 modifie %2 enregistrements et en ajoute %3.</translation>
+    <message numerus="yes">
+        <source>%1 changes %Ln records and adds %2.</source>
+        <translation>
+            <numerusform>%1 modifie %Ln enregistrement et en ajoute %2.</numerusform>
+            <numerusform>%1 modifie %Ln enregistrements et en ajoute %2.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Import</source>
@@ -571,9 +603,12 @@
         <source>%1 cannot be opened: there is no such file.</source>
         <translation>%1 ne peut pas être ouvert : ce fichier n&apos;existe pas.</translation>
     </message>
-    <message>
-        <source>Only %1 was opened: a window holds one table, so the other %2 dropped files were not.</source>
-        <translation>Seul %1 a été ouvert : une fenêtre contient une seule table, les %2 autres fichiers déposés ne l&apos;ont donc pas été.</translation>
+    <message numerus="yes">
+        <source>Only %1 was opened: a window holds one table, so the other %n dropped files were not.</source>
+        <translation>
+            <numerusform>Seul %1 a été ouvert : une fenêtre contient une seule table, l&apos;autre fichier déposé ne l&apos;a donc pas été.</numerusform>
+            <numerusform>Seul %1 a été ouvert : une fenêtre contient une seule table, les %n autres fichiers déposés ne l&apos;ont donc pas été.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Open</source>
@@ -607,17 +642,26 @@
         <source>Save changes to %1?</source>
         <translation>Enregistrer les modifications de %1 ?</translation>
     </message>
-    <message>
-        <source>Quillmoor closed without saving changes to %1 (%2 changes, last at %3). Restore them?</source>
-        <translation>Quillmoor s&apos;est fermé sans enregistrer les modifications de %1 (%2 modifications, la dernière à %3). Les restaurer ?</translation>
+    <message numerus="yes">
+        <source>Quillmoor closed without saving changes to %1 (%n changes, the last on %2 at %3). Restore them?</source>
+        <translation>
+            <numerusform>Quillmoor s&apos;est fermé sans enregistrer la modification de %1 (%n modification, le %2 à %3). La restaurer ?</numerusform>
+            <numerusform>Quillmoor s&apos;est fermé sans enregistrer les modifications de %1 (%n modifications, la dernière le %2 à %3). Les restaurer ?</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Quillmoor closed without saving changes to %1 (%2 changes, last at %3). The file has changed on disk since. Restore the changes onto the file as it is now?</source>
-        <translation>Quillmoor s&apos;est fermé sans enregistrer les modifications de %1 (%2 modifications, la dernière à %3). Le fichier a changé sur le disque depuis. Restaurer les modifications sur le fichier tel qu&apos;il est maintenant ?</translation>
+    <message numerus="yes">
+        <source>Quillmoor closed without saving changes to %1 (%n changes, the last on %2 at %3). The file has changed on disk since. Restore the changes onto the file as it is now?</source>
+        <translation>
+            <numerusform>Quillmoor s&apos;est fermé sans enregistrer la modification de %1 (%n modification, le %2 à %3). Le fichier a changé sur le disque depuis. Restaurer la modification sur le fichier tel qu&apos;il est maintenant ?</numerusform>
+            <numerusform>Quillmoor s&apos;est fermé sans enregistrer les modifications de %1 (%n modifications, la dernière le %2 à %3). Le fichier a changé sur le disque depuis. Restaurer les modifications sur le fichier tel qu&apos;il est maintenant ?</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Quillmoor closed without saving changes to %1 (%2 changes, last at %3), and the file is no longer there. Restore them into a new file?</source>
-        <translation>Quillmoor s&apos;est fermé sans enregistrer les modifications de %1 (%2 modifications, la dernière à %3), et le fichier n&apos;existe plus. Les restaurer dans un nouveau fichier ?</translation>
+    <message numerus="yes">
+        <source>Quillmoor closed without saving changes to %1 (%n changes, the last on %2 at %3), and the file is no longer there. Restore them into a new file?</source>
+        <translation>
+            <numerusform>Quillmoor s&apos;est fermé sans enregistrer la modification de %1 (%n modification, le %2 à %3), et le fichier n&apos;existe plus. La restaurer dans un nouveau fichier ?</numerusform>
+            <numerusform>Quillmoor s&apos;est fermé sans enregistrer les modifications de %1 (%n modifications, la dernière le %2 à %3), et le fichier n&apos;existe plus. Les restaurer dans un nouveau fichier ?</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 is not the table those changes were made on: it has changed since. Restore them onto it as it is now?</source>
@@ -717,9 +761,12 @@ Code de sortie %1.</translation>
         <source>Edit of record %1</source>
         <translation>Modification de l&apos;enregistrement %1</translation>
     </message>
-    <message>
-        <source>Import of %1 changed and %2 added records</source>
-        <translation>Importation de %1 enregistrements modifiés et %2 ajoutés</translation>
+    <message numerus="yes">
+        <source>Import of %1 changed and %n added records</source>
+        <translation>
+            <numerusform>Importation d&apos;enregistrements : %1 modifiés, %n ajouté</numerusform>
+            <numerusform>Importation d&apos;enregistrements : %1 modifiés, %n ajoutés</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 cannot be created.</source>
@@ -809,9 +856,12 @@ Code de sortie %1.</translation>
         <source>no output device</source>
         <translation>aucun périphérique de sortie</translation>
     </message>
-    <message>
-        <source>the output device does not take %1 Hz, %2 channels</source>
-        <translation>le périphérique de sortie n&apos;accepte pas %1 Hz, %2 canaux</translation>
+    <message numerus="yes">
+        <source>the output device does not take %1 Hz, %n channels</source>
+        <translation>
+            <numerusform>le périphérique de sortie n&apos;accepte pas %1 Hz, %n canal</numerusform>
+            <numerusform>le périphérique de sortie n&apos;accepte pas %1 Hz, %n canaux</numerusform>
+        </translation>
     </message>
     <message>
         <source>the output device refused the sound</source>
@@ -929,13 +979,12 @@ Code de sortie %1.</translation>
         <source>Listing %1…</source>
         <translation>Liste de %1…</translation>
     </message>
-    <message>
-        <source>%1: 1 sound file</source>
-        <translation>%1 : 1 fichier son</translation>
-    </message>
-    <message>
-        <source>%1: %2 sound files</source>
-        <translation>%1 : %2 fichiers son</translation>
+    <message numerus="yes">
+        <source>%1: %n sound files</source>
+        <translation>
+            <numerusform>%1 : %n fichier son</numerusform>
+            <numerusform>%1 : %n fichiers son</numerusform>
+        </translation>
     </message>
     <message>
         <source>Next free number: %1 (%2 is in the folder, no record uses it)</source>
@@ -1022,12 +1071,15 @@ Restore the changes to %2 into this window? The others are kept and offered agai
 Restaurer les modifications de %2 dans cette fenêtre ? Les autres sont conservées et seront proposées de nouveau au prochain démarrage.</translation>
     </message>
     <message>
-        <source>%1 (last change at %2)</source>
-        <translation>%1 (dernière modification à %2)</translation>
+        <source>%1 (last change on %2 at %3)</source>
+        <translation>%1 (dernière modification le %2 à %3)</translation>
     </message>
-    <message>
-        <source>(%1 more)</source>
-        <translation>(%1 de plus)</translation>
+    <message numerus="yes">
+        <source>(%n more)</source>
+        <translation>
+            <numerusform>(%n de plus)</numerusform>
+            <numerusform>(%n de plus)</numerusform>
+        </translation>
     </message>
     <message>
         <source>The unsaved changes to these files are being restored in another window:</source>
@@ -1073,17 +1125,26 @@ Restaurer les autres modifications sans elles ?</translation>
 
 %2</translation>
     </message>
-    <message>
-        <source>Quillmoor closed without saving changes to %1 (%2 changes). Restore them?</source>
-        <translation>Quillmoor s&apos;est fermé sans enregistrer les modifications de %1 (%2 modifications). Les restaurer ?</translation>
+    <message numerus="yes">
+        <source>Quillmoor closed without saving changes to %1 (%n changes). Restore them?</source>
+        <translation>
+            <numerusform>Quillmoor s&apos;est fermé sans enregistrer la modification de %1 (%n modification). La restaurer ?</numerusform>
+            <numerusform>Quillmoor s&apos;est fermé sans enregistrer les modifications de %1 (%n modifications). Les restaurer ?</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Quillmoor closed without saving changes to %1 (%2 changes). The file has changed on disk since. Restore the changes onto the file as it is now?</source>
-        <translation>Quillmoor s&apos;est fermé sans enregistrer les modifications de %1 (%2 modifications). Le fichier a changé sur le disque depuis. Restaurer les modifications sur le fichier tel qu&apos;il est maintenant ?</translation>
+    <message numerus="yes">
+        <source>Quillmoor closed without saving changes to %1 (%n changes). The file has changed on disk since. Restore the changes onto the file as it is now?</source>
+        <translation>
+            <numerusform>Quillmoor s&apos;est fermé sans enregistrer la modification de %1 (%n modification). Le fichier a changé sur le disque depuis. Restaurer la modification sur le fichier tel qu&apos;il est maintenant ?</numerusform>
+            <numerusform>Quillmoor s&apos;est fermé sans enregistrer les modifications de %1 (%n modifications). Le fichier a changé sur le disque depuis. Restaurer les modifications sur le fichier tel qu&apos;il est maintenant ?</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Quillmoor closed without saving changes to %1 (%2 changes), and the file is no longer there. Restore them into a new file?</source>
-        <translation>Quillmoor s&apos;est fermé sans enregistrer les modifications de %1 (%2 modifications), et le fichier n&apos;existe plus. Les restaurer dans un nouveau fichier ?</translation>
+    <message numerus="yes">
+        <source>Quillmoor closed without saving changes to %1 (%n changes), and the file is no longer there. Restore them into a new file?</source>
+        <translation>
+            <numerusform>Quillmoor s&apos;est fermé sans enregistrer la modification de %1 (%n modification), et le fichier n&apos;existe plus. La restaurer dans un nouveau fichier ?</numerusform>
+            <numerusform>Quillmoor s&apos;est fermé sans enregistrer les modifications de %1 (%n modifications), et le fichier n&apos;existe plus. Les restaurer dans un nouveau fichier ?</numerusform>
+        </translation>
     </message>
     <message>
         <source>Teams</source>

@@ -71,9 +71,12 @@
         <source>The file could not be replaced; it is as it was before this save:</source>
         <translation>Non è stato possibile sostituire il file; è com&apos;era prima di questo salvataggio:</translation>
     </message>
-    <message>
-        <source>%1 has %2 other names (hard links) on this disk. Saving gives this name the new table; the other names keep the old contents. Save anyway?</source>
-        <translation>%1 ha altri %2 nomi (collegamenti fisici) su questo disco. Il salvataggio dà a questo nome la nuova tabella; gli altri nomi mantengono il vecchio contenuto. Salvare comunque?</translation>
+    <message numerus="yes">
+        <source>%1 has %n other names (hard links) on this disk. Saving gives this name the new table; the other names keep the old contents. Save anyway?</source>
+        <translation>
+            <numerusform>%1 ha %n altro nome (collegamento fisico) su questo disco. Il salvataggio dà a questo nome la nuova tabella; l&apos;altro nome mantiene il vecchio contenuto. Salvare comunque?</numerusform>
+            <numerusform>%1 ha altri %n nomi (collegamenti fisici) su questo disco. Il salvataggio dà a questo nome la nuova tabella; gli altri nomi mantengono il vecchio contenuto. Salvare comunque?</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 has changed on disk since it was opened. Overwrite it?</source>
@@ -175,9 +178,12 @@
         <source>Field 12</source>
         <translation>Campo 12</translation>
     </message>
-    <message>
-        <source>ID %1 has %2 records.</source>
-        <translation>L&apos;ID %1 ha %2 record.</translation>
+    <message numerus="yes">
+        <source>ID %1 has %n records.</source>
+        <translation>
+            <numerusform>L&apos;ID %1 ha %n record.</numerusform>
+            <numerusform>L&apos;ID %1 ha %n record.</numerusform>
+        </translation>
     </message>
     <message>
         <source>No team name gives ID %1.</source>
@@ -195,9 +201,12 @@
         <source>Filter by team name or number</source>
         <translation>Filtra per nome della squadra o numero</translation>
     </message>
-    <message>
-        <source>%1 of %2 records shown</source>
-        <translation>%1 di %2 record mostrati</translation>
+    <message numerus="yes">
+        <source>%1 of %Ln records shown</source>
+        <translation>
+            <numerusform>Record mostrati: %1 su %Ln</numerusform>
+            <numerusform>Record mostrati: %1 su %Ln</numerusform>
+        </translation>
     </message>
     <message>
         <source>CSV</source>
@@ -251,13 +260,33 @@
         <source>Nothing was pasted: the block reaches the column &quot;%1&quot;, which cannot be changed here.</source>
         <translation>Non è stato incollato nulla: il blocco arriva alla colonna «%1», che qui non si può modificare.</translation>
     </message>
-    <message>
-        <source>Nothing was pasted: the block is %1 columns wide, but only %2 columns are shown from the current one on.</source>
-        <translation>Non è stato incollato nulla: il blocco è largo %1 colonne, ma dalla corrente in poi sono mostrate solo %2 colonne.</translation>
+    <message numerus="yes">
+        <source>Nothing was pasted: the block is %1 wide, but only %n columns are shown from the current one on.</source>
+        <translation>
+            <numerusform>Non è stato incollato nulla: il blocco è largo %1, ma dalla corrente in poi è mostrata solo %n colonna.</numerusform>
+            <numerusform>Non è stato incollato nulla: il blocco è largo %1, ma dalla corrente in poi sono mostrate solo %n colonne.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Nothing was pasted: the block is %1 rows high, but only %2 rows are shown from the current one on.</source>
-        <translation>Non è stato incollato nulla: il blocco è alto %1 righe, ma dalla corrente in poi sono mostrate solo %2 righe.</translation>
+    <message numerus="yes">
+        <source>Nothing was pasted: the block is %1 high, but only %n rows are shown from the current one on.</source>
+        <translation>
+            <numerusform>Non è stato incollato nulla: il blocco è alto %1, ma dalla corrente in poi è mostrata solo %n riga.</numerusform>
+            <numerusform>Non è stato incollato nulla: il blocco è alto %1, ma dalla corrente in poi sono mostrate solo %n righe.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n columns</source>
+        <translation>
+            <numerusform>%n colonna</numerusform>
+            <numerusform>%n colonne</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows</source>
+        <translation>
+            <numerusform>%n riga</numerusform>
+            <numerusform>%n righe</numerusform>
+        </translation>
     </message>
     <message>
         <source>Export the table as CSV</source>
@@ -311,9 +340,12 @@
         <source>Import preview</source>
         <translation>Anteprima dell&apos;importazione</translation>
     </message>
-    <message>
-        <source>%1 changes %2 records and adds %3.</source>
-        <translation>%1 modifica %2 record e ne aggiunge %3.</translation>
+    <message numerus="yes">
+        <source>%1 changes %Ln records and adds %2.</source>
+        <translation>
+            <numerusform>%1 modifica %Ln record e ne aggiunge %2.</numerusform>
+            <numerusform>%1 modifica %Ln record e ne aggiunge %2.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Import</source>
@@ -571,9 +603,12 @@
         <source>%1 cannot be opened: there is no such file.</source>
         <translation>%1 non può essere aperto: il file non esiste.</translation>
     </message>
-    <message>
-        <source>Only %1 was opened: a window holds one table, so the other %2 dropped files were not.</source>
-        <translation>È stato aperto solo %1: una finestra contiene una sola tabella, quindi gli altri %2 file trascinati non sono stati aperti.</translation>
+    <message numerus="yes">
+        <source>Only %1 was opened: a window holds one table, so the other %n dropped files were not.</source>
+        <translation>
+            <numerusform>È stato aperto solo %1: una finestra contiene una sola tabella, quindi l&apos;altro file trascinato non è stato aperto.</numerusform>
+            <numerusform>È stato aperto solo %1: una finestra contiene una sola tabella, quindi gli altri %n file trascinati non sono stati aperti.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Open</source>
@@ -607,17 +642,26 @@
         <source>Save changes to %1?</source>
         <translation>Salvare le modifiche a %1?</translation>
     </message>
-    <message>
-        <source>Quillmoor closed without saving changes to %1 (%2 changes, last at %3). Restore them?</source>
-        <translation>Quillmoor si è chiuso senza salvare le modifiche a %1 (%2 modifiche, l&apos;ultima alle %3). Ripristinarle?</translation>
+    <message numerus="yes">
+        <source>Quillmoor closed without saving changes to %1 (%n changes, the last on %2 at %3). Restore them?</source>
+        <translation>
+            <numerusform>Quillmoor si è chiuso senza salvare la modifica a %1 (%n modifica, il %2 alle %3). Ripristinarla?</numerusform>
+            <numerusform>Quillmoor si è chiuso senza salvare le modifiche a %1 (%n modifiche, l&apos;ultima il %2 alle %3). Ripristinarle?</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Quillmoor closed without saving changes to %1 (%2 changes, last at %3). The file has changed on disk since. Restore the changes onto the file as it is now?</source>
-        <translation>Quillmoor si è chiuso senza salvare le modifiche a %1 (%2 modifiche, l&apos;ultima alle %3). Da allora il file è cambiato sul disco. Ripristinare le modifiche sul file com&apos;è ora?</translation>
+    <message numerus="yes">
+        <source>Quillmoor closed without saving changes to %1 (%n changes, the last on %2 at %3). The file has changed on disk since. Restore the changes onto the file as it is now?</source>
+        <translation>
+            <numerusform>Quillmoor si è chiuso senza salvare la modifica a %1 (%n modifica, il %2 alle %3). Da allora il file è cambiato sul disco. Ripristinare la modifica sul file com&apos;è ora?</numerusform>
+            <numerusform>Quillmoor si è chiuso senza salvare le modifiche a %1 (%n modifiche, l&apos;ultima il %2 alle %3). Da allora il file è cambiato sul disco. Ripristinare le modifiche sul file com&apos;è ora?</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Quillmoor closed without saving changes to %1 (%2 changes, last at %3), and the file is no longer there. Restore them into a new file?</source>
-        <translation>Quillmoor si è chiuso senza salvare le modifiche a %1 (%2 modifiche, l&apos;ultima alle %3) e il file non c&apos;è più. Ripristinarle in un nuovo file?</translation>
+    <message numerus="yes">
+        <source>Quillmoor closed without saving changes to %1 (%n changes, the last on %2 at %3), and the file is no longer there. Restore them into a new file?</source>
+        <translation>
+            <numerusform>Quillmoor si è chiuso senza salvare la modifica a %1 (%n modifica, il %2 alle %3) e il file non c&apos;è più. Ripristinarla in un nuovo file?</numerusform>
+            <numerusform>Quillmoor si è chiuso senza salvare le modifiche a %1 (%n modifiche, l&apos;ultima il %2 alle %3) e il file non c&apos;è più. Ripristinarle in un nuovo file?</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 is not the table those changes were made on: it has changed since. Restore them onto it as it is now?</source>
@@ -717,9 +761,12 @@ Codice di uscita %1.</translation>
         <source>Edit of record %1</source>
         <translation>Modifica del record %1</translation>
     </message>
-    <message>
-        <source>Import of %1 changed and %2 added records</source>
-        <translation>Importazione di %1 record modificati e %2 aggiunti</translation>
+    <message numerus="yes">
+        <source>Import of %1 changed and %n added records</source>
+        <translation>
+            <numerusform>Importazione di record: %1 modificati, %n aggiunto</numerusform>
+            <numerusform>Importazione di record: %1 modificati, %n aggiunti</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 cannot be created.</source>
@@ -809,9 +856,12 @@ Codice di uscita %1.</translation>
         <source>no output device</source>
         <translation>nessun dispositivo di uscita</translation>
     </message>
-    <message>
-        <source>the output device does not take %1 Hz, %2 channels</source>
-        <translation>il dispositivo di uscita non accetta %1 Hz, %2 canali</translation>
+    <message numerus="yes">
+        <source>the output device does not take %1 Hz, %n channels</source>
+        <translation>
+            <numerusform>il dispositivo di uscita non accetta %1 Hz, %n canale</numerusform>
+            <numerusform>il dispositivo di uscita non accetta %1 Hz, %n canali</numerusform>
+        </translation>
     </message>
     <message>
         <source>the output device refused the sound</source>
@@ -929,13 +979,12 @@ Codice di uscita %1.</translation>
         <source>Listing %1…</source>
         <translation>Elenco di %1…</translation>
     </message>
-    <message>
-        <source>%1: 1 sound file</source>
-        <translation>%1: 1 file audio</translation>
-    </message>
-    <message>
-        <source>%1: %2 sound files</source>
-        <translation>%1: %2 file audio</translation>
+    <message numerus="yes">
+        <source>%1: %n sound files</source>
+        <translation>
+            <numerusform>%1: %n file audio</numerusform>
+            <numerusform>%1: %n file audio</numerusform>
+        </translation>
     </message>
     <message>
         <source>Next free number: %1 (%2 is in the folder, no record uses it)</source>
@@ -1022,12 +1071,15 @@ Restore the changes to %2 into this window? The others are kept and offered agai
 Ripristinare le modifiche a %2 in questa finestra? Le altre sono conservate e saranno riproposte al prossimo avvio.</translation>
     </message>
     <message>
-        <source>%1 (last change at %2)</source>
-        <translation>%1 (ultima modifica alle %2)</translation>
+        <source>%1 (last change on %2 at %3)</source>
+        <translation>%1 (ultima modifica il %2 alle %3)</translation>
     </message>
-    <message>
-        <source>(%1 more)</source>
-        <translation>(ancora %1)</translation>
+    <message numerus="yes">
+        <source>(%n more)</source>
+        <translation>
+            <numerusform>(ancora %n)</numerusform>
+            <numerusform>(ancora %n)</numerusform>
+        </translation>
     </message>
     <message>
         <source>The unsaved changes to these files are being restored in another window:</source>
@@ -1073,17 +1125,26 @@ Ripristinare le altre modifiche senza di esse?</translation>
 
 %2</translation>
     </message>
-    <message>
-        <source>Quillmoor closed without saving changes to %1 (%2 changes). Restore them?</source>
-        <translation>Quillmoor si è chiuso senza salvare le modifiche a %1 (%2 modifiche). Ripristinarle?</translation>
+    <message numerus="yes">
+        <source>Quillmoor closed without saving changes to %1 (%n changes). Restore them?</source>
+        <translation>
+            <numerusform>Quillmoor si è chiuso senza salvare la modifica a %1 (%n modifica). Ripristinarla?</numerusform>
+            <numerusform>Quillmoor si è chiuso senza salvare le modifiche a %1 (%n modifiche). Ripristinarle?</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Quillmoor closed without saving changes to %1 (%2 changes). The file has changed on disk since. Restore the changes onto the file as it is now?</source>
-        <translation>Quillmoor si è chiuso senza salvare le modifiche a %1 (%2 modifiche). Da allora il file è cambiato sul disco. Ripristinare le modifiche sul file com&apos;è ora?</translation>
+    <message numerus="yes">
+        <source>Quillmoor closed without saving changes to %1 (%n changes). The file has changed on disk since. Restore the changes onto the file as it is now?</source>
+        <translation>
+            <numerusform>Quillmoor si è chiuso senza salvare la modifica a %1 (%n modifica). Da allora il file è cambiato sul disco. Ripristinare la modifica sul file com&apos;è ora?</numerusform>
+            <numerusform>Quillmoor si è chiuso senza salvare le modifiche a %1 (%n modifiche). Da allora il file è cambiato sul disco. Ripristinare le modifiche sul file com&apos;è ora?</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Quillmoor closed without saving changes to %1 (%2 changes), and the file is no longer there. Restore them into a new file?</source>
-        <translation>Quillmoor si è chiuso senza salvare le modifiche a %1 (%2 modifiche) e il file non c&apos;è più. Ripristinarle in un nuovo file?</translation>
+    <message numerus="yes">
+        <source>Quillmoor closed without saving changes to %1 (%n changes), and the file is no longer there. Restore them into a new file?</source>
+        <translation>
+            <numerusform>Quillmoor si è chiuso senza salvare la modifica a %1 (%n modifica) e il file non c&apos;è più. Ripristinarla in un nuovo file?</numerusform>
+            <numerusform>Quillmoor si è chiuso senza salvare le modifiche a %1 (%n modifiche) e il file non c&apos;è più. Ripristinarle in un nuovo file?</numerusform>
+        </translation>
     </message>
     <message>
         <source>Teams</source>

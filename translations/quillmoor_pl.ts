@@ -71,9 +71,13 @@
         <source>The file could not be replaced; it is as it was before this save:</source>
         <translation>Nie udało się zastąpić pliku; jest taki sam jak przed tym zapisem:</translation>
     </message>
-    <message>
-        <source>%1 has %2 other names (hard links) on this disk. Saving gives this name the new table; the other names keep the old contents. Save anyway?</source>
-        <translation>%1 ma na tym dysku inne nazwy (twarde dowiązania: %2). Zapis nada tej nazwie nową tabelę; pozostałe nazwy zachowają starą zawartość. Zapisać mimo to?</translation>
+    <message numerus="yes">
+        <source>%1 has %n other names (hard links) on this disk. Saving gives this name the new table; the other names keep the old contents. Save anyway?</source>
+        <translation>
+            <numerusform>%1 ma na tym dysku %n inną nazwę (twarde dowiązanie). Zapis nada tej nazwie nową tabelę; tamta nazwa zachowa starą zawartość. Zapisać mimo to?</numerusform>
+            <numerusform>%1 ma na tym dysku %n inne nazwy (twarde dowiązania). Zapis nada tej nazwie nową tabelę; pozostałe nazwy zachowają starą zawartość. Zapisać mimo to?</numerusform>
+            <numerusform>%1 ma na tym dysku %n innych nazw (twardych dowiązań). Zapis nada tej nazwie nową tabelę; pozostałe nazwy zachowają starą zawartość. Zapisać mimo to?</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 has changed on disk since it was opened. Overwrite it?</source>
@@ -175,9 +179,13 @@
         <source>Field 12</source>
         <translation>Pole 12</translation>
     </message>
-    <message>
-        <source>ID %1 has %2 records.</source>
-        <translation>Liczba rekordów z ID %1: %2.</translation>
+    <message numerus="yes">
+        <source>ID %1 has %n records.</source>
+        <translation>
+            <numerusform>ID %1 ma %n rekord.</numerusform>
+            <numerusform>ID %1 ma %n rekordy.</numerusform>
+            <numerusform>ID %1 ma %n rekordów.</numerusform>
+        </translation>
     </message>
     <message>
         <source>No team name gives ID %1.</source>
@@ -195,9 +203,13 @@
         <source>Filter by team name or number</source>
         <translation>Filtruj według nazwy drużyny lub liczby</translation>
     </message>
-    <message>
-        <source>%1 of %2 records shown</source>
-        <translation>Pokazane rekordy: %1 z %2</translation>
+    <message numerus="yes">
+        <source>%1 of %Ln records shown</source>
+        <translation>
+            <numerusform>Pokazano %1 z %Ln rekordu</numerusform>
+            <numerusform>Pokazano %1 z %Ln rekordów</numerusform>
+            <numerusform>Pokazano %1 z %Ln rekordów</numerusform>
+        </translation>
     </message>
     <message>
         <source>CSV</source>
@@ -251,13 +263,37 @@
         <source>Nothing was pasted: the block reaches the column &quot;%1&quot;, which cannot be changed here.</source>
         <translation>Nic nie wklejono: blok sięga kolumny „%1”, której nie można tu zmienić.</translation>
     </message>
-    <message>
-        <source>Nothing was pasted: the block is %1 columns wide, but only %2 columns are shown from the current one on.</source>
-        <translation>Nic nie wklejono: szerokość bloku w kolumnach to %1, a od bieżącej pokazano tylko kolumn: %2.</translation>
+    <message numerus="yes">
+        <source>Nothing was pasted: the block is %1 wide, but only %n columns are shown from the current one on.</source>
+        <translation>
+            <numerusform>Nic nie wklejono: blok ma %1 szerokości, a od bieżącej pokazano tylko %n kolumnę.</numerusform>
+            <numerusform>Nic nie wklejono: blok ma %1 szerokości, a od bieżącej pokazano tylko %n kolumny.</numerusform>
+            <numerusform>Nic nie wklejono: blok ma %1 szerokości, a od bieżącej pokazano tylko %n kolumn.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Nothing was pasted: the block is %1 rows high, but only %2 rows are shown from the current one on.</source>
-        <translation>Nic nie wklejono: wysokość bloku w wierszach to %1, a od bieżącego pokazano tylko wierszy: %2.</translation>
+    <message numerus="yes">
+        <source>Nothing was pasted: the block is %1 high, but only %n rows are shown from the current one on.</source>
+        <translation>
+            <numerusform>Nic nie wklejono: blok ma %1 wysokości, a od bieżącego pokazano tylko %n wiersz.</numerusform>
+            <numerusform>Nic nie wklejono: blok ma %1 wysokości, a od bieżącego pokazano tylko %n wiersze.</numerusform>
+            <numerusform>Nic nie wklejono: blok ma %1 wysokości, a od bieżącego pokazano tylko %n wierszy.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n columns</source>
+        <translation>
+            <numerusform>%n kolumnę</numerusform>
+            <numerusform>%n kolumny</numerusform>
+            <numerusform>%n kolumn</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows</source>
+        <translation>
+            <numerusform>%n wiersz</numerusform>
+            <numerusform>%n wiersze</numerusform>
+            <numerusform>%n wierszy</numerusform>
+        </translation>
     </message>
     <message>
         <source>Export the table as CSV</source>
@@ -311,9 +347,13 @@
         <source>Import preview</source>
         <translation>Podgląd importu</translation>
     </message>
-    <message>
-        <source>%1 changes %2 records and adds %3.</source>
-        <translation>%1: zmienione rekordy: %2, dodane: %3.</translation>
+    <message numerus="yes">
+        <source>%1 changes %Ln records and adds %2.</source>
+        <translation>
+            <numerusform>%1 zmienia %Ln rekord i dodaje %2.</numerusform>
+            <numerusform>%1 zmienia %Ln rekordy i dodaje %2.</numerusform>
+            <numerusform>%1 zmienia %Ln rekordów i dodaje %2.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Import</source>
@@ -571,9 +611,13 @@
         <source>%1 cannot be opened: there is no such file.</source>
         <translation>Nie można otworzyć %1: nie ma takiego pliku.</translation>
     </message>
-    <message>
-        <source>Only %1 was opened: a window holds one table, so the other %2 dropped files were not.</source>
-        <translation>Otwarto tylko %1: okno mieści jedną tabelę, więc pozostałych upuszczonych plików (%2) nie otwarto.</translation>
+    <message numerus="yes">
+        <source>Only %1 was opened: a window holds one table, so the other %n dropped files were not.</source>
+        <translation>
+            <numerusform>Otwarto tylko %1: okno mieści jedną tabelę, więc drugiego upuszczonego pliku nie otwarto.</numerusform>
+            <numerusform>Otwarto tylko %1: okno mieści jedną tabelę, więc pozostałych %n upuszczonych plików nie otwarto.</numerusform>
+            <numerusform>Otwarto tylko %1: okno mieści jedną tabelę, więc pozostałych %n upuszczonych plików nie otwarto.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Open</source>
@@ -607,17 +651,29 @@
         <source>Save changes to %1?</source>
         <translation>Zapisać zmiany w %1?</translation>
     </message>
-    <message>
-        <source>Quillmoor closed without saving changes to %1 (%2 changes, last at %3). Restore them?</source>
-        <translation>Quillmoor zamknął się bez zapisania zmian w %1 (zmian: %2, ostatnia o %3). Przywrócić je?</translation>
+    <message numerus="yes">
+        <source>Quillmoor closed without saving changes to %1 (%n changes, the last on %2 at %3). Restore them?</source>
+        <translation>
+            <numerusform>Quillmoor zamknął się bez zapisania zmiany w %1 (%n zmiana, %2 o %3). Przywrócić ją?</numerusform>
+            <numerusform>Quillmoor zamknął się bez zapisania zmian w %1 (%n zmiany, ostatnia %2 o %3). Przywrócić je?</numerusform>
+            <numerusform>Quillmoor zamknął się bez zapisania zmian w %1 (%n zmian, ostatnia %2 o %3). Przywrócić je?</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Quillmoor closed without saving changes to %1 (%2 changes, last at %3). The file has changed on disk since. Restore the changes onto the file as it is now?</source>
-        <translation>Quillmoor zamknął się bez zapisania zmian w %1 (zmian: %2, ostatnia o %3). Od tego czasu plik zmienił się na dysku. Przywrócić zmiany w pliku w jego obecnej postaci?</translation>
+    <message numerus="yes">
+        <source>Quillmoor closed without saving changes to %1 (%n changes, the last on %2 at %3). The file has changed on disk since. Restore the changes onto the file as it is now?</source>
+        <translation>
+            <numerusform>Quillmoor zamknął się bez zapisania zmiany w %1 (%n zmiana, %2 o %3). Od tego czasu plik zmienił się na dysku. Przywrócić zmianę w pliku w jego obecnej postaci?</numerusform>
+            <numerusform>Quillmoor zamknął się bez zapisania zmian w %1 (%n zmiany, ostatnia %2 o %3). Od tego czasu plik zmienił się na dysku. Przywrócić zmiany w pliku w jego obecnej postaci?</numerusform>
+            <numerusform>Quillmoor zamknął się bez zapisania zmian w %1 (%n zmian, ostatnia %2 o %3). Od tego czasu plik zmienił się na dysku. Przywrócić zmiany w pliku w jego obecnej postaci?</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Quillmoor closed without saving changes to %1 (%2 changes, last at %3), and the file is no longer there. Restore them into a new file?</source>
-        <translation>Quillmoor zamknął się bez zapisania zmian w %1 (zmian: %2, ostatnia o %3), a pliku już nie ma. Przywrócić je do nowego pliku?</translation>
+    <message numerus="yes">
+        <source>Quillmoor closed without saving changes to %1 (%n changes, the last on %2 at %3), and the file is no longer there. Restore them into a new file?</source>
+        <translation>
+            <numerusform>Quillmoor zamknął się bez zapisania zmiany w %1 (%n zmiana, %2 o %3), a pliku już nie ma. Przywrócić ją do nowego pliku?</numerusform>
+            <numerusform>Quillmoor zamknął się bez zapisania zmian w %1 (%n zmiany, ostatnia %2 o %3), a pliku już nie ma. Przywrócić je do nowego pliku?</numerusform>
+            <numerusform>Quillmoor zamknął się bez zapisania zmian w %1 (%n zmian, ostatnia %2 o %3), a pliku już nie ma. Przywrócić je do nowego pliku?</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 is not the table those changes were made on: it has changed since. Restore them onto it as it is now?</source>
@@ -717,9 +773,13 @@ Kod wyjścia %1.</translation>
         <source>Edit of record %1</source>
         <translation>Edycja rekordu %1</translation>
     </message>
-    <message>
-        <source>Import of %1 changed and %2 added records</source>
-        <translation>Import: zmienione rekordy %1, dodane %2</translation>
+    <message numerus="yes">
+        <source>Import of %1 changed and %n added records</source>
+        <translation>
+            <numerusform>Import: zmienione rekordy %1, dodane %n</numerusform>
+            <numerusform>Import: zmienione rekordy %1, dodane %n</numerusform>
+            <numerusform>Import: zmienione rekordy %1, dodane %n</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 cannot be created.</source>
@@ -809,9 +869,13 @@ Kod wyjścia %1.</translation>
         <source>no output device</source>
         <translation>brak urządzenia wyjścia</translation>
     </message>
-    <message>
-        <source>the output device does not take %1 Hz, %2 channels</source>
-        <translation>urządzenie wyjścia nie przyjmuje formatu %1 Hz, kanały: %2</translation>
+    <message numerus="yes">
+        <source>the output device does not take %1 Hz, %n channels</source>
+        <translation>
+            <numerusform>urządzenie wyjścia nie przyjmuje formatu %1 Hz, %n kanał</numerusform>
+            <numerusform>urządzenie wyjścia nie przyjmuje formatu %1 Hz, %n kanały</numerusform>
+            <numerusform>urządzenie wyjścia nie przyjmuje formatu %1 Hz, %n kanałów</numerusform>
+        </translation>
     </message>
     <message>
         <source>the output device refused the sound</source>
@@ -929,13 +993,13 @@ Kod wyjścia %1.</translation>
         <source>Listing %1…</source>
         <translation>Wczytywanie listy %1…</translation>
     </message>
-    <message>
-        <source>%1: 1 sound file</source>
-        <translation>%1: 1 plik dźwiękowy</translation>
-    </message>
-    <message>
-        <source>%1: %2 sound files</source>
-        <translation>%1: plików dźwiękowych: %2</translation>
+    <message numerus="yes">
+        <source>%1: %n sound files</source>
+        <translation>
+            <numerusform>%1: %n plik dźwiękowy</numerusform>
+            <numerusform>%1: %n pliki dźwiękowe</numerusform>
+            <numerusform>%1: %n plików dźwiękowych</numerusform>
+        </translation>
     </message>
     <message>
         <source>Next free number: %1 (%2 is in the folder, no record uses it)</source>
@@ -1022,12 +1086,16 @@ Restore the changes to %2 into this window? The others are kept and offered agai
 Przywrócić zmiany w %2 w tym oknie? Pozostałe zostaną zachowane i zaproponowane ponownie przy następnym uruchomieniu.</translation>
     </message>
     <message>
-        <source>%1 (last change at %2)</source>
-        <translation>%1 (ostatnia zmiana o %2)</translation>
+        <source>%1 (last change on %2 at %3)</source>
+        <translation>%1 (ostatnia zmiana %2 o %3)</translation>
     </message>
-    <message>
-        <source>(%1 more)</source>
-        <translation>(jeszcze %1)</translation>
+    <message numerus="yes">
+        <source>(%n more)</source>
+        <translation>
+            <numerusform>(jeszcze %n)</numerusform>
+            <numerusform>(jeszcze %n)</numerusform>
+            <numerusform>(jeszcze %n)</numerusform>
+        </translation>
     </message>
     <message>
         <source>The unsaved changes to these files are being restored in another window:</source>
@@ -1073,17 +1141,29 @@ Przywrócić pozostałe zmiany bez nich?</translation>
 
 %2</translation>
     </message>
-    <message>
-        <source>Quillmoor closed without saving changes to %1 (%2 changes). Restore them?</source>
-        <translation>Quillmoor zamknął się bez zapisania zmian w %1 (zmian: %2). Przywrócić je?</translation>
+    <message numerus="yes">
+        <source>Quillmoor closed without saving changes to %1 (%n changes). Restore them?</source>
+        <translation>
+            <numerusform>Quillmoor zamknął się bez zapisania zmiany w %1 (%n zmiana). Przywrócić ją?</numerusform>
+            <numerusform>Quillmoor zamknął się bez zapisania zmian w %1 (%n zmiany). Przywrócić je?</numerusform>
+            <numerusform>Quillmoor zamknął się bez zapisania zmian w %1 (%n zmian). Przywrócić je?</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Quillmoor closed without saving changes to %1 (%2 changes). The file has changed on disk since. Restore the changes onto the file as it is now?</source>
-        <translation>Quillmoor zamknął się bez zapisania zmian w %1 (zmian: %2). Od tego czasu plik zmienił się na dysku. Przywrócić zmiany w pliku w jego obecnej postaci?</translation>
+    <message numerus="yes">
+        <source>Quillmoor closed without saving changes to %1 (%n changes). The file has changed on disk since. Restore the changes onto the file as it is now?</source>
+        <translation>
+            <numerusform>Quillmoor zamknął się bez zapisania zmiany w %1 (%n zmiana). Od tego czasu plik zmienił się na dysku. Przywrócić zmianę w pliku w jego obecnej postaci?</numerusform>
+            <numerusform>Quillmoor zamknął się bez zapisania zmian w %1 (%n zmiany). Od tego czasu plik zmienił się na dysku. Przywrócić zmiany w pliku w jego obecnej postaci?</numerusform>
+            <numerusform>Quillmoor zamknął się bez zapisania zmian w %1 (%n zmian). Od tego czasu plik zmienił się na dysku. Przywrócić zmiany w pliku w jego obecnej postaci?</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Quillmoor closed without saving changes to %1 (%2 changes), and the file is no longer there. Restore them into a new file?</source>
-        <translation>Quillmoor zamknął się bez zapisania zmian w %1 (zmian: %2), a pliku już nie ma. Przywrócić je do nowego pliku?</translation>
+    <message numerus="yes">
+        <source>Quillmoor closed without saving changes to %1 (%n changes), and the file is no longer there. Restore them into a new file?</source>
+        <translation>
+            <numerusform>Quillmoor zamknął się bez zapisania zmiany w %1 (%n zmiana), a pliku już nie ma. Przywrócić ją do nowego pliku?</numerusform>
+            <numerusform>Quillmoor zamknął się bez zapisania zmian w %1 (%n zmiany), a pliku już nie ma. Przywrócić je do nowego pliku?</numerusform>
+            <numerusform>Quillmoor zamknął się bez zapisania zmian w %1 (%n zmian), a pliku już nie ma. Przywrócić je do nowego pliku?</numerusform>
+        </translation>
     </message>
     <message>
         <source>Teams</source>

@@ -71,9 +71,12 @@
         <source>The file could not be replaced; it is as it was before this save:</source>
         <translation>Não foi possível substituir o arquivo; ele está como antes deste salvamento:</translation>
     </message>
-    <message>
-        <source>%1 has %2 other names (hard links) on this disk. Saving gives this name the new table; the other names keep the old contents. Save anyway?</source>
-        <translation>%1 tem mais %2 nomes (links físicos) neste disco. Salvar dá a este nome a nova tabela; os outros nomes mantêm o conteúdo antigo. Salvar mesmo assim?</translation>
+    <message numerus="yes">
+        <source>%1 has %n other names (hard links) on this disk. Saving gives this name the new table; the other names keep the old contents. Save anyway?</source>
+        <translation>
+            <numerusform>%1 tem mais %n nome (link físico) neste disco. Salvar dá a este nome a nova tabela; o outro nome mantém o conteúdo antigo. Salvar mesmo assim?</numerusform>
+            <numerusform>%1 tem mais %n nomes (links físicos) neste disco. Salvar dá a este nome a nova tabela; os outros nomes mantêm o conteúdo antigo. Salvar mesmo assim?</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 has changed on disk since it was opened. Overwrite it?</source>
@@ -175,9 +178,12 @@
         <source>Field 12</source>
         <translation>Campo 12</translation>
     </message>
-    <message>
-        <source>ID %1 has %2 records.</source>
-        <translation>O ID %1 tem %2 registros.</translation>
+    <message numerus="yes">
+        <source>ID %1 has %n records.</source>
+        <translation>
+            <numerusform>O ID %1 tem %n registro.</numerusform>
+            <numerusform>O ID %1 tem %n registros.</numerusform>
+        </translation>
     </message>
     <message>
         <source>No team name gives ID %1.</source>
@@ -195,9 +201,12 @@
         <source>Filter by team name or number</source>
         <translation>Filtrar por nome do time ou número</translation>
     </message>
-    <message>
-        <source>%1 of %2 records shown</source>
-        <translation>%1 de %2 registros exibidos</translation>
+    <message numerus="yes">
+        <source>%1 of %Ln records shown</source>
+        <translation>
+            <numerusform>Exibindo %1 de %Ln registro</numerusform>
+            <numerusform>Exibindo %1 de %Ln registros</numerusform>
+        </translation>
     </message>
     <message>
         <source>CSV</source>
@@ -251,13 +260,33 @@
         <source>Nothing was pasted: the block reaches the column &quot;%1&quot;, which cannot be changed here.</source>
         <translation>Nada foi colado: o bloco chega à coluna “%1”, que não pode ser alterada aqui.</translation>
     </message>
-    <message>
-        <source>Nothing was pasted: the block is %1 columns wide, but only %2 columns are shown from the current one on.</source>
-        <translation>Nada foi colado: o bloco tem %1 colunas de largura, mas a partir da atual só são exibidas %2 colunas.</translation>
+    <message numerus="yes">
+        <source>Nothing was pasted: the block is %1 wide, but only %n columns are shown from the current one on.</source>
+        <translation>
+            <numerusform>Nada foi colado: o bloco tem %1 de largura, mas a partir da atual só é exibida %n coluna.</numerusform>
+            <numerusform>Nada foi colado: o bloco tem %1 de largura, mas a partir da atual só são exibidas %n colunas.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Nothing was pasted: the block is %1 rows high, but only %2 rows are shown from the current one on.</source>
-        <translation>Nada foi colado: o bloco tem %1 linhas de altura, mas a partir da atual só são exibidas %2 linhas.</translation>
+    <message numerus="yes">
+        <source>Nothing was pasted: the block is %1 high, but only %n rows are shown from the current one on.</source>
+        <translation>
+            <numerusform>Nada foi colado: o bloco tem %1 de altura, mas a partir da atual só é exibida %n linha.</numerusform>
+            <numerusform>Nada foi colado: o bloco tem %1 de altura, mas a partir da atual só são exibidas %n linhas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n columns</source>
+        <translation>
+            <numerusform>%n coluna</numerusform>
+            <numerusform>%n colunas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows</source>
+        <translation>
+            <numerusform>%n linha</numerusform>
+            <numerusform>%n linhas</numerusform>
+        </translation>
     </message>
     <message>
         <source>Export the table as CSV</source>
@@ -311,9 +340,12 @@
         <source>Import preview</source>
         <translation>Prévia da importação</translation>
     </message>
-    <message>
-        <source>%1 changes %2 records and adds %3.</source>
-        <translation>%1 altera %2 registros e adiciona %3.</translation>
+    <message numerus="yes">
+        <source>%1 changes %Ln records and adds %2.</source>
+        <translation>
+            <numerusform>%1 altera %Ln registro e adiciona %2.</numerusform>
+            <numerusform>%1 altera %Ln registros e adiciona %2.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Import</source>
@@ -571,9 +603,12 @@
         <source>%1 cannot be opened: there is no such file.</source>
         <translation>%1 não pode ser aberto: esse arquivo não existe.</translation>
     </message>
-    <message>
-        <source>Only %1 was opened: a window holds one table, so the other %2 dropped files were not.</source>
-        <translation>Só %1 foi aberto: uma janela contém uma tabela, então os outros %2 arquivos soltos não foram abertos.</translation>
+    <message numerus="yes">
+        <source>Only %1 was opened: a window holds one table, so the other %n dropped files were not.</source>
+        <translation>
+            <numerusform>Só %1 foi aberto: uma janela contém uma tabela, então o outro arquivo solto não foi aberto.</numerusform>
+            <numerusform>Só %1 foi aberto: uma janela contém uma tabela, então os outros %n arquivos soltos não foram abertos.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Open</source>
@@ -607,17 +642,26 @@
         <source>Save changes to %1?</source>
         <translation>Salvar as alterações em %1?</translation>
     </message>
-    <message>
-        <source>Quillmoor closed without saving changes to %1 (%2 changes, last at %3). Restore them?</source>
-        <translation>O Quillmoor fechou sem salvar as alterações em %1 (%2 alterações, a última às %3). Restaurá-las?</translation>
+    <message numerus="yes">
+        <source>Quillmoor closed without saving changes to %1 (%n changes, the last on %2 at %3). Restore them?</source>
+        <translation>
+            <numerusform>O Quillmoor fechou sem salvar a alteração em %1 (%n alteração, em %2 às %3). Restaurá-la?</numerusform>
+            <numerusform>O Quillmoor fechou sem salvar as alterações em %1 (%n alterações, a última em %2 às %3). Restaurá-las?</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Quillmoor closed without saving changes to %1 (%2 changes, last at %3). The file has changed on disk since. Restore the changes onto the file as it is now?</source>
-        <translation>O Quillmoor fechou sem salvar as alterações em %1 (%2 alterações, a última às %3). Desde então o arquivo mudou no disco. Restaurar as alterações no arquivo como ele está agora?</translation>
+    <message numerus="yes">
+        <source>Quillmoor closed without saving changes to %1 (%n changes, the last on %2 at %3). The file has changed on disk since. Restore the changes onto the file as it is now?</source>
+        <translation>
+            <numerusform>O Quillmoor fechou sem salvar a alteração em %1 (%n alteração, em %2 às %3). Desde então o arquivo mudou no disco. Restaurar a alteração no arquivo como ele está agora?</numerusform>
+            <numerusform>O Quillmoor fechou sem salvar as alterações em %1 (%n alterações, a última em %2 às %3). Desde então o arquivo mudou no disco. Restaurar as alterações no arquivo como ele está agora?</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Quillmoor closed without saving changes to %1 (%2 changes, last at %3), and the file is no longer there. Restore them into a new file?</source>
-        <translation>O Quillmoor fechou sem salvar as alterações em %1 (%2 alterações, a última às %3), e o arquivo não existe mais. Restaurá-las em um novo arquivo?</translation>
+    <message numerus="yes">
+        <source>Quillmoor closed without saving changes to %1 (%n changes, the last on %2 at %3), and the file is no longer there. Restore them into a new file?</source>
+        <translation>
+            <numerusform>O Quillmoor fechou sem salvar a alteração em %1 (%n alteração, em %2 às %3), e o arquivo não existe mais. Restaurá-la em um novo arquivo?</numerusform>
+            <numerusform>O Quillmoor fechou sem salvar as alterações em %1 (%n alterações, a última em %2 às %3), e o arquivo não existe mais. Restaurá-las em um novo arquivo?</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 is not the table those changes were made on: it has changed since. Restore them onto it as it is now?</source>
@@ -717,9 +761,12 @@ Código de saída %1.</translation>
         <source>Edit of record %1</source>
         <translation>Edição do registro %1</translation>
     </message>
-    <message>
-        <source>Import of %1 changed and %2 added records</source>
-        <translation>Importação de %1 registros alterados e %2 adicionados</translation>
+    <message numerus="yes">
+        <source>Import of %1 changed and %n added records</source>
+        <translation>
+            <numerusform>Importação de registros: %1 alterados, %n adicionado</numerusform>
+            <numerusform>Importação de registros: %1 alterados, %n adicionados</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 cannot be created.</source>
@@ -809,9 +856,12 @@ Código de saída %1.</translation>
         <source>no output device</source>
         <translation>nenhum dispositivo de saída</translation>
     </message>
-    <message>
-        <source>the output device does not take %1 Hz, %2 channels</source>
-        <translation>o dispositivo de saída não aceita %1 Hz, %2 canais</translation>
+    <message numerus="yes">
+        <source>the output device does not take %1 Hz, %n channels</source>
+        <translation>
+            <numerusform>o dispositivo de saída não aceita %1 Hz, %n canal</numerusform>
+            <numerusform>o dispositivo de saída não aceita %1 Hz, %n canais</numerusform>
+        </translation>
     </message>
     <message>
         <source>the output device refused the sound</source>
@@ -929,13 +979,12 @@ Código de saída %1.</translation>
         <source>Listing %1…</source>
         <translation>Listando %1…</translation>
     </message>
-    <message>
-        <source>%1: 1 sound file</source>
-        <translation>%1: 1 arquivo de som</translation>
-    </message>
-    <message>
-        <source>%1: %2 sound files</source>
-        <translation>%1: %2 arquivos de som</translation>
+    <message numerus="yes">
+        <source>%1: %n sound files</source>
+        <translation>
+            <numerusform>%1: %n arquivo de som</numerusform>
+            <numerusform>%1: %n arquivos de som</numerusform>
+        </translation>
     </message>
     <message>
         <source>Next free number: %1 (%2 is in the folder, no record uses it)</source>
@@ -1022,12 +1071,15 @@ Restore the changes to %2 into this window? The others are kept and offered agai
 Restaurar as alterações em %2 nesta janela? As demais ficam guardadas e serão oferecidas de novo na próxima inicialização.</translation>
     </message>
     <message>
-        <source>%1 (last change at %2)</source>
-        <translation>%1 (última alteração às %2)</translation>
+        <source>%1 (last change on %2 at %3)</source>
+        <translation>%1 (última alteração em %2 às %3)</translation>
     </message>
-    <message>
-        <source>(%1 more)</source>
-        <translation>(mais %1)</translation>
+    <message numerus="yes">
+        <source>(%n more)</source>
+        <translation>
+            <numerusform>(mais %n)</numerusform>
+            <numerusform>(mais %n)</numerusform>
+        </translation>
     </message>
     <message>
         <source>The unsaved changes to these files are being restored in another window:</source>
@@ -1073,17 +1125,26 @@ Restaurar as outras alterações sem elas?</translation>
 
 %2</translation>
     </message>
-    <message>
-        <source>Quillmoor closed without saving changes to %1 (%2 changes). Restore them?</source>
-        <translation>O Quillmoor fechou sem salvar as alterações em %1 (%2 alterações). Restaurá-las?</translation>
+    <message numerus="yes">
+        <source>Quillmoor closed without saving changes to %1 (%n changes). Restore them?</source>
+        <translation>
+            <numerusform>O Quillmoor fechou sem salvar a alteração em %1 (%n alteração). Restaurá-la?</numerusform>
+            <numerusform>O Quillmoor fechou sem salvar as alterações em %1 (%n alterações). Restaurá-las?</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Quillmoor closed without saving changes to %1 (%2 changes). The file has changed on disk since. Restore the changes onto the file as it is now?</source>
-        <translation>O Quillmoor fechou sem salvar as alterações em %1 (%2 alterações). Desde então o arquivo mudou no disco. Restaurar as alterações no arquivo como ele está agora?</translation>
+    <message numerus="yes">
+        <source>Quillmoor closed without saving changes to %1 (%n changes). The file has changed on disk since. Restore the changes onto the file as it is now?</source>
+        <translation>
+            <numerusform>O Quillmoor fechou sem salvar a alteração em %1 (%n alteração). Desde então o arquivo mudou no disco. Restaurar a alteração no arquivo como ele está agora?</numerusform>
+            <numerusform>O Quillmoor fechou sem salvar as alterações em %1 (%n alterações). Desde então o arquivo mudou no disco. Restaurar as alterações no arquivo como ele está agora?</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Quillmoor closed without saving changes to %1 (%2 changes), and the file is no longer there. Restore them into a new file?</source>
-        <translation>O Quillmoor fechou sem salvar as alterações em %1 (%2 alterações), e o arquivo não existe mais. Restaurá-las em um novo arquivo?</translation>
+    <message numerus="yes">
+        <source>Quillmoor closed without saving changes to %1 (%n changes), and the file is no longer there. Restore them into a new file?</source>
+        <translation>
+            <numerusform>O Quillmoor fechou sem salvar a alteração em %1 (%n alteração), e o arquivo não existe mais. Restaurá-la em um novo arquivo?</numerusform>
+            <numerusform>O Quillmoor fechou sem salvar as alterações em %1 (%n alterações), e o arquivo não existe mais. Restaurá-las em um novo arquivo?</numerusform>
+        </translation>
     </message>
     <message>
         <source>Teams</source>

@@ -13,9 +13,9 @@ RecordsImportCommand::RecordsImportCommand(RelinkDocument &document, Placed befo
       m_after(std::move(after)),
       m_added(std::move(added))
 {
-    setText(QCoreApplication::translate("Quillmoor", "Import of %1 changed and %2 added records")
-                .arg(m_after.size())
-                .arg(m_added.size()));
+    setText(QCoreApplication::translate("Quillmoor", "Import of %1 changed and %n added records", nullptr,
+                                        int(m_added.size()))
+                .arg(m_after.size()));
 }
 
 void RecordsImportCommand::undo()

@@ -64,7 +64,8 @@ QString AudioSinkOutput::start(std::vector<std::uint8_t> pcm, const PcmFormat &f
         return QCoreApplication::translate("Quillmoor", "no output device");
     const QAudioFormat qtFormat = toQt(format);
     if (!device.isFormatSupported(qtFormat))
-        return QCoreApplication::translate("Quillmoor", "the output device does not take %1 Hz, %2 channels").arg(format.sampleRate).arg(format.channels);
+        return QCoreApplication::translate("Quillmoor", "the output device does not take %1 Hz, %n channels", nullptr, format.channels)
+            .arg(format.sampleRate);
 
     auto *sink = new QAudioSink(device, qtFormat);
     auto *buffer = new QBuffer(sink);

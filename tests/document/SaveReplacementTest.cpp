@@ -293,7 +293,7 @@ TEST(SaveReplacement, AsksBeforeReplacingAFileWithOtherNames)
     EXPECT_FALSE(refused.ok);
     EXPECT_EQ(refused.message, QString()); // the user said no: nothing to tell
     EXPECT_EQ(confirm.asked,
-              QStringList{text(DocumentTexts::HardLinks).arg(table.name).arg(1)});
+              QStringList{toQString(DocumentTexts::HardLinks, 1).arg(table.name)});
     EXPECT_EQ(linkCount(table.path), 2u);
     EXPECT_EQ(readAll(table.path), old);
     EXPECT_EQ(table.folder.workFiles(), table.workCopyOnly());

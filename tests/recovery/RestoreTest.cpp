@@ -179,7 +179,7 @@ private slots:
         w.window.offerRestore();
         QCOMPARE(services.messages.asked.size(), std::size_t(1));
         const Question &question = services.messages.asked[0];
-        QVERIFY2(question.text.startsWith("Quillmoor closed without saving changes to table.bin (7 changes, last at "),
+        QVERIFY2(question.text.startsWith("Quillmoor closed without saving changes to table.bin (7 changes, the last on "),
                  qPrintable(question.text));
         QVERIFY(question.text.endsWith("). Restore them?"));
         QCOMPARE(question.buttons, (std::vector<Answer>{Answer::Restore, Answer::Discard, Answer::Later}));
@@ -512,15 +512,15 @@ private slots:
             w.window.offerRestore();
         }
         QVERIFY2(services.messages.asked[0].text.startsWith(
-                     "Quillmoor closed without saving changes to t%1 %2 %L1.bin (1 changes, last at "),
+                     "Quillmoor closed without saving changes to t%1 %2 %L1.bin (1 changes, the last on "),
                  qPrintable(services.messages.asked[0].text));
         leaveJournal(QStringLiteral("window-2"), folder.makeUserFile(QStringLiteral("u%2.bin"), opened()), opened(),
                      {oneChange(2'000'000)});
         Window w(folder);
         w.window.offerRestore();
         const QString &list = services.messages.asked[1].text;
-        QVERIFY2(list.contains("\nt%1 %2 %L1.bin (last change at "), qPrintable(list));
-        QVERIFY2(list.contains("\nu%2.bin (last change at "), qPrintable(list));
+        QVERIFY2(list.contains("\nt%1 %2 %L1.bin (last change on "), qPrintable(list));
+        QVERIFY2(list.contains("\nu%2.bin (last change on "), qPrintable(list));
         QVERIFY2(list.contains("\nRestore the changes to t%1 %2 %L1.bin into this window?"), qPrintable(list));
     }
 
@@ -544,7 +544,7 @@ private slots:
         QCOMPARE(question.buttons, (std::vector<Answer>{Answer::Restore, Answer::DiscardAll, Answer::Later}));
         QCOMPARE(question.defaultButton, Answer::Restore);
         QCOMPARE(question.escapeButton, Answer::Later);
-        QCOMPARE(question.text.count(QStringLiteral("table.bin (last change at ")), 10);
+        QCOMPARE(question.text.count(QStringLiteral("table.bin (last change on ")), 10);
         QVERIFY2(question.text.contains("\n(2 more)\n"), qPrintable(question.text));
         QCOMPARE(journals().size(), 12);
         {
@@ -774,7 +774,7 @@ private slots:
             QCOMPARE(services.messages.asked.size(), std::size_t(1));
             const QString &text = services.messages.asked[0].text;
             if (entry.dated)
-                QVERIFY2(text.contains("(1 changes, last at "), entry.what);
+                QVERIFY2(text.contains("(1 changes, the last on "), entry.what);
             else
                 QVERIFY2(text == "Quillmoor closed without saving changes to table.bin (1 changes). Restore them?",
                          qPrintable(QLatin1String(entry.what) + QLatin1String(": ") + text));

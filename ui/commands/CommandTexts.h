@@ -25,7 +25,7 @@ inline constexpr std::string_view NoSuchFile = QT_TRANSLATE_NOOP("Quillmoor", "A
 inline constexpr std::string_view FileGone = QT_TRANSLATE_NOOP("Quillmoor", "%1 cannot be opened: there is no such file.");
 // After a drop of several files: the first one's name, and how many more.
 inline constexpr std::string_view DroppedOthers =
-    QT_TRANSLATE_NOOP("Quillmoor", "Only %1 was opened: a window holds one table, so the other %2 dropped files were not.");
+    QT_TRANSLATE_N_NOOP("Quillmoor", "Only %1 was opened: a window holds one table, so the other %n dropped files were not.");
 
 // The commands' entries in the menus.
 inline constexpr std::string_view OpenMenu = QT_TRANSLATE_NOOP("Quillmoor", "Open");
@@ -45,15 +45,17 @@ inline constexpr std::string_view Saved = QT_TRANSLATE_NOOP("Quillmoor", "Save..
 inline constexpr std::string_view SaveChangesQuestion = QT_TRANSLATE_NOOP("Quillmoor", "Save changes to %1?");
 
 // Unsaved changes a window that closed without saving left in its journal:
-// the file's name, how many changes, and when the last was made.
+// the file's name, how many changes, and the date and the time of day the
+// last was made.
 inline constexpr std::string_view RestoreQuestion =
-    QT_TRANSLATE_NOOP("Quillmoor", "Quillmoor closed without saving changes to %1 (%2 changes, last at %3). Restore them?");
+    QT_TRANSLATE_N_NOOP("Quillmoor", "Quillmoor closed without saving changes to %1 (%n changes, the last on %2 at %3). "
+    "Restore them?");
 inline constexpr std::string_view RestoreChangedQuestion =
-    QT_TRANSLATE_NOOP("Quillmoor", "Quillmoor closed without saving changes to %1 (%2 changes, last at %3). The file has changed "
-    "on disk since. Restore the changes onto the file as it is now?");
+    QT_TRANSLATE_N_NOOP("Quillmoor", "Quillmoor closed without saving changes to %1 (%n changes, the last on %2 at %3). "
+    "The file has changed on disk since. Restore the changes onto the file as it is now?");
 inline constexpr std::string_view RestoreGoneQuestion =
-    QT_TRANSLATE_NOOP("Quillmoor", "Quillmoor closed without saving changes to %1 (%2 changes, last at %3), and the file is no "
-    "longer there. Restore them into a new file?");
+    QT_TRANSLATE_N_NOOP("Quillmoor", "Quillmoor closed without saving changes to %1 (%n changes, the last on %2 at %3), "
+    "and the file is no longer there. Restore them into a new file?");
 // The table opened for them is not the one they were made on.
 inline constexpr std::string_view RestoreOntoChanged =
     QT_TRANSLATE_NOOP("Quillmoor", "%1 is not the table those changes were made on: it has changed since. Restore them onto it "
@@ -66,13 +68,13 @@ inline constexpr std::string_view RestoreKept =
 inline constexpr std::string_view JournalsKeptAside =
     QT_TRANSLATE_NOOP("Quillmoor", "These records of unsaved changes could not be read, and were kept aside:");
 // Several windows' changes at once: a line for each (the file's name and
-// when its last change was made), then the first one's file.
+// the date and time of its last change), then the first one's file.
 inline constexpr std::string_view RestoreListQuestion =
     QT_TRANSLATE_NOOP("Quillmoor", "Quillmoor closed without saving changes to several tables:\n%1\nRestore the changes to %2 "
     "into this window? The others are kept and offered again at the next start.");
-inline constexpr std::string_view RestoreListEntry = QT_TRANSLATE_NOOP("Quillmoor", "%1 (last change at %2)");
+inline constexpr std::string_view RestoreListEntry = QT_TRANSLATE_NOOP("Quillmoor", "%1 (last change on %2 at %3)");
 // The list's last line when it is too long to show whole.
-inline constexpr std::string_view RestoreListMore = QT_TRANSLATE_NOOP("Quillmoor", "(%1 more)");
+inline constexpr std::string_view RestoreListMore = QT_TRANSLATE_N_NOOP("Quillmoor", "(%n more)");
 inline constexpr std::string_view RestoringElsewhere =
     QT_TRANSLATE_NOOP("Quillmoor", "The unsaved changes to these files are being restored in another window:");
 // The window's journal cannot be written; the system's reason.

@@ -162,7 +162,7 @@ void FileCommands::openDropped(const QString &path, qsizetype others)
 {
     openFile(path);
     if (others > 0 && m_document.sourcePath() == path)
-        tell(toQString(CommandTexts::DroppedOthers).arg(QFileInfo(path).fileName(), QString::number(others)));
+        tell(toQString(CommandTexts::DroppedOthers, others).arg(QFileInfo(path).fileName()));
 }
 
 void FileCommands::openChosenFile(const QString &P, const QString &T)

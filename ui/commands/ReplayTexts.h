@@ -14,12 +14,12 @@ namespace ReplayTexts {
 // none this program can have written (a clock far off): the file's name and
 // how many changes.
 inline constexpr std::string_view RestoreUndated =
-    QT_TRANSLATE_NOOP("Quillmoor", "Quillmoor closed without saving changes to %1 (%2 changes). Restore them?");
+    QT_TRANSLATE_N_NOOP("Quillmoor", "Quillmoor closed without saving changes to %1 (%n changes). Restore them?");
 inline constexpr std::string_view RestoreChangedUndated =
-    QT_TRANSLATE_NOOP("Quillmoor", "Quillmoor closed without saving changes to %1 (%2 changes). The file has changed on disk "
+    QT_TRANSLATE_N_NOOP("Quillmoor", "Quillmoor closed without saving changes to %1 (%n changes). The file has changed on disk "
     "since. Restore the changes onto the file as it is now?");
 inline constexpr std::string_view RestoreGoneUndated =
-    QT_TRANSLATE_NOOP("Quillmoor", "Quillmoor closed without saving changes to %1 (%2 changes), and the file is no longer "
+    QT_TRANSLATE_N_NOOP("Quillmoor", "Quillmoor closed without saving changes to %1 (%n changes), and the file is no longer "
     "there. Restore them into a new file?");
 
 // One change that does not fit: the ID of its record.

@@ -30,11 +30,23 @@ QString fromUtf8(const std::string &text)
 
 // The time of a last change as the locale writes it; empty for a time no
 // journal can have (a clock far off), which is then left out.
-QString timeOf(std::int64_t ms)
+// The date and the time of day of a journal's last change, each as the
+// language writes it, so that each can take its own preposition; none for a
+// time no journal can have.
+struct When
+{
+    QString date;
+    QString time;
+    bool known() const { return !date.isEmpty(); }
+};
+
+When timeOf(std::int64_t ms)
 {
     if (!JournalReplay::isPlausibleTime(ms, QDateTime::currentMSecsSinceEpoch()))
         return {};
-    return QLocale().toString(QDateTime::fromMSecsSinceEpoch(ms), QLocale::ShortFormat);
+    const QDateTime at = QDateTime::fromMSecsSinceEpoch(ms);
+    const QLocale locale;
+    return {locale.toString(at.date(), QLocale::ShortFormat), locale.toString(at.time(), QLocale::ShortFormat)};
 }
 
 // The lines of the question for several journals: so many, then a count.
@@ -92,15 +104,15 @@ Answer RestoreOffer::askOne(const JournalFiles::Taken &taken)
     const FileIdentity now = FileIdentity::of(fromUtf8(header.sourcePath));
     const bool gone = now.kind == FileIdentity::Kind::Missing;
     const bool changed = !gone && !JournalReplay::isTheFile(now, header);
-    const QString when = timeOf(taken.summary.lastTimeMs);
-    const bool dated = !when.isEmpty();
+    const When when = timeOf(taken.summary.lastTimeMs);
+    const bool dated = when.known();
     const std::string_view text = gone    ? (dated ? CommandTexts::RestoreGoneQuestion : ReplayTexts::RestoreGoneUndated)
                                 : changed ? (dated ? CommandTexts::RestoreChangedQuestion : ReplayTexts::RestoreChangedUndated)
                                           : (dated ? CommandTexts::RestoreQuestion : ReplayTexts::RestoreUndated);
     const QString name = fromUtf8(header.fileName);
     // A typing run is one change, as it is one undo step.
-    const QString count = QString::number(taken.summary.changes);
-    const QString said = dated ? toQString(text).arg(name, count, when) : toQString(text).arg(name, count);
+    const QString asked = toQString(text, qsizetype(taken.summary.changes));
+    const QString said = dated ? asked.arg(name, when.date, when.time) : asked.arg(name);
     return askQuestion(&m_window, Question{said, {}, MessageIcon::Question,
                                            {Answer::Restore, Answer::Discard, Answer::Later}, Answer::Restore,
                                            Answer::Later});
@@ -111,11 +123,11 @@ Answer RestoreOffer::askAll(const std::vector<JournalFiles::Taken> &journals)
     QStringList lines;
     for (std::size_t i = 0; i < journals.size() && i < MaxListed; ++i) {
         const QString name = fromUtf8(journals[i].summary.header.fileName);
-        const QString when = timeOf(journals[i].summary.lastTimeMs);
-        lines.append(when.isEmpty() ? name : toQString(CommandTexts::RestoreListEntry).arg(name, when));
+        const When when = timeOf(journals[i].summary.lastTimeMs);
+        lines.append(when.known() ? toQString(CommandTexts::RestoreListEntry).arg(name, when.date, when.time) : name);
     }
     if (journals.size() > MaxListed)
-        lines.append(toQString(CommandTexts::RestoreListMore).arg(journals.size() - MaxListed));
+        lines.append(toQString(CommandTexts::RestoreListMore, qsizetype(journals.size() - MaxListed)));
     const QString first = fromUtf8(journals.front().summary.header.fileName);
     return askQuestion(&m_window, Question{toQString(CommandTexts::RestoreListQuestion).arg(lines.join(QLatin1Char('\n')), first),
                                            {}, MessageIcon::Question,

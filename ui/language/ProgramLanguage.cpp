@@ -38,6 +38,7 @@ struct Installed
 {
     QPointer<QTranslator> program;
     QPointer<QTranslator> qt;
+    QPointer<QTranslator> englishPlurals;
     QString language = codeText(SourceLanguage);
 };
 
@@ -71,6 +72,16 @@ QTranslator *loaded(const QString &file, const QString &folder, const QString &s
     return translator->load(file, systemFolder) ? translator.release() : nullptr;
 }
 
+// English is the texts' own language, but a count's form is not in the
+// source ("%n records" is "1 record"): these come from quillmoor_en.
+void installEnglishPlurals(const QString &folder)
+{
+    Installed &state = installed();
+    state.englishPlurals = loaded(QStringLiteral("quillmoor_") + codeText(SourceLanguage), folder);
+    if (state.englishPlurals)
+        QCoreApplication::installTranslator(state.englishPlurals);
+}
+
 } // namespace
 
 QString folderOf(const QString &appDir)
@@ -99,16 +110,19 @@ QString install(const QString &code, const QString &folder)
     Installed &state = installed();
     remove(state.program);
     remove(state.qt);
+    remove(state.englishPlurals);
     state.language = codeText(SourceLanguage);
     const QString language = code.isEmpty() ? systemLanguage(QLocale::system().uiLanguages()) : code;
     // Dates and counts as the language chosen writes them; the system's
     // way for English and for the system's language.
     QLocale::setDefault(isShipped(code) ? QLocale(code) : QLocale::system());
-    if (!isShipped(language) || !QCoreApplication::instance())
+    if (!QCoreApplication::instance())
         return state.language;
-    QTranslator *program = loaded(QStringLiteral("quillmoor_") + language, folder);
-    if (!program)
+    QTranslator *program = isShipped(language) ? loaded(QStringLiteral("quillmoor_") + language, folder) : nullptr;
+    if (!program) {
+        installEnglishPlurals(folder);
         return state.language;
+    }
     // Qt's standard buttons in the same language, where Qt has them.
     state.qt = loaded(QStringLiteral("qtbase_") + language, folder,
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath));

@@ -11,16 +11,18 @@
 namespace quillmoor {
 
 // The languages the program is translated into, each named in itself, as
-// the language menu lists them. English is the source and needs no files.
+// the language menu lists them. English is the source; only its plural
+// forms have a file.
 using ShippedLanguage = Language;
 inline constexpr const auto &ShippedLanguages = Languages;
 
-// English, as a language code: no translation is installed.
+// English, as a language code: only its plural forms are installed.
 inline constexpr std::string_view SourceLanguage = "en";
 
 // The translations installed in the application: the program's own
 // quillmoor_<code>.qm and Qt's qtbase_<code>.qm, which translates the
-// standard buttons and dialogs. Installing them sends every widget a
+// standard buttons and dialogs; for English, quillmoor_en.qm with the plural
+// forms of the texts that say a count. Installing them sends every widget a
 // QEvent::LanguageChange.
 namespace ProgramLanguage {
 

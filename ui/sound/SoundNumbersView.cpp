@@ -135,10 +135,8 @@ void SoundNumbersView::refresh()
         m_summary->setText(QCoreApplication::translate("Quillmoor", "Listing %1…").arg(folder));
         break;
     case SoundNumbers::State::Listed:
-        m_summary->setText(m_numbers.files().size() == 1
-                               ? QCoreApplication::translate("Quillmoor", "%1: 1 sound file").arg(folder)
-                               : QCoreApplication::translate("Quillmoor", "%1: %2 sound files")
-                                     .arg(folder, QString::number(m_numbers.files().size())));
+        m_summary->setText(
+            QCoreApplication::translate("Quillmoor", "%1: %n sound files", nullptr, int(m_numbers.files().size())).arg(folder));
         break;
     case SoundNumbers::State::FolderMissing:
     case SoundNumbers::State::FolderUnreadable:

@@ -33,9 +33,8 @@ ImportPreviewDialog::ImportPreviewDialog(QWidget *parent, const QString &fileNam
 
     // The counts in the locale's way, as the table window's.
     const QLocale locale;
-    auto *summary = new QLabel(toQString(TableTexts::PreviewSummary)
-                                   .arg(fileName, locale.toString(qlonglong(m_model->plan().changedRecords())),
-                                        locale.toString(qlonglong(m_model->plan().added.size()))),
+    auto *summary = new QLabel(toQString(TableTexts::PreviewSummary, qsizetype(m_model->plan().changedRecords()))
+                                   .arg(fileName, locale.toString(qlonglong(m_model->plan().added.size()))),
                                this);
     summary->setObjectName(QStringLiteral("summary"));
     summary->setWordWrap(true);

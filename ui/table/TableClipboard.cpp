@@ -105,14 +105,14 @@ QString TableClipboard::paste(const QString &text)
     const auto start = std::find(columns.begin(), columns.end(), current.column());
     const int shownRows = m_filter.rowCount() - current.row();
     if (block.size() > shownRows)
-        return toQString(TableTexts::PastePastTheEnd).arg(block.size()).arg(shownRows);
+        return toQString(TableTexts::PastePastTheEnd, shownRows).arg(toQString(TableTexts::BlockRows, block.size()));
 
     const qsizetype shownColumnsLeft = columns.end() - start;
     qsizetype width = 0;
     for (const QStringList &row : block)
         width = std::max(width, row.size());
     if (width > shownColumnsLeft)
-        return toQString(TableTexts::PastePastTheRight).arg(width).arg(shownColumnsLeft);
+        return toQString(TableTexts::PastePastTheRight, shownColumnsLeft).arg(toQString(TableTexts::BlockColumns, width));
 
     std::vector<PastedCell> cells;
     cells.reserve(std::size_t(block.size() * width));

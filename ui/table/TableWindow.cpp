@@ -413,8 +413,7 @@ void TableWindow::updateCount()
 {
     // Counts in the locale's digits and grouping, unlike IDs and sound numbers.
     const QLocale locale;
-    m_count->setText(toQString(TableTexts::CountText)
-                         .arg(locale.toString(m_filter->rowCount()), locale.toString(m_table.rowCount())));
+    m_count->setText(toQString(TableTexts::CountText, m_table.rowCount()).arg(locale.toString(m_filter->rowCount())));
 }
 
 

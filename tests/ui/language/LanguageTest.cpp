@@ -205,7 +205,7 @@ private slots:
         QCOMPARE(window.findChild<QAction *>(QStringLiteral("MnuUndo"))->text(), QStringLiteral("Rückgängig"));
         QCOMPARE(table->windowTitle(), QStringLiteral("Tabelle - Quillmoor"));
         QCOMPARE(menuBarTitles(*table).mid(0, 3), (QStringList{"CSV", "Bearbeiten", "Spalten"}));
-        QCOMPARE(count->text(), QStringLiteral("1 von 1 Datensätzen angezeigt"));
+        QCOMPARE(count->text(), QStringLiteral("1 von 1 Datensatz angezeigt"));
         const auto *numbers = table->findChild<SoundNumbersView *>();
         QVERIFY(numbers);
         QCOMPARE(numbers->summary(), QStringLiteral("Für diese Datei ist kein Kommentarordner gewählt."));
@@ -226,7 +226,7 @@ private slots:
         QCOMPARE(frameTitle(window, "Frame3"), QStringLiteral("Relink Value"));
         QCOMPARE(combo->itemText(0), QStringLiteral("Nationals"));
         QCOMPARE(table->windowTitle(), QStringLiteral("Table - Quillmoor"));
-        QCOMPARE(count->text(), QStringLiteral("1 of 1 records shown"));
+        QCOMPARE(count->text(), QStringLiteral("1 of 1 record shown"));
 
         choose(window, "language_system");
         QCOMPARE(ProgramLanguage::storedChoice(), QString());

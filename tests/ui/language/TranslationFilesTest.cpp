@@ -1,64 +1,18 @@
 // The shipped translations against the texts of the sources: lupdate reads
 // the sources afresh, and every text it finds must be in each .ts file with
 // a finished translation that keeps the text's placeholders.
+#include "TsReading.h"
+
 #include <QDir>
-#include <QFile>
-#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct Entry
-{
-    QString translation; // a plural's forms joined by new lines
-    QString type; // "unfinished", "vanished", "obsolete" or empty
-    QStringList forms; // a plural's, one per form of the language
-};
-
-// By context, then source text.
-using TsFile = QMap<QString, QMap<QString, Entry>>;
-
-TsFile readTs(const QString &path, QString *language = nullptr)
-{
-    TsFile result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return result;
-    QXmlStreamReader xml(&file);
-    QString context;
-    QString source;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (xml.name() == u"TS" && language)
-            *language = xml.attributes().value(QStringLiteral("language")).toString();
-        else if (xml.name() == u"name")
-            context = xml.readElementText();
-        else if (xml.name() == u"source")
-            source = xml.readElementText();
-        else if (xml.name() == u"translation") {
-            Entry entry;
-            entry.type = xml.attributes().value(QStringLiteral("type")).toString();
-            // A plural holds its forms; any other text is the translation.
-            while (!xml.atEnd() && !(xml.readNext() == QXmlStreamReader::EndElement && xml.name() == u"translation")) {
-                if (xml.isCharacters())
-                    entry.translation += xml.text();
-                else if (xml.isStartElement() && xml.name() == u"numerusform")
-                    entry.forms.append(xml.readElementText());
-            }
-            if (!entry.forms.isEmpty())
-                entry.translation = entry.forms.join(QLatin1Char('\n'));
-            result[context][source] = entry;
-        }
-    }
-    EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
-    return result;
-}
+using namespace quillmoor::test;
 
 // The texts of the sources, as lupdate finds them now.
 TsFile freshTemplate(const QString &folder)
@@ -83,12 +37,6 @@ QStringList placeholders(const QString &text)
     found.sort();
     found.removeDuplicates();
     return found;
-}
-
-// How many forms a plural has in `language`, as Qt Linguist counts them.
-qsizetype pluralForms(const QString &language)
-{
-    return language == QLatin1String("pl") ? 3 : 2;
 }
 
 class TranslationFiles : public ::testing::TestWithParam<const char *>
@@ -118,16 +66,12 @@ TEST_P(TranslationFiles, HoldEveryTextOfTheSourcesTranslated)
                 continue;
             }
             EXPECT_TRUE(found->type.isEmpty()) << where << " is " << found->type.toStdString();
-            EXPECT_FALSE(found->translation.trimmed().isEmpty()) << where << " has no translation";
-            if (!text->forms.isEmpty()) {
-                EXPECT_EQ(found->forms.size(), pluralForms(language)) << where << " has another count of plural forms";
-                for (const QString &form : found->forms) {
-                    EXPECT_FALSE(form.isEmpty()) << where << " has an empty plural form";
-                    EXPECT_TRUE(form.contains(QLatin1String("%n"))) << where << " -> \"" << form.toStdString() << "\"";
-                }
+            EXPECT_FALSE(found->forms.isEmpty()) << where << " has no translation";
+            EXPECT_EQ(found->numerus, text->numerus) << where << (text->numerus ? " says a count" : " says no count");
+            for (const QString &form : found->forms) {
+                EXPECT_FALSE(form.isEmpty()) << where << " has an empty form";
+                EXPECT_EQ(placeholders(form), placeholders(text.key())) << where << " -> \"" << form.toStdString() << "\"";
             }
-            EXPECT_EQ(placeholders(found->translation), placeholders(text.key()))
-                << where << " -> \"" << found->translation.toStdString() << "\"";
         }
     }
     // Nothing the sources no longer say.
@@ -137,6 +81,34 @@ TEST_P(TranslationFiles, HoldEveryTextOfTheSourcesTranslated)
                 << context.key().toStdString() << ": \"" << text.key().toStdString() << "\" is gone from the sources";
     }
     RecordProperty("texts", texts);
+}
+
+// English is the source, but a count's forms are not: its file holds each
+// text that says a count, and only those.
+TEST(EnglishPluralForms, HoldEveryTextThatSaysACount)
+{
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const TsFile fresh = freshTemplate(scratch.path());
+    QString declared;
+    const TsFile english = readTs(QStringLiteral(QUILLMOOR_TS_FOLDER "/quillmoor_en.ts"), &declared);
+    EXPECT_EQ(declared, QStringLiteral("en"));
+    QStringList counted;
+    for (auto context = fresh.cbegin(); context != fresh.cend(); ++context) {
+        for (auto text = context->cbegin(); text != context->cend(); ++text) {
+            if (!text->numerus)
+                continue;
+            counted.append(text.key());
+            const Entry found = english.value(context.key()).value(text.key());
+            EXPECT_TRUE(found.type.isEmpty() && found.numerus && found.forms.size() == 2 && !found.forms.contains(QString()))
+                << "\"" << text.key().toStdString() << "\" has no finished English forms";
+        }
+    }
+    EXPECT_GE(counted.size(), 10);
+    for (auto context = english.cbegin(); context != english.cend(); ++context) {
+        for (auto text = context->cbegin(); text != context->cend(); ++text)
+            EXPECT_TRUE(counted.contains(text.key())) << "\"" << text.key().toStdString() << "\" says no count in the sources";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EachLanguage, TranslationFiles,
