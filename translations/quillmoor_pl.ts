@@ -384,8 +384,12 @@
         <translation>status %1, first_sound %2, second_name_sound %3, other_sounds_id %4</translation>
     </message>
     <message>
-        <source>Restore</source>
-        <translation>Przywróć</translation>
+        <source>Restore Changes</source>
+        <translation>Przywróć zmiany</translation>
+    </message>
+    <message>
+        <source>Discard Changes</source>
+        <translation>Odrzuć zmiany</translation>
     </message>
     <message>
         <source>Later</source>

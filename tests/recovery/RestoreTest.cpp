@@ -6,12 +6,16 @@
 #include "HeapWatch.h"
 #include "JournalFiles.h"
 #include "JournalReplay.h"
+#include "ProgramLanguage.h"
 #include "ProgramLook.h"
+#include "QuestionBox.h"
 #include "RelinkCodec.h"
 #include "SmallDisk.h"
 #include "StartWindows.h"
 #include "frmMain.h"
 
+#include <QAbstractButton>
+#include <QPushButton>
 #include <QAction>
 #include <QDateTime>
 #include <QApplication>
@@ -161,6 +165,8 @@ private slots:
         QApplication::setApplicationName(QStringLiteral("Quillmoor"));
 #endif
         ProgramLook::apply();
+        // English as the user reads it, with its plural forms.
+        ProgramLanguage::install(QStringLiteral("en"), QStringLiteral(QUILLMOOR_TRANSLATIONS_DIR));
     }
 
     void init() { QDir(EditJournal::defaultFolder()).removeRecursively(); }
@@ -225,6 +231,65 @@ private slots:
                 table[row] = record;
         }
         QCOMPARE(table, document.table().Records());
+    }
+
+    // The questions whose answers keep or lose the changes say so on their
+    // buttons, in the program's own words and the window's language, and
+    // Return never loses them: the boxes the user would see, built from
+    // what the window asked.
+    void theButtonsSayWhatTheyDoInEachLanguage()
+    {
+        struct Case
+        {
+            const char *language;
+            QStringList restore;
+            QStringList save;
+            const char *dated; // the date and the time, each with its word
+        };
+        const Case cases[] = {
+            {"de", {"Änderungen wiederherstellen", "Änderungen verwerfen", "Später"},
+             {"Speichern", "Änderungen verwerfen", "Abbrechen"}, "(1 Änderung, am "},
+            {"fr", {"Restaurer les modifications", "Abandonner les modifications", "Plus tard"},
+             {"Enregistrer", "Abandonner les modifications", "Annuler"}, "(1 modification, le "},
+        };
+        for (const Case &c : cases) {
+            QDir(EditJournal::defaultFolder()).removeRecursively();
+            const QString language = QString::fromLatin1(c.language);
+            QCOMPARE(ProgramLanguage::install(language, QStringLiteral(QUILLMOOR_TRANSLATIONS_DIR)), language);
+            TestProgramFolder folder;
+            const QString file = folder.makeUserFile(QStringLiteral("table.bin"), opened());
+            leaveJournal(QStringLiteral("window-1"), file, opened(), {oneChange(1'000'000)});
+            FakeServices services;
+            services.messages.answers = {Answer::Restore, Answer::Cancel};
+            Window w(folder);
+            w.window.offerRestore();
+            w.window.findChild<QAction *>("mnuQuit")->trigger();
+            QCOMPARE(services.messages.asked.size(), std::size_t(2));
+            QVERIFY2(services.messages.asked[0].text.contains(QString::fromUtf8(c.dated)),
+                     qPrintable(services.messages.asked[0].text));
+            for (const auto &[question, captions] : {std::pair{services.messages.asked[0], c.restore},
+                                                     std::pair{services.messages.asked[1], c.save}}) {
+                QuestionBox box(&w.window, question);
+                QStringList shown;
+                for (const Answer answer : question.buttons)
+                    shown.append(box.button(answer)->text());
+                QCOMPARE(shown, captions);
+                QCOMPARE(static_cast<QAbstractButton *>(box.defaultButton()), box.button(question.buttons.front()));
+                QCOMPARE(box.buttonRole(box.button(Answer::Discard)), QMessageBox::DestructiveRole);
+            }
+        }
+        ProgramLanguage::install(QStringLiteral("en"), QStringLiteral(QUILLMOOR_TRANSLATIONS_DIR));
+    }
+
+    // Whatever a question asks, Return does not take an answer that loses
+    // data: the first safe one is the default.
+    void aDestructiveAnswerIsNeverTheDefault()
+    {
+        const Question question{QStringLiteral("Lose them?"), {}, MessageIcon::Question,
+                                {Answer::Discard, Answer::DiscardAll, Answer::Later}, Answer::Discard, Answer::Later};
+        QuestionBox box(nullptr, question);
+        QCOMPARE(static_cast<QAbstractButton *>(box.defaultButton()), box.button(Answer::Later));
+        QCOMPARE(box.button(Answer::Discard)->text(), QStringLiteral("Discard Changes"));
     }
 
     void laterKeepsAndDiscardRemoves()
@@ -512,7 +577,7 @@ private slots:
             w.window.offerRestore();
         }
         QVERIFY2(services.messages.asked[0].text.startsWith(
-                     "Quillmoor closed without saving changes to t%1 %2 %L1.bin (1 changes, the last on "),
+                     "Quillmoor closed without saving changes to t%1 %2 %L1.bin (1 change, made on "),
                  qPrintable(services.messages.asked[0].text));
         leaveJournal(QStringLiteral("window-2"), folder.makeUserFile(QStringLiteral("u%2.bin"), opened()), opened(),
                      {oneChange(2'000'000)});
@@ -774,9 +839,9 @@ private slots:
             QCOMPARE(services.messages.asked.size(), std::size_t(1));
             const QString &text = services.messages.asked[0].text;
             if (entry.dated)
-                QVERIFY2(text.contains("(1 changes, the last on "), entry.what);
+                QVERIFY2(text.contains("(1 change, made on "), entry.what);
             else
-                QVERIFY2(text == "Quillmoor closed without saving changes to table.bin (1 changes). Restore them?",
+                QVERIFY2(text == "Quillmoor closed without saving changes to table.bin (1 change). Restore it?",
                          qPrintable(QLatin1String(entry.what) + QLatin1String(": ") + text));
         }
     }
