@@ -209,48 +209,48 @@
         </translation>
     </message>
     <message>
-        <source>CSV</source>
-        <translation>CSV</translation>
+        <source>&amp;CSV</source>
+        <translation>&amp;CSV</translation>
     </message>
     <message>
-        <source>Export the table...</source>
-        <translation>Tabelle exportieren...</translation>
+        <source>&amp;Export the table...</source>
+        <translation>Tabelle &amp;exportieren...</translation>
     </message>
     <message>
-        <source>Export the changes...</source>
-        <translation>Änderungen exportieren...</translation>
+        <source>Export the &amp;changes...</source>
+        <translation>Ä&amp;nderungen exportieren...</translation>
     </message>
     <message>
-        <source>Import...</source>
-        <translation>Importieren...</translation>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importieren...</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>Bearbeiten</translation>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <source>Columns</source>
-        <translation>Spalten</translation>
+        <source>C&amp;olumns</source>
+        <translation>S&amp;palten</translation>
     </message>
     <message>
-        <source>View</source>
-        <translation>Ansicht</translation>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <translation>Kopieren</translation>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
-        <source>Paste</source>
-        <translation>Einfügen</translation>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
     </message>
     <message>
-        <source>Select All</source>
-        <translation>Alles auswählen</translation>
+        <source>Select &amp;All</source>
+        <translation>&amp;Alles auswählen</translation>
     </message>
     <message>
-        <source>Filter</source>
-        <translation>Filtern</translation>
+        <source>&amp;Filter</source>
+        <translation>&amp;Filtern</translation>
     </message>
     <message>
         <source>Nothing was pasted: &quot;%1&quot; is not a whole number from -32768 to 32767 (%2 of the record of ID %3).</source>
@@ -388,8 +388,8 @@
         <translation>Später</translation>
     </message>
     <message>
-        <source>Commentary folder…</source>
-        <translation>Kommentarordner…</translation>
+        <source>Co&amp;mmentary folder…</source>
+        <translation>&amp;Kommentarordner…</translation>
     </message>
     <message>
         <source>Commentary folder</source>
@@ -404,20 +404,20 @@
         <translation>Kein Kommentarordner</translation>
     </message>
     <message>
-        <source>Sounds</source>
-        <translation>Sounds</translation>
+        <source>&amp;Sounds</source>
+        <translation>&amp;Sounds</translation>
     </message>
     <message>
         <source>Sound Numbers</source>
         <translation>Soundnummern</translation>
     </message>
     <message>
-        <source>Play First Sound</source>
-        <translation>Ersten Sound abspielen</translation>
+        <source>Play &amp;First Sound</source>
+        <translation>&amp;Ersten Sound abspielen</translation>
     </message>
     <message>
-        <source>Play Second-Name Sound</source>
-        <translation>Sound des Zweitnamens abspielen</translation>
+        <source>Play &amp;Second-Name Sound</source>
+        <translation>Sound des &amp;Zweitnamens abspielen</translation>
     </message>
     <message>
         <source>Play %1</source>
@@ -472,20 +472,20 @@
         <translation>Das Wertfeld „%1“ enthält keine ganze Zahl. Geben Sie eine Zahl von -32768 bis 32767 ein und speichern Sie erneut.</translation>
     </message>
     <message>
-        <source>Table</source>
-        <translation>Tabelle</translation>
+        <source>&amp;Table</source>
+        <translation>&amp;Tabelle</translation>
     </message>
     <message>
-        <source>Export the table as CSV...</source>
-        <translation>Tabelle als CSV exportieren...</translation>
+        <source>&amp;Export the table as CSV...</source>
+        <translation>Tabelle als CSV &amp;exportieren...</translation>
     </message>
     <message>
-        <source>Export the changes as CSV...</source>
-        <translation>Änderungen als CSV exportieren...</translation>
+        <source>Export the &amp;changes as CSV...</source>
+        <translation>Ä&amp;nderungen als CSV exportieren...</translation>
     </message>
     <message>
-        <source>Import CSV...</source>
-        <translation>CSV importieren...</translation>
+        <source>&amp;Import CSV...</source>
+        <translation>CSV &amp;importieren...</translation>
     </message>
     <message>
         <source>Add Function Error</source>
@@ -532,36 +532,40 @@
         <translation>Speichern</translation>
     </message>
     <message>
-        <source>Menu</source>
-        <translation>Menü</translation>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
-        <source>Work File</source>
-        <translation>Arbeitsdatei</translation>
+        <source>&amp;Menu</source>
+        <translation>&amp;Menü</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>Info</translation>
+        <source>&amp;Work File</source>
+        <translation>&amp;Arbeitsdatei</translation>
     </message>
     <message>
-        <source>Visit</source>
-        <translation>Besuchen</translation>
+        <source>&amp;About</source>
+        <translation>&amp;Info</translation>
     </message>
     <message>
-        <source>Copyright</source>
-        <translation>Copyright</translation>
+        <source>&amp;Visit</source>
+        <translation>&amp;Besuchen</translation>
     </message>
     <message>
-        <source>Community Site</source>
-        <translation>Community-Seite</translation>
+        <source>&amp;Copyright</source>
+        <translation>&amp;Copyright</translation>
     </message>
     <message>
-        <source>League Site</source>
-        <translation>Liga-Seite</translation>
+        <source>&amp;Community Site</source>
+        <translation>&amp;Community-Seite</translation>
     </message>
     <message>
-        <source>Developed by the Quillmoor developers</source>
-        <translation>Entwickelt von den Quillmoor-Entwicklern</translation>
+        <source>&amp;League Site</source>
+        <translation>&amp;Liga-Seite</translation>
+    </message>
+    <message>
+        <source>&amp;Developed by the Quillmoor developers</source>
+        <translation>&amp;Entwickelt von den Quillmoor-Entwicklern</translation>
     </message>
     <message>
         <source>Quillmoor. Copyright (C) 2026 the Quillmoor developers.</source>
@@ -615,28 +619,28 @@
         </translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>Öffnen</translation>
+        <source>&amp;Open</source>
+        <translation>&amp;Öffnen</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <source>Undo</source>
-        <translation>Rückgängig</translation>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
-        <source>Redo</source>
-        <translation>Wiederholen</translation>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
     </message>
     <message>
-        <source>Recent files</source>
-        <translation>Zuletzt geöffnet</translation>
+        <source>Recent &amp;files</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
     </message>
     <message>
-        <source>Clear list</source>
-        <translation>Liste leeren</translation>
+        <source>&amp;Clear list</source>
+        <translation>&amp;Liste leeren</translation>
     </message>
     <message>
         <source>Save...</source>
@@ -692,12 +696,12 @@
         <translation>Diese Aufzeichnungen ungespeicherter Änderungen konnten nicht gelesen werden und wurden beiseitegelegt:</translation>
     </message>
     <message>
-        <source>Language</source>
-        <translation>Sprache</translation>
+        <source>&amp;Language</source>
+        <translation>S&amp;prache</translation>
     </message>
     <message>
-        <source>The system&apos;s language</source>
-        <translation>Sprache des Systems</translation>
+        <source>&amp;The system&apos;s language</source>
+        <translation>&amp;Sprache des Systems</translation>
     </message>
     <message>
         <source>The translation into %1 is missing, so Quillmoor is shown in English.</source>

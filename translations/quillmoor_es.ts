@@ -209,48 +209,48 @@
         </translation>
     </message>
     <message>
-        <source>CSV</source>
-        <translation>CSV</translation>
+        <source>&amp;CSV</source>
+        <translation>&amp;CSV</translation>
     </message>
     <message>
-        <source>Export the table...</source>
-        <translation>Exportar la tabla...</translation>
+        <source>&amp;Export the table...</source>
+        <translation>&amp;Exportar la tabla...</translation>
     </message>
     <message>
-        <source>Export the changes...</source>
-        <translation>Exportar los cambios...</translation>
+        <source>Export the &amp;changes...</source>
+        <translation>Exportar los &amp;cambios...</translation>
     </message>
     <message>
-        <source>Import...</source>
-        <translation>Importar...</translation>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importar...</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>Edición</translation>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edición</translation>
     </message>
     <message>
-        <source>Columns</source>
-        <translation>Columnas</translation>
+        <source>C&amp;olumns</source>
+        <translation>C&amp;olumnas</translation>
     </message>
     <message>
-        <source>View</source>
-        <translation>Ver</translation>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <translation>Copiar</translation>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
-        <source>Paste</source>
-        <translation>Pegar</translation>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
     </message>
     <message>
-        <source>Select All</source>
-        <translation>Seleccionar todo</translation>
+        <source>Select &amp;All</source>
+        <translation>Seleccionar &amp;todo</translation>
     </message>
     <message>
-        <source>Filter</source>
-        <translation>Filtrar</translation>
+        <source>&amp;Filter</source>
+        <translation>&amp;Filtrar</translation>
     </message>
     <message>
         <source>Nothing was pasted: &quot;%1&quot; is not a whole number from -32768 to 32767 (%2 of the record of ID %3).</source>
@@ -388,8 +388,8 @@
         <translation>Más tarde</translation>
     </message>
     <message>
-        <source>Commentary folder…</source>
-        <translation>Carpeta de comentarios…</translation>
+        <source>Co&amp;mmentary folder…</source>
+        <translation>Carpeta de co&amp;mentarios…</translation>
     </message>
     <message>
         <source>Commentary folder</source>
@@ -404,20 +404,20 @@
         <translation>Sin carpeta de comentarios</translation>
     </message>
     <message>
-        <source>Sounds</source>
-        <translation>Sonidos</translation>
+        <source>&amp;Sounds</source>
+        <translation>&amp;Sonidos</translation>
     </message>
     <message>
         <source>Sound Numbers</source>
         <translation>Números de sonido</translation>
     </message>
     <message>
-        <source>Play First Sound</source>
-        <translation>Reproducir el primer sonido</translation>
+        <source>Play &amp;First Sound</source>
+        <translation>Reproducir el &amp;primer sonido</translation>
     </message>
     <message>
-        <source>Play Second-Name Sound</source>
-        <translation>Reproducir el sonido del segundo nombre</translation>
+        <source>Play &amp;Second-Name Sound</source>
+        <translation>Reproducir el sonido del &amp;segundo nombre</translation>
     </message>
     <message>
         <source>Play %1</source>
@@ -472,20 +472,20 @@
         <translation>La casilla de valor «%1» no contiene un número entero. Escriba un número de -32768 a 32767 y vuelva a guardar.</translation>
     </message>
     <message>
-        <source>Table</source>
-        <translation>Tabla</translation>
+        <source>&amp;Table</source>
+        <translation>&amp;Tabla</translation>
     </message>
     <message>
-        <source>Export the table as CSV...</source>
-        <translation>Exportar la tabla como CSV...</translation>
+        <source>&amp;Export the table as CSV...</source>
+        <translation>&amp;Exportar la tabla como CSV...</translation>
     </message>
     <message>
-        <source>Export the changes as CSV...</source>
-        <translation>Exportar los cambios como CSV...</translation>
+        <source>Export the &amp;changes as CSV...</source>
+        <translation>Exportar los &amp;cambios como CSV...</translation>
     </message>
     <message>
-        <source>Import CSV...</source>
-        <translation>Importar CSV...</translation>
+        <source>&amp;Import CSV...</source>
+        <translation>&amp;Importar CSV...</translation>
     </message>
     <message>
         <source>Add Function Error</source>
@@ -532,36 +532,40 @@
         <translation>Guardar</translation>
     </message>
     <message>
-        <source>Menu</source>
-        <translation>Menú</translation>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
-        <source>Work File</source>
-        <translation>Archivo de trabajo</translation>
+        <source>&amp;Menu</source>
+        <translation>&amp;Menú</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>Acerca de</translation>
+        <source>&amp;Work File</source>
+        <translation>&amp;Archivo de trabajo</translation>
     </message>
     <message>
-        <source>Visit</source>
-        <translation>Visitar</translation>
+        <source>&amp;About</source>
+        <translation>Acerca &amp;de</translation>
     </message>
     <message>
-        <source>Copyright</source>
-        <translation>Copyright</translation>
+        <source>&amp;Visit</source>
+        <translation>&amp;Visitar</translation>
     </message>
     <message>
-        <source>Community Site</source>
-        <translation>Sitio de la comunidad</translation>
+        <source>&amp;Copyright</source>
+        <translation>&amp;Copyright</translation>
     </message>
     <message>
-        <source>League Site</source>
-        <translation>Sitio de la liga</translation>
+        <source>&amp;Community Site</source>
+        <translation>Sitio de la &amp;comunidad</translation>
     </message>
     <message>
-        <source>Developed by the Quillmoor developers</source>
-        <translation>Desarrollado por los desarrolladores de Quillmoor</translation>
+        <source>&amp;League Site</source>
+        <translation>Sitio de la &amp;liga</translation>
+    </message>
+    <message>
+        <source>&amp;Developed by the Quillmoor developers</source>
+        <translation>&amp;Desarrollado por los desarrolladores de Quillmoor</translation>
     </message>
     <message>
         <source>Quillmoor. Copyright (C) 2026 the Quillmoor developers.</source>
@@ -615,28 +619,28 @@
         </translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>Abrir</translation>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
         <translation>&amp;Salir</translation>
     </message>
     <message>
-        <source>Undo</source>
-        <translation>Deshacer</translation>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
-        <source>Redo</source>
-        <translation>Rehacer</translation>
+        <source>&amp;Redo</source>
+        <translation>Re&amp;hacer</translation>
     </message>
     <message>
-        <source>Recent files</source>
-        <translation>Archivos recientes</translation>
+        <source>Recent &amp;files</source>
+        <translation>Archivos &amp;recientes</translation>
     </message>
     <message>
-        <source>Clear list</source>
-        <translation>Vaciar la lista</translation>
+        <source>&amp;Clear list</source>
+        <translation>&amp;Vaciar la lista</translation>
     </message>
     <message>
         <source>Save...</source>
@@ -692,12 +696,12 @@
         <translation>Estos registros de cambios sin guardar no se pudieron leer y se apartaron:</translation>
     </message>
     <message>
-        <source>Language</source>
-        <translation>Idioma</translation>
+        <source>&amp;Language</source>
+        <translation>Idi&amp;oma</translation>
     </message>
     <message>
-        <source>The system&apos;s language</source>
-        <translation>Idioma del sistema</translation>
+        <source>&amp;The system&apos;s language</source>
+        <translation>Idioma del &amp;sistema</translation>
     </message>
     <message>
         <source>The translation into %1 is missing, so Quillmoor is shown in English.</source>

@@ -209,48 +209,48 @@
         </translation>
     </message>
     <message>
-        <source>CSV</source>
-        <translation>CSV</translation>
+        <source>&amp;CSV</source>
+        <translation>&amp;CSV</translation>
     </message>
     <message>
-        <source>Export the table...</source>
-        <translation>Exporter la table...</translation>
+        <source>&amp;Export the table...</source>
+        <translation>E&amp;xporter la table...</translation>
     </message>
     <message>
-        <source>Export the changes...</source>
-        <translation>Exporter les modifications...</translation>
+        <source>Export the &amp;changes...</source>
+        <translation>Exporter les &amp;modifications...</translation>
     </message>
     <message>
-        <source>Import...</source>
-        <translation>Importer...</translation>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importer...</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>Édition</translation>
+        <source>&amp;Edit</source>
+        <translation>&amp;Édition</translation>
     </message>
     <message>
-        <source>Columns</source>
-        <translation>Colonnes</translation>
+        <source>C&amp;olumns</source>
+        <translation>C&amp;olonnes</translation>
     </message>
     <message>
-        <source>View</source>
-        <translation>Affichage</translation>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <translation>Copier</translation>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
-        <source>Paste</source>
-        <translation>Coller</translation>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
     </message>
     <message>
-        <source>Select All</source>
-        <translation>Tout sélectionner</translation>
+        <source>Select &amp;All</source>
+        <translation>Tout &amp;sélectionner</translation>
     </message>
     <message>
-        <source>Filter</source>
-        <translation>Filtrer</translation>
+        <source>&amp;Filter</source>
+        <translation>&amp;Filtrer</translation>
     </message>
     <message>
         <source>Nothing was pasted: &quot;%1&quot; is not a whole number from -32768 to 32767 (%2 of the record of ID %3).</source>
@@ -388,8 +388,8 @@
         <translation>Plus tard</translation>
     </message>
     <message>
-        <source>Commentary folder…</source>
-        <translation>Dossier des commentaires…</translation>
+        <source>Co&amp;mmentary folder…</source>
+        <translation>&amp;Dossier des commentaires…</translation>
     </message>
     <message>
         <source>Commentary folder</source>
@@ -404,20 +404,20 @@
         <translation>Aucun dossier des commentaires</translation>
     </message>
     <message>
-        <source>Sounds</source>
-        <translation>Sons</translation>
+        <source>&amp;Sounds</source>
+        <translation>&amp;Sons</translation>
     </message>
     <message>
         <source>Sound Numbers</source>
         <translation>Numéros des sons</translation>
     </message>
     <message>
-        <source>Play First Sound</source>
-        <translation>Jouer le premier son</translation>
+        <source>Play &amp;First Sound</source>
+        <translation>Jouer le &amp;premier son</translation>
     </message>
     <message>
-        <source>Play Second-Name Sound</source>
-        <translation>Jouer le son du second nom</translation>
+        <source>Play &amp;Second-Name Sound</source>
+        <translation>Jouer le son du &amp;second nom</translation>
     </message>
     <message>
         <source>Play %1</source>
@@ -472,20 +472,20 @@
         <translation>La case de valeur « %1 » ne contient pas de nombre entier. Tapez un nombre de -32768 à 32767, puis enregistrez de nouveau.</translation>
     </message>
     <message>
-        <source>Table</source>
-        <translation>Table</translation>
+        <source>&amp;Table</source>
+        <translation>Ta&amp;ble</translation>
     </message>
     <message>
-        <source>Export the table as CSV...</source>
-        <translation>Exporter la table en CSV...</translation>
+        <source>&amp;Export the table as CSV...</source>
+        <translation>E&amp;xporter la table en CSV...</translation>
     </message>
     <message>
-        <source>Export the changes as CSV...</source>
-        <translation>Exporter les modifications en CSV...</translation>
+        <source>Export the &amp;changes as CSV...</source>
+        <translation>Exporter les &amp;modifications en CSV...</translation>
     </message>
     <message>
-        <source>Import CSV...</source>
-        <translation>Importer un CSV...</translation>
+        <source>&amp;Import CSV...</source>
+        <translation>&amp;Importer un CSV...</translation>
     </message>
     <message>
         <source>Add Function Error</source>
@@ -532,36 +532,40 @@
         <translation>Enregistrer</translation>
     </message>
     <message>
-        <source>Menu</source>
-        <translation>Menu</translation>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
-        <source>Work File</source>
-        <translation>Fichier de travail</translation>
+        <source>&amp;Menu</source>
+        <translation>&amp;Menu</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>À propos</translation>
+        <source>&amp;Work File</source>
+        <translation>&amp;Fichier de travail</translation>
     </message>
     <message>
-        <source>Visit</source>
-        <translation>Visiter</translation>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
     </message>
     <message>
-        <source>Copyright</source>
-        <translation>Copyright</translation>
+        <source>&amp;Visit</source>
+        <translation>&amp;Visiter</translation>
     </message>
     <message>
-        <source>Community Site</source>
-        <translation>Site de la communauté</translation>
+        <source>&amp;Copyright</source>
+        <translation>&amp;Copyright</translation>
     </message>
     <message>
-        <source>League Site</source>
-        <translation>Site de la ligue</translation>
+        <source>&amp;Community Site</source>
+        <translation>Site de la &amp;communauté</translation>
     </message>
     <message>
-        <source>Developed by the Quillmoor developers</source>
-        <translation>Développé par les développeurs de Quillmoor</translation>
+        <source>&amp;League Site</source>
+        <translation>Site de la &amp;ligue</translation>
+    </message>
+    <message>
+        <source>&amp;Developed by the Quillmoor developers</source>
+        <translation>&amp;Développé par les développeurs de Quillmoor</translation>
     </message>
     <message>
         <source>Quillmoor. Copyright (C) 2026 the Quillmoor developers.</source>
@@ -615,28 +619,28 @@
         </translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>Ouvrir</translation>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
         <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <source>Undo</source>
-        <translation>Annuler</translation>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
-        <source>Redo</source>
-        <translation>Rétablir</translation>
+        <source>&amp;Redo</source>
+        <translation>Ré&amp;tablir</translation>
     </message>
     <message>
-        <source>Recent files</source>
-        <translation>Fichiers récents</translation>
+        <source>Recent &amp;files</source>
+        <translation>Fichiers &amp;récents</translation>
     </message>
     <message>
-        <source>Clear list</source>
-        <translation>Vider la liste</translation>
+        <source>&amp;Clear list</source>
+        <translation>&amp;Vider la liste</translation>
     </message>
     <message>
         <source>Save...</source>
@@ -692,12 +696,12 @@
         <translation>Ces relevés de modifications non enregistrées n&apos;ont pas pu être lus et ont été mis de côté :</translation>
     </message>
     <message>
-        <source>Language</source>
-        <translation>Langue</translation>
+        <source>&amp;Language</source>
+        <translation>&amp;Langue</translation>
     </message>
     <message>
-        <source>The system&apos;s language</source>
-        <translation>Langue du système</translation>
+        <source>&amp;The system&apos;s language</source>
+        <translation>Langue du &amp;système</translation>
     </message>
     <message>
         <source>The translation into %1 is missing, so Quillmoor is shown in English.</source>

@@ -209,48 +209,48 @@
         </translation>
     </message>
     <message>
-        <source>CSV</source>
-        <translation>CSV</translation>
+        <source>&amp;CSV</source>
+        <translation>&amp;CSV</translation>
     </message>
     <message>
-        <source>Export the table...</source>
-        <translation>Esporta la tabella...</translation>
+        <source>&amp;Export the table...</source>
+        <translation>&amp;Esporta la tabella...</translation>
     </message>
     <message>
-        <source>Export the changes...</source>
-        <translation>Esporta le modifiche...</translation>
+        <source>Export the &amp;changes...</source>
+        <translation>Esporta le &amp;modifiche...</translation>
     </message>
     <message>
-        <source>Import...</source>
-        <translation>Importa...</translation>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importa...</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>Modifica</translation>
+        <source>&amp;Edit</source>
+        <translation>&amp;Modifica</translation>
     </message>
     <message>
-        <source>Columns</source>
-        <translation>Colonne</translation>
+        <source>C&amp;olumns</source>
+        <translation>C&amp;olonne</translation>
     </message>
     <message>
-        <source>View</source>
-        <translation>Visualizza</translation>
+        <source>&amp;View</source>
+        <translation>&amp;Visualizza</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <translation>Copia</translation>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copia</translation>
     </message>
     <message>
-        <source>Paste</source>
-        <translation>Incolla</translation>
+        <source>&amp;Paste</source>
+        <translation>&amp;Incolla</translation>
     </message>
     <message>
-        <source>Select All</source>
-        <translation>Seleziona tutto</translation>
+        <source>Select &amp;All</source>
+        <translation>&amp;Seleziona tutto</translation>
     </message>
     <message>
-        <source>Filter</source>
-        <translation>Filtra</translation>
+        <source>&amp;Filter</source>
+        <translation>&amp;Filtra</translation>
     </message>
     <message>
         <source>Nothing was pasted: &quot;%1&quot; is not a whole number from -32768 to 32767 (%2 of the record of ID %3).</source>
@@ -388,8 +388,8 @@
         <translation>Più tardi</translation>
     </message>
     <message>
-        <source>Commentary folder…</source>
-        <translation>Cartella del commento…</translation>
+        <source>Co&amp;mmentary folder…</source>
+        <translation>&amp;Cartella del commento…</translation>
     </message>
     <message>
         <source>Commentary folder</source>
@@ -404,20 +404,20 @@
         <translation>Nessuna cartella del commento</translation>
     </message>
     <message>
-        <source>Sounds</source>
-        <translation>Suoni</translation>
+        <source>&amp;Sounds</source>
+        <translation>&amp;Suoni</translation>
     </message>
     <message>
         <source>Sound Numbers</source>
         <translation>Numeri dei suoni</translation>
     </message>
     <message>
-        <source>Play First Sound</source>
-        <translation>Riproduci il primo suono</translation>
+        <source>Play &amp;First Sound</source>
+        <translation>Riproduci il &amp;primo suono</translation>
     </message>
     <message>
-        <source>Play Second-Name Sound</source>
-        <translation>Riproduci il suono del secondo nome</translation>
+        <source>Play &amp;Second-Name Sound</source>
+        <translation>Riproduci il suono del &amp;secondo nome</translation>
     </message>
     <message>
         <source>Play %1</source>
@@ -472,20 +472,20 @@
         <translation>La casella del valore «%1» non contiene un numero intero. Digita un numero da -32768 a 32767, poi salva di nuovo.</translation>
     </message>
     <message>
-        <source>Table</source>
-        <translation>Tabella</translation>
+        <source>&amp;Table</source>
+        <translation>&amp;Tabella</translation>
     </message>
     <message>
-        <source>Export the table as CSV...</source>
-        <translation>Esporta la tabella come CSV...</translation>
+        <source>&amp;Export the table as CSV...</source>
+        <translation>Esp&amp;orta la tabella come CSV...</translation>
     </message>
     <message>
-        <source>Export the changes as CSV...</source>
-        <translation>Esporta le modifiche come CSV...</translation>
+        <source>Export the &amp;changes as CSV...</source>
+        <translation>Esporta le &amp;modifiche come CSV...</translation>
     </message>
     <message>
-        <source>Import CSV...</source>
-        <translation>Importa CSV...</translation>
+        <source>&amp;Import CSV...</source>
+        <translation>&amp;Importa CSV...</translation>
     </message>
     <message>
         <source>Add Function Error</source>
@@ -532,36 +532,40 @@
         <translation>Salva</translation>
     </message>
     <message>
-        <source>Menu</source>
-        <translation>Menu</translation>
+        <source>&amp;Save</source>
+        <translation>&amp;Salva</translation>
     </message>
     <message>
-        <source>Work File</source>
-        <translation>File di lavoro</translation>
+        <source>&amp;Menu</source>
+        <translation>&amp;Menu</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>Informazioni</translation>
+        <source>&amp;Work File</source>
+        <translation>&amp;File di lavoro</translation>
     </message>
     <message>
-        <source>Visit</source>
-        <translation>Visita</translation>
+        <source>&amp;About</source>
+        <translation>&amp;Informazioni</translation>
     </message>
     <message>
-        <source>Copyright</source>
-        <translation>Copyright</translation>
+        <source>&amp;Visit</source>
+        <translation>&amp;Visita</translation>
     </message>
     <message>
-        <source>Community Site</source>
-        <translation>Sito della comunità</translation>
+        <source>&amp;Copyright</source>
+        <translation>&amp;Copyright</translation>
     </message>
     <message>
-        <source>League Site</source>
-        <translation>Sito della lega</translation>
+        <source>&amp;Community Site</source>
+        <translation>Sito della &amp;comunità</translation>
     </message>
     <message>
-        <source>Developed by the Quillmoor developers</source>
-        <translation>Sviluppato dagli sviluppatori di Quillmoor</translation>
+        <source>&amp;League Site</source>
+        <translation>Sito della &amp;lega</translation>
+    </message>
+    <message>
+        <source>&amp;Developed by the Quillmoor developers</source>
+        <translation>S&amp;viluppato dagli sviluppatori di Quillmoor</translation>
     </message>
     <message>
         <source>Quillmoor. Copyright (C) 2026 the Quillmoor developers.</source>
@@ -615,28 +619,28 @@
         </translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>Apri</translation>
+        <source>&amp;Open</source>
+        <translation>&amp;Apri</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
         <translation>&amp;Esci</translation>
     </message>
     <message>
-        <source>Undo</source>
-        <translation>Annulla</translation>
+        <source>&amp;Undo</source>
+        <translation>A&amp;nnulla</translation>
     </message>
     <message>
-        <source>Redo</source>
-        <translation>Ripeti</translation>
+        <source>&amp;Redo</source>
+        <translation>Ri&amp;peti</translation>
     </message>
     <message>
-        <source>Recent files</source>
-        <translation>File recenti</translation>
+        <source>Recent &amp;files</source>
+        <translation>File &amp;recenti</translation>
     </message>
     <message>
-        <source>Clear list</source>
-        <translation>Svuota l&apos;elenco</translation>
+        <source>&amp;Clear list</source>
+        <translation>&amp;Svuota l&apos;elenco</translation>
     </message>
     <message>
         <source>Save...</source>
@@ -692,12 +696,12 @@
         <translation>Queste registrazioni di modifiche non salvate non si sono potute leggere e sono state messe da parte:</translation>
     </message>
     <message>
-        <source>Language</source>
-        <translation>Lingua</translation>
+        <source>&amp;Language</source>
+        <translation>&amp;Lingua</translation>
     </message>
     <message>
-        <source>The system&apos;s language</source>
-        <translation>Lingua del sistema</translation>
+        <source>&amp;The system&apos;s language</source>
+        <translation>Lingua del &amp;sistema</translation>
     </message>
     <message>
         <source>The translation into %1 is missing, so Quillmoor is shown in English.</source>

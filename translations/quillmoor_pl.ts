@@ -212,48 +212,48 @@
         </translation>
     </message>
     <message>
-        <source>CSV</source>
-        <translation>CSV</translation>
+        <source>&amp;CSV</source>
+        <translation>&amp;CSV</translation>
     </message>
     <message>
-        <source>Export the table...</source>
-        <translation>Eksportuj tabelę...</translation>
+        <source>&amp;Export the table...</source>
+        <translation>&amp;Eksportuj tabelę...</translation>
     </message>
     <message>
-        <source>Export the changes...</source>
-        <translation>Eksportuj zmiany...</translation>
+        <source>Export the &amp;changes...</source>
+        <translation>Eksportuj z&amp;miany...</translation>
     </message>
     <message>
-        <source>Import...</source>
-        <translation>Importuj...</translation>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importuj...</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>Edycja</translation>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edycja</translation>
     </message>
     <message>
-        <source>Columns</source>
-        <translation>Kolumny</translation>
+        <source>C&amp;olumns</source>
+        <translation>&amp;Kolumny</translation>
     </message>
     <message>
-        <source>View</source>
-        <translation>Widok</translation>
+        <source>&amp;View</source>
+        <translation>&amp;Widok</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <translation>Kopiuj</translation>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiuj</translation>
     </message>
     <message>
-        <source>Paste</source>
-        <translation>Wklej</translation>
+        <source>&amp;Paste</source>
+        <translation>&amp;Wklej</translation>
     </message>
     <message>
-        <source>Select All</source>
-        <translation>Zaznacz wszystko</translation>
+        <source>Select &amp;All</source>
+        <translation>&amp;Zaznacz wszystko</translation>
     </message>
     <message>
-        <source>Filter</source>
-        <translation>Filtruj</translation>
+        <source>&amp;Filter</source>
+        <translation>&amp;Filtruj</translation>
     </message>
     <message>
         <source>Nothing was pasted: &quot;%1&quot; is not a whole number from -32768 to 32767 (%2 of the record of ID %3).</source>
@@ -396,8 +396,8 @@
         <translation>Później</translation>
     </message>
     <message>
-        <source>Commentary folder…</source>
-        <translation>Folder komentarza…</translation>
+        <source>Co&amp;mmentary folder…</source>
+        <translation>&amp;Folder komentarza…</translation>
     </message>
     <message>
         <source>Commentary folder</source>
@@ -412,20 +412,20 @@
         <translation>Brak folderu komentarza</translation>
     </message>
     <message>
-        <source>Sounds</source>
-        <translation>Dźwięki</translation>
+        <source>&amp;Sounds</source>
+        <translation>&amp;Dźwięki</translation>
     </message>
     <message>
         <source>Sound Numbers</source>
         <translation>Numery dźwięków</translation>
     </message>
     <message>
-        <source>Play First Sound</source>
-        <translation>Odtwórz pierwszy dźwięk</translation>
+        <source>Play &amp;First Sound</source>
+        <translation>Odtwórz &amp;pierwszy dźwięk</translation>
     </message>
     <message>
-        <source>Play Second-Name Sound</source>
-        <translation>Odtwórz dźwięk drugiej nazwy</translation>
+        <source>Play &amp;Second-Name Sound</source>
+        <translation>Odtwórz dźwięk &amp;drugiej nazwy</translation>
     </message>
     <message>
         <source>Play %1</source>
@@ -480,20 +480,20 @@
         <translation>Pole wartości „%1” nie zawiera liczby całkowitej. Wpisz liczbę od -32768 do 32767 i zapisz ponownie.</translation>
     </message>
     <message>
-        <source>Table</source>
-        <translation>Tabela</translation>
+        <source>&amp;Table</source>
+        <translation>&amp;Tabela</translation>
     </message>
     <message>
-        <source>Export the table as CSV...</source>
-        <translation>Eksportuj tabelę jako CSV...</translation>
+        <source>&amp;Export the table as CSV...</source>
+        <translation>&amp;Eksportuj tabelę jako CSV...</translation>
     </message>
     <message>
-        <source>Export the changes as CSV...</source>
-        <translation>Eksportuj zmiany jako CSV...</translation>
+        <source>Export the &amp;changes as CSV...</source>
+        <translation>Eksportuj z&amp;miany jako CSV...</translation>
     </message>
     <message>
-        <source>Import CSV...</source>
-        <translation>Importuj CSV...</translation>
+        <source>&amp;Import CSV...</source>
+        <translation>&amp;Importuj CSV...</translation>
     </message>
     <message>
         <source>Add Function Error</source>
@@ -540,36 +540,40 @@
         <translation>Zapisz</translation>
     </message>
     <message>
-        <source>Menu</source>
-        <translation>Menu</translation>
+        <source>&amp;Save</source>
+        <translation>&amp;Zapisz</translation>
     </message>
     <message>
-        <source>Work File</source>
-        <translation>Plik roboczy</translation>
+        <source>&amp;Menu</source>
+        <translation>&amp;Menu</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>O programie</translation>
+        <source>&amp;Work File</source>
+        <translation>&amp;Plik roboczy</translation>
     </message>
     <message>
-        <source>Visit</source>
-        <translation>Odwiedź</translation>
+        <source>&amp;About</source>
+        <translation>&amp;O programie</translation>
     </message>
     <message>
-        <source>Copyright</source>
-        <translation>Prawa autorskie</translation>
+        <source>&amp;Visit</source>
+        <translation>O&amp;dwiedź</translation>
     </message>
     <message>
-        <source>Community Site</source>
-        <translation>Strona społeczności</translation>
+        <source>&amp;Copyright</source>
+        <translation>P&amp;rawa autorskie</translation>
     </message>
     <message>
-        <source>League Site</source>
-        <translation>Strona ligi</translation>
+        <source>&amp;Community Site</source>
+        <translation>Strona &amp;społeczności</translation>
     </message>
     <message>
-        <source>Developed by the Quillmoor developers</source>
-        <translation>Tworzony przez twórców Quillmoor</translation>
+        <source>&amp;League Site</source>
+        <translation>Strona &amp;ligi</translation>
+    </message>
+    <message>
+        <source>&amp;Developed by the Quillmoor developers</source>
+        <translation>&amp;Tworzony przez twórców Quillmoor</translation>
     </message>
     <message>
         <source>Quillmoor. Copyright (C) 2026 the Quillmoor developers.</source>
@@ -624,28 +628,28 @@
         </translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>Otwórz</translation>
+        <source>&amp;Open</source>
+        <translation>&amp;Otwórz</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation>&amp;Zakończ</translation>
+        <translation>Za&amp;kończ</translation>
     </message>
     <message>
-        <source>Undo</source>
-        <translation>Cofnij</translation>
+        <source>&amp;Undo</source>
+        <translation>&amp;Cofnij</translation>
     </message>
     <message>
-        <source>Redo</source>
-        <translation>Ponów</translation>
+        <source>&amp;Redo</source>
+        <translation>Po&amp;nów</translation>
     </message>
     <message>
-        <source>Recent files</source>
-        <translation>Ostatnie pliki</translation>
+        <source>Recent &amp;files</source>
+        <translation>Ostatnie &amp;pliki</translation>
     </message>
     <message>
-        <source>Clear list</source>
-        <translation>Wyczyść listę</translation>
+        <source>&amp;Clear list</source>
+        <translation>&amp;Wyczyść listę</translation>
     </message>
     <message>
         <source>Save...</source>
@@ -704,12 +708,12 @@
         <translation>Tych zapisów niezapisanych zmian nie udało się odczytać; odłożono je na bok:</translation>
     </message>
     <message>
-        <source>Language</source>
-        <translation>Język</translation>
+        <source>&amp;Language</source>
+        <translation>&amp;Język</translation>
     </message>
     <message>
-        <source>The system&apos;s language</source>
-        <translation>Język systemu</translation>
+        <source>&amp;The system&apos;s language</source>
+        <translation>Język &amp;systemu</translation>
     </message>
     <message>
         <source>The translation into %1 is missing, so Quillmoor is shown in English.</source>

@@ -209,48 +209,48 @@
         </translation>
     </message>
     <message>
-        <source>CSV</source>
-        <translation>CSV</translation>
+        <source>&amp;CSV</source>
+        <translation>&amp;CSV</translation>
     </message>
     <message>
-        <source>Export the table...</source>
-        <translation>Exportar a tabela...</translation>
+        <source>&amp;Export the table...</source>
+        <translation>&amp;Exportar a tabela...</translation>
     </message>
     <message>
-        <source>Export the changes...</source>
-        <translation>Exportar as alterações...</translation>
+        <source>Export the &amp;changes...</source>
+        <translation>Exportar as &amp;alterações...</translation>
     </message>
     <message>
-        <source>Import...</source>
-        <translation>Importar...</translation>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importar...</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>Editar</translation>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
-        <source>Columns</source>
-        <translation>Colunas</translation>
+        <source>C&amp;olumns</source>
+        <translation>C&amp;olunas</translation>
     </message>
     <message>
-        <source>View</source>
-        <translation>Exibir</translation>
+        <source>&amp;View</source>
+        <translation>E&amp;xibir</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <translation>Copiar</translation>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
-        <source>Paste</source>
-        <translation>Colar</translation>
+        <source>&amp;Paste</source>
+        <translation>Co&amp;lar</translation>
     </message>
     <message>
-        <source>Select All</source>
-        <translation>Selecionar tudo</translation>
+        <source>Select &amp;All</source>
+        <translation>Selecionar &amp;tudo</translation>
     </message>
     <message>
-        <source>Filter</source>
-        <translation>Filtrar</translation>
+        <source>&amp;Filter</source>
+        <translation>F&amp;iltrar</translation>
     </message>
     <message>
         <source>Nothing was pasted: &quot;%1&quot; is not a whole number from -32768 to 32767 (%2 of the record of ID %3).</source>
@@ -388,8 +388,8 @@
         <translation>Mais tarde</translation>
     </message>
     <message>
-        <source>Commentary folder…</source>
-        <translation>Pasta dos comentários…</translation>
+        <source>Co&amp;mmentary folder…</source>
+        <translation>&amp;Pasta dos comentários…</translation>
     </message>
     <message>
         <source>Commentary folder</source>
@@ -404,20 +404,20 @@
         <translation>Nenhuma pasta dos comentários</translation>
     </message>
     <message>
-        <source>Sounds</source>
-        <translation>Sons</translation>
+        <source>&amp;Sounds</source>
+        <translation>&amp;Sons</translation>
     </message>
     <message>
         <source>Sound Numbers</source>
         <translation>Números dos sons</translation>
     </message>
     <message>
-        <source>Play First Sound</source>
-        <translation>Tocar o primeiro som</translation>
+        <source>Play &amp;First Sound</source>
+        <translation>Tocar o p&amp;rimeiro som</translation>
     </message>
     <message>
-        <source>Play Second-Name Sound</source>
-        <translation>Tocar o som do segundo nome</translation>
+        <source>Play &amp;Second-Name Sound</source>
+        <translation>Tocar o som do &amp;segundo nome</translation>
     </message>
     <message>
         <source>Play %1</source>
@@ -472,20 +472,20 @@
         <translation>A caixa de valor “%1” não contém um número inteiro. Digite um número de -32768 a 32767 e salve novamente.</translation>
     </message>
     <message>
-        <source>Table</source>
-        <translation>Tabela</translation>
+        <source>&amp;Table</source>
+        <translation>&amp;Tabela</translation>
     </message>
     <message>
-        <source>Export the table as CSV...</source>
-        <translation>Exportar a tabela como CSV...</translation>
+        <source>&amp;Export the table as CSV...</source>
+        <translation>&amp;Exportar a tabela como CSV...</translation>
     </message>
     <message>
-        <source>Export the changes as CSV...</source>
-        <translation>Exportar as alterações como CSV...</translation>
+        <source>Export the &amp;changes as CSV...</source>
+        <translation>Exportar as &amp;alterações como CSV...</translation>
     </message>
     <message>
-        <source>Import CSV...</source>
-        <translation>Importar CSV...</translation>
+        <source>&amp;Import CSV...</source>
+        <translation>&amp;Importar CSV...</translation>
     </message>
     <message>
         <source>Add Function Error</source>
@@ -532,36 +532,40 @@
         <translation>Salvar</translation>
     </message>
     <message>
-        <source>Menu</source>
-        <translation>Menu</translation>
+        <source>&amp;Save</source>
+        <translation>&amp;Salvar</translation>
     </message>
     <message>
-        <source>Work File</source>
-        <translation>Arquivo de trabalho</translation>
+        <source>&amp;Menu</source>
+        <translation>&amp;Menu</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>Sobre</translation>
+        <source>&amp;Work File</source>
+        <translation>&amp;Arquivo de trabalho</translation>
     </message>
     <message>
-        <source>Visit</source>
-        <translation>Visitar</translation>
+        <source>&amp;About</source>
+        <translation>&amp;Sobre</translation>
     </message>
     <message>
-        <source>Copyright</source>
-        <translation>Direitos autorais</translation>
+        <source>&amp;Visit</source>
+        <translation>&amp;Visitar</translation>
     </message>
     <message>
-        <source>Community Site</source>
-        <translation>Site da comunidade</translation>
+        <source>&amp;Copyright</source>
+        <translation>D&amp;ireitos autorais</translation>
     </message>
     <message>
-        <source>League Site</source>
-        <translation>Site da liga</translation>
+        <source>&amp;Community Site</source>
+        <translation>Site da &amp;comunidade</translation>
     </message>
     <message>
-        <source>Developed by the Quillmoor developers</source>
-        <translation>Desenvolvido pelos desenvolvedores do Quillmoor</translation>
+        <source>&amp;League Site</source>
+        <translation>Site da &amp;liga</translation>
+    </message>
+    <message>
+        <source>&amp;Developed by the Quillmoor developers</source>
+        <translation>&amp;Desenvolvido pelos desenvolvedores do Quillmoor</translation>
     </message>
     <message>
         <source>Quillmoor. Copyright (C) 2026 the Quillmoor developers.</source>
@@ -615,28 +619,28 @@
         </translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>Abrir</translation>
+        <source>&amp;Open</source>
+        <translation>A&amp;brir</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation>&amp;Sair</translation>
+        <translation>Sai&amp;r</translation>
     </message>
     <message>
-        <source>Undo</source>
-        <translation>Desfazer</translation>
+        <source>&amp;Undo</source>
+        <translation>&amp;Desfazer</translation>
     </message>
     <message>
-        <source>Redo</source>
-        <translation>Refazer</translation>
+        <source>&amp;Redo</source>
+        <translation>Re&amp;fazer</translation>
     </message>
     <message>
-        <source>Recent files</source>
-        <translation>Arquivos recentes</translation>
+        <source>Recent &amp;files</source>
+        <translation>Arquivos re&amp;centes</translation>
     </message>
     <message>
-        <source>Clear list</source>
-        <translation>Limpar a lista</translation>
+        <source>&amp;Clear list</source>
+        <translation>&amp;Limpar a lista</translation>
     </message>
     <message>
         <source>Save...</source>
@@ -692,12 +696,12 @@
         <translation>Estes registros de alterações não salvas não puderam ser lidos e foram guardados à parte:</translation>
     </message>
     <message>
-        <source>Language</source>
-        <translation>Idioma</translation>
+        <source>&amp;Language</source>
+        <translation>Idi&amp;oma</translation>
     </message>
     <message>
-        <source>The system&apos;s language</source>
-        <translation>Idioma do sistema</translation>
+        <source>&amp;The system&apos;s language</source>
+        <translation>Idioma do &amp;sistema</translation>
     </message>
     <message>
         <source>The translation into %1 is missing, so Quillmoor is shown in English.</source>

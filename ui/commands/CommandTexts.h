@@ -28,15 +28,15 @@ inline constexpr std::string_view DroppedOthers =
     QT_TRANSLATE_N_NOOP("Quillmoor", "Only %1 was opened: a window holds one table, so the other %n dropped files were not.");
 
 // The commands' entries in the menus.
-inline constexpr std::string_view OpenMenu = QT_TRANSLATE_NOOP("Quillmoor", "Open");
-inline constexpr std::string_view SaveMenu = QT_TRANSLATE_NOOP("Quillmoor", "Save");
+inline constexpr std::string_view OpenMenu = QT_TRANSLATE_NOOP("Quillmoor", "&Open");
+inline constexpr std::string_view SaveMenu = QT_TRANSLATE_NOOP("Quillmoor", "&Save");
 inline constexpr std::string_view QuitMenu = QT_TRANSLATE_NOOP("Quillmoor", "&Quit");
-inline constexpr std::string_view UndoMenu = QT_TRANSLATE_NOOP("Quillmoor", "Undo");
-inline constexpr std::string_view RedoMenu = QT_TRANSLATE_NOOP("Quillmoor", "Redo");
+inline constexpr std::string_view UndoMenu = QT_TRANSLATE_NOOP("Quillmoor", "&Undo");
+inline constexpr std::string_view RedoMenu = QT_TRANSLATE_NOOP("Quillmoor", "&Redo");
 
 // Menu > Recent files.
-inline constexpr std::string_view RecentFilesMenu = QT_TRANSLATE_NOOP("Quillmoor", "Recent files");
-inline constexpr std::string_view ClearRecentFiles = QT_TRANSLATE_NOOP("Quillmoor", "Clear list");
+inline constexpr std::string_view RecentFilesMenu = QT_TRANSLATE_NOOP("Quillmoor", "Recent &files");
+inline constexpr std::string_view ClearRecentFiles = QT_TRANSLATE_NOOP("Quillmoor", "&Clear list");
 
 // Messages of Save.
 inline constexpr std::string_view Saved = QT_TRANSLATE_NOOP("Quillmoor", "Save...");

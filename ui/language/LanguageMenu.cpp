@@ -2,6 +2,7 @@
 
 #include "DocumentTexts.h"
 #include "LanguageTexts.h"
+#include "MenuAccelerators.h"
 #include "MessageBoxes.h"
 #include "ProgramLanguage.h"
 #include "Retranslation.h"
@@ -55,7 +56,7 @@ void LanguageMenu::choose(const QString &code)
     QString name = code;
     for (QAction *action : m_entries->actions()) {
         if (action->data().toString() == code)
-            name = action->text();
+            name = MenuAccelerators::plain(action->text());
     }
     const bool there = QFileInfo::exists(QDir(m_folder).filePath(QStringLiteral("quillmoor_%1.qm").arg(code)));
     showMessage(parentWidget(),

@@ -21,11 +21,11 @@ struct VisitEntry
 
 // The entries of About > Visit, in menu order.
 inline constexpr std::array<VisitEntry, 3> VisitEntries = {{
-    {"cmdCommunitySite", QT_TRANSLATE_NOOP("Quillmoor", "Community Site"), QKeyCombination(Qt::CTRL, Qt::Key_M),
+    {"cmdCommunitySite", QT_TRANSLATE_NOOP("Quillmoor", "&Community Site"), QKeyCombination(Qt::CTRL, Qt::Key_M),
      "https://example.org/quillmoor/community"},
-    {"cmdLeagueSite", QT_TRANSLATE_NOOP("Quillmoor", "League Site"), QKeyCombination(Qt::CTRL, Qt::Key_P),
+    {"cmdLeagueSite", QT_TRANSLATE_NOOP("Quillmoor", "&League Site"), QKeyCombination(Qt::CTRL, Qt::Key_P),
      "https://example.org/quillmoor/league"},
-    {"cmdAuthorPage", QT_TRANSLATE_NOOP("Quillmoor", "Developed by the Quillmoor developers"), QKeyCombination(Qt::CTRL, Qt::Key_D),
+    {"cmdAuthorPage", QT_TRANSLATE_NOOP("Quillmoor", "&Developed by the Quillmoor developers"), QKeyCombination(Qt::CTRL, Qt::Key_D),
      "https://example.org/quillmoor/developers"},
 }};
 

@@ -38,10 +38,10 @@ inline constexpr std::string_view ValueIncomplete =
     "then save again.");
 
 // The table window and the CSV commands in the menu.
-inline constexpr std::string_view TableMenu = QT_TRANSLATE_NOOP("Quillmoor", "Table");
-inline constexpr std::string_view ExportCsvMenu = QT_TRANSLATE_NOOP("Quillmoor", "Export the table as CSV...");
-inline constexpr std::string_view ExportChangesCsvMenu = QT_TRANSLATE_NOOP("Quillmoor", "Export the changes as CSV...");
-inline constexpr std::string_view ImportCsvMenu = QT_TRANSLATE_NOOP("Quillmoor", "Import CSV...");
+inline constexpr std::string_view TableMenu = QT_TRANSLATE_NOOP("Quillmoor", "&Table");
+inline constexpr std::string_view ExportCsvMenu = QT_TRANSLATE_NOOP("Quillmoor", "&Export the table as CSV...");
+inline constexpr std::string_view ExportChangesCsvMenu = QT_TRANSLATE_NOOP("Quillmoor", "Export the &changes as CSV...");
+inline constexpr std::string_view ImportCsvMenu = QT_TRANSLATE_NOOP("Quillmoor", "&Import CSV...");
 
 // Message of Add record.
 inline constexpr std::string_view AddError = QT_TRANSLATE_NOOP("Quillmoor", "Add Function Error");
@@ -69,11 +69,11 @@ inline constexpr std::string_view AddButton = QT_TRANSLATE_NOOP("Quillmoor", "AD
 inline constexpr std::string_view SaveButton = QT_TRANSLATE_NOOP("Quillmoor", "Save");
 
 // The menu bar.
-inline constexpr std::string_view MainMenu = QT_TRANSLATE_NOOP("Quillmoor", "Menu");
-inline constexpr std::string_view WorkFileMenu = QT_TRANSLATE_NOOP("Quillmoor", "Work File");
-inline constexpr std::string_view AboutMenu = QT_TRANSLATE_NOOP("Quillmoor", "About");
-inline constexpr std::string_view VisitMenu = QT_TRANSLATE_NOOP("Quillmoor", "Visit");
-inline constexpr std::string_view CopyrightMenu = QT_TRANSLATE_NOOP("Quillmoor", "Copyright");
+inline constexpr std::string_view MainMenu = QT_TRANSLATE_NOOP("Quillmoor", "&Menu");
+inline constexpr std::string_view WorkFileMenu = QT_TRANSLATE_NOOP("Quillmoor", "&Work File");
+inline constexpr std::string_view AboutMenu = QT_TRANSLATE_NOOP("Quillmoor", "&About");
+inline constexpr std::string_view VisitMenu = QT_TRANSLATE_NOOP("Quillmoor", "&Visit");
+inline constexpr std::string_view CopyrightMenu = QT_TRANSLATE_NOOP("Quillmoor", "&Copyright");
 
 } // namespace MainTexts
 

@@ -21,6 +21,7 @@
 #include "MergeCommands.h"
 #include "MainTexts.h"
 #include "MdlSearch.h"
+#include "MenuAccelerators.h"
 #include "MessageBoxes.h"
 #include "ProgramArt.h"
 #include "RecordEditor.h"
@@ -264,6 +265,7 @@ void frmMain::buildMenus()
     connect(work, &QAction::triggered, this, &frmMain::work_Click);
     menuBar()->addMenu(new SoundsMenu(this, *m_sounds));
     menuBar()->addMenu(new AboutMenu(this));
+    MenuAccelerators::keep(menuBar());
 }
 
 void frmMain::setFocusOrder()

@@ -7,6 +7,7 @@
 #include "CommentarySounds.h"
 #include "FocusMark.h"
 #include "RecordDelegate.h"
+#include "MenuAccelerators.h"
 #include "RecordFilterModel.h"
 #include "RelinkDocument.h"
 #include "RecordViewSounds.h"
@@ -279,6 +280,10 @@ void TableWindow::buildMenus()
     header->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(header, &QWidget::customContextMenuRequested, this,
             [columns, header](const QPoint &at) { columns->popup(header->mapToGlobal(at)); });
+    // The CSV and edit commands are added from outside: their menus take
+    // the accelerators of their entries as they show.
+    for (QMenu *menu : {m_csvMenu, edit, columns})
+        MenuAccelerators::keep(menu);
 }
 
 void TableWindow::setSounds(CommentarySounds &sounds)
@@ -362,6 +367,8 @@ void TableWindow::setSounds(CommentarySounds &sounds)
     Retranslation::title(view, TableTexts::ViewMenu);
     view->setObjectName(QStringLiteral("viewMenu"));
     view->addAction(m_soundsDock->toggleViewAction());
+    MenuAccelerators::keep(menu);
+    MenuAccelerators::keep(view);
 }
 
 void TableWindow::showRecord(int row)

@@ -8,6 +8,7 @@
 #include "ProgramLanguage.h"
 #include "ProgramLook.h"
 #include "ProgramSettings.h"
+#include "QuestionBox.h"
 #include "RelinkTableModel.h"
 #include "SoundNumbersView.h"
 #include "TableTexts.h"
@@ -106,20 +107,19 @@ private slots:
         QTest::addColumn<QStringList>("menuEntries");
         QTest::addColumn<QString>("question");
         QTest::addColumn<QStringList>("buttons");
-        QTest::newRow("German") << "de" << QStringList{"Menü", "Arbeitsdatei", "Sounds", "Info"}
-                                << QStringList{"Öffnen", "Zuletzt geöffnet", "Speichern", "Rückgängig",
-                                               "Wiederholen", "Tabelle", "Tabelle als CSV exportieren...",
-                                               "Änderungen als CSV exportieren...", "CSV importieren...",
-                                               "Mods zusammenführen...",
-                                               "Sprache", "&Beenden", "Kommentarordner…"}
+        QTest::newRow("German") << "de" << QStringList{"&Menü", "&Arbeitsdatei", "&Sounds", "&Info"}
+                                << QStringList{"&Öffnen", "&Zuletzt geöffnet", "&Speichern", "&Rückgängig",
+                                               "&Wiederholen", "&Tabelle", "Tabelle als CSV &exportieren...",
+                                               "Ä&nderungen als CSV exportieren...", "CSV &importieren...",
+                                               "&Mods zusammenführen...", "S&prache", "&Beenden", "&Kommentarordner…"}
                                 << "Änderungen an table.bin speichern?"
-                                << QStringList{"Speichern", "Verwerfen", "Abbrechen"};
-        QTest::newRow("Polish") << "pl" << QStringList{"Menu", "Plik roboczy", "Dźwięki", "O programie"}
-                                << QStringList{"Otwórz", "Ostatnie pliki", "Zapisz", "Cofnij", "Ponów", "Tabela",
-                                               "Eksportuj tabelę jako CSV...", "Eksportuj zmiany jako CSV...",
-                                               "Importuj CSV...", "Scal mody...", "Język", "&Zakończ", "Folder komentarza…"}
+                                << QStringList{"Speichern", "Änderungen verwerfen", "Abbrechen"};
+        QTest::newRow("Polish") << "pl" << QStringList{"&Menu", "&Plik roboczy", "&Dźwięki", "&O programie"}
+                                << QStringList{"&Otwórz", "Ostatnie &pliki", "&Zapisz", "&Cofnij", "Po&nów", "&Tabela",
+                                               "&Eksportuj tabelę jako CSV...", "Eksportuj z&miany jako CSV...",
+                                               "&Importuj CSV...", "&Scal mody...", "&Język", "Za&kończ", "&Folder komentarza…"}
                                 << "Zapisać zmiany w table.bin?"
-                                << QStringList{"Zachowaj", "Odrzuć", "Anuluj"};
+                                << QStringList{"Zapisz", "Odrzuć zmiany", "Anuluj"};
     }
     void translatedRun()
     {
@@ -160,11 +160,11 @@ private slots:
         QCOMPARE(asked.text, question);
         QCOMPARE(asked.buttons, (std::vector<Answer>{Answer::Save, Answer::Discard, Answer::Cancel}));
 
-        // The box the question is shown in takes Qt's own captions.
-        QMessageBox box(QMessageBox::Question, QString(), asked.text,
-                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
-        QCOMPARE((QStringList{box.button(QMessageBox::Save)->text(), box.button(QMessageBox::Discard)->text(),
-                              box.button(QMessageBox::Cancel)->text()}),
+        // The box the question is shown in: the program's own captions for
+        // the answers that keep or lose the changes, Qt's for Cancel.
+        QuestionBox box(&window, asked);
+        QCOMPARE((QStringList{box.button(Answer::Save)->text(), box.button(Answer::Discard)->text(),
+                              box.button(Answer::Cancel)->text()}),
                  buttons);
     }
 
@@ -197,14 +197,14 @@ private slots:
         QVERIFY(!window.isWindowModified());
         QCOMPARE(ProgramLanguage::current(), QStringLiteral("de"));
         QCOMPARE(ProgramLanguage::storedChoice(), QStringLiteral("de"));
-        QCOMPARE(menuBarTitles(window), (QStringList{"Menü", "Arbeitsdatei", "Sounds", "Info"}));
+        QCOMPARE(menuBarTitles(window), (QStringList{"&Menü", "&Arbeitsdatei", "&Sounds", "&Info"}));
         QCOMPARE(frameTitle(window, "Frame3"), QStringLiteral("Relink-Wert"));
         QCOMPARE(window.findChild<Button_XP *>(QStringLiteral("cmd_QSave"))->Caption(), QStringLiteral("Speichern"));
         QCOMPARE(window.findChild<QLineEdit *>(QStringLiteral("txtSearch"))->text(), QStringLiteral("Suchen.."));
         QCOMPARE(combo->itemText(0), QStringLiteral("Nationalteam"));
-        QCOMPARE(window.findChild<QAction *>(QStringLiteral("MnuUndo"))->text(), QStringLiteral("Rückgängig"));
+        QCOMPARE(window.findChild<QAction *>(QStringLiteral("MnuUndo"))->text(), QStringLiteral("&Rückgängig"));
         QCOMPARE(table->windowTitle(), QStringLiteral("Tabelle - Quillmoor"));
-        QCOMPARE(menuBarTitles(*table).mid(0, 3), (QStringList{"CSV", "Bearbeiten", "Spalten"}));
+        QCOMPARE(menuBarTitles(*table).mid(0, 3), (QStringList{"&CSV", "&Bearbeiten", "S&palten"}));
         QCOMPARE(count->text(), QStringLiteral("1 von 1 Datensatz angezeigt"));
         const auto *numbers = table->findChild<SoundNumbersView *>();
         QVERIFY(numbers);
@@ -222,7 +222,7 @@ private slots:
 
         choose(window, "language_en");
         QCOMPARE(ProgramLanguage::storedChoice(), QStringLiteral("en"));
-        QCOMPARE(menuBarTitles(window), (QStringList{"Menu", "Work File", "Sounds", "About"}));
+        QCOMPARE(menuBarTitles(window), (QStringList{"&Menu", "&Work File", "&Sounds", "&About"}));
         QCOMPARE(frameTitle(window, "Frame3"), QStringLiteral("Relink Value"));
         QCOMPARE(combo->itemText(0), QStringLiteral("Nationals"));
         QCOMPARE(table->windowTitle(), QStringLiteral("Table - Quillmoor"));
@@ -242,7 +242,7 @@ private slots:
         frmMain window(folder.appDir());
         choose(window, "language_pl");
         QCOMPARE(ProgramLanguage::current(), QStringLiteral("en"));
-        QCOMPARE(menuBarTitles(window), (QStringList{"Menu", "Work File", "Sounds", "About"}));
+        QCOMPARE(menuBarTitles(window), (QStringList{"&Menu", "&Work File", "&Sounds", "&About"}));
         QCOMPARE(services.messages.shown.size(), std::size_t(1));
         QCOMPARE(services.messages.shown[0].text,
                  toQString(LanguageTexts::FilesMissing).arg(QStringLiteral("Polski")));
@@ -300,12 +300,12 @@ private slots:
         QCOMPARE(ProgramLanguage::install(language, translations), QStringLiteral("en"));
         frmMain window(folder.appDir());
         window.show();
-        QCOMPARE(menuBarTitles(window), (QStringList{"Menu", "Work File", "Sounds", "About"}));
+        QCOMPARE(menuBarTitles(window), (QStringList{"&Menu", "&Work File", "&Sounds", "&About"}));
         QVERIFY(services.messages.shown.empty());
 
         choose(window, qPrintable(QStringLiteral("language_") + language));
         QCOMPARE(ProgramLanguage::current(), QStringLiteral("en"));
-        QCOMPARE(menuBarTitles(window), (QStringList{"Menu", "Work File", "Sounds", "About"}));
+        QCOMPARE(menuBarTitles(window), (QStringList{"&Menu", "&Work File", "&Sounds", "&About"}));
         QCOMPARE(services.messages.shown.size(), std::size_t(1));
         QCOMPARE(services.messages.shown[0].text,
                  QStringLiteral("The translation into %1 is damaged, so Quillmoor is shown in English.").arg(name));

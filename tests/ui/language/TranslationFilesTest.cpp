@@ -1,6 +1,6 @@
 // The shipped translations against the texts of the sources: lupdate reads
 // the sources afresh, and every text it finds must be in each .ts file with
-// a finished translation that keeps the text's placeholders.
+// a finished translation that keeps the text's placeholders and accelerator.
 #include "TsReading.h"
 
 #include <QDir>
@@ -39,6 +39,19 @@ QStringList placeholders(const QString &text)
     return found;
 }
 
+// How many accelerators a text marks ("&Open"; "&&" is an ampersand).
+int acceleratorsOf(const QString &text)
+{
+    int found = 0;
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('&')) {
+            found += text.at(i + 1) != QLatin1Char('&');
+            ++i;
+        }
+    }
+    return found;
+}
+
 class TranslationFiles : public ::testing::TestWithParam<const char *>
 {
 };
@@ -71,6 +84,9 @@ TEST_P(TranslationFiles, HoldEveryTextOfTheSourcesTranslated)
             for (const QString &form : found->forms) {
                 EXPECT_FALSE(form.isEmpty()) << where << " has an empty form";
                 EXPECT_EQ(placeholders(form), placeholders(text.key())) << where << " -> \"" << form.toStdString() << "\"";
+                // A menu's text keeps its one accelerator; the menus' test
+                // finds two entries of a menu that share one.
+                EXPECT_EQ(acceleratorsOf(form), acceleratorsOf(text.key())) << where << " -> \"" << form.toStdString() << "\"";
             }
         }
     }

@@ -137,7 +137,7 @@ private slots:
         QCOMPARE(entries.last(), QStringLiteral("MnuCommentaryFolder"));
         QVERIFY(entries.indexOf(QStringLiteral("mnuQuit")) < entries.size() - 1);
         QAction *entry = w.action("MnuCommentaryFolder");
-        QCOMPARE(entry->text(), QStringLiteral("Commentary folder\u2026"));
+        QCOMPARE(entry->text(), QStringLiteral("Co&mmentary folder\u2026"));
         QVERIFY(!entry->isEnabled());
         QVERIFY(!w.action("playFirstSound")->isEnabled());
     }

@@ -167,10 +167,10 @@ struct MenuEntry
 };
 
 constexpr MenuEntry MenuEntries[] = {
-    {"MnuFileOpen", "Open", "Ctrl+O"}, {"MnuSaveFile", "Save", "Ctrl+S"},
-    {"MnuUndo", "Undo", "Ctrl+Z"},      {"MnuRedo", "Redo", "Ctrl+Shift+Z"},
-    {"mnuQuit", "&Quit", "Ctrl+Q"},    {"work", "Work File", ""},
-    {"Copyright", "Copyright", "Ctrl+C"},
+    {"MnuFileOpen", "&Open", "Ctrl+O"}, {"MnuSaveFile", "&Save", "Ctrl+S"},
+    {"MnuUndo", "&Undo", "Ctrl+Z"},      {"MnuRedo", "&Redo", "Ctrl+Shift+Z"},
+    {"mnuQuit", "&Quit", "Ctrl+Q"},     {"work", "&Work File", ""},
+    {"Copyright", "&Copyright", "Ctrl+C"},
 };
 
 } // namespace
@@ -298,7 +298,7 @@ private slots:
         QStringList bar;
         for (QAction *top : w.window.menuBar()->actions())
             bar.append(top->text());
-        QCOMPARE(bar, (QStringList{"Menu", "Work File", "Sounds", "About"}));
+        QCOMPARE(bar, (QStringList{"&Menu", "&Work File", "&Sounds", "&About"}));
     }
 
     // Open, pick a team by name, edit, save: the user's file then expands to

@@ -35,7 +35,7 @@ TEST(CommentaryFolderAction, AsksForTheOpenFilesFolderAndRemembersIt)
         CommentaryFolderSettings settings(*store);
         CommentaryFolder folder(settings);
         CommentaryFolderAction action(folder, &window);
-        EXPECT_EQ(action.text(), QStringLiteral("Commentary folder\u2026"));
+        EXPECT_EQ(action.text(), QStringLiteral("Co&mmentary folder\u2026"));
         EXPECT_FALSE(action.isEnabled()) << "no file is open to remember it for";
         EXPECT_FALSE(action.choose());
         EXPECT_TRUE(chooser.requests.empty());

@@ -79,8 +79,8 @@ TEST_F(RecordViewSoundsTest, TheContextMenuOffersBothSoundsOfTheRowUnderThePoint
     ASSERT_TRUE(menu);
     const QList<QAction *> entries = menu->actions();
     ASSERT_EQ(entries.size(), 2);
-    EXPECT_EQ(entries[0]->text(), QStringLiteral("Play First Sound: unnamed_512.adx"));
-    EXPECT_EQ(entries[1]->text(), QStringLiteral("Play Second-Name Sound"));
+    EXPECT_EQ(entries[0]->text(), QStringLiteral("Play &First Sound: unnamed_512.adx"));
+    EXPECT_EQ(entries[1]->text(), QStringLiteral("Play &Second-Name Sound"));
     EXPECT_FALSE(entries[1]->isEnabled());
     entries[0]->trigger();
     ASSERT_EQ(backend.asked.size(), 1u);

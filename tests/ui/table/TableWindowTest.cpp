@@ -73,7 +73,7 @@ TEST(TableWindow, ShowsAndCountsTheRecordsTheFilterLeaves)
     // A carried field on request, from the Columns menu.
     auto *columns = t.window.findChild<QMenu *>(QStringLiteral("columnsMenu"));
     for (QAction *action : columns->actions()) {
-        if (action->text() == QStringLiteral("Field 3"))
+        if (QString(action->text()).remove(QLatin1Char('&')) == QStringLiteral("Field 3"))
             action->trigger();
     }
     EXPECT_FALSE(t.window.view()->isColumnHidden(M::Pole3));
