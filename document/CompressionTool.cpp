@@ -1,6 +1,7 @@
 #include "CompressionTool.h"
 
 #include "DocumentTexts.h"
+#include "ToolReasons.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -96,7 +97,7 @@ CompressionTool::Result CompressionTool::run(const QString &input, bool expandin
         else if (outcome.started && !outcome.exitedNormally)
             result.message += QLatin1Char('\n') + toQString(DocumentTexts::ToolCrashed);
         if (!outcome.timedOut && !outcome.errorText.isEmpty())
-            result.message += QLatin1Char('\n') + outcome.errorText;
+            result.message += QLatin1Char('\n') + toolReasonText(outcome.errorText);
         else if (outcome.exitedNormally)
             result.message += QCoreApplication::translate("Quillmoor", "\nExit code %1.").arg(outcome.exitCode);
         // The folder the tool wrote into, so that a full disk is found.

@@ -7,6 +7,7 @@
 #include "SystemReason.h"
 #include "ToolError.h"
 #include "ToolLimits.h"
+#include "ToolReasons.h"
 #include "UserFile.h"
 #include "WorkFileName.h"
 #include "WorkFolderCleaning.h"
@@ -107,8 +108,7 @@ FileResult RelinkFileStore::load(const QString &path, const QString &name, Recor
     if (source.tooLarge) {
         // The tool would refuse it after the whole file was copied.
         return {false, lines({toQString(DocumentTexts::ExpandFailed),
-                              QStringLiteral("zlibtool: ")
-                                  + toQString(zlibtool::toolErrorText(zlibtool::ToolError::InputTooLarge))})};
+                              toolFailureText(zlibtool::ToolError::InputTooLarge)})};
     }
     if (source.error)
         return {false, lines({toQString(DocumentTexts::CopyFailed), nativePath(path), readFailure(source.error)})};

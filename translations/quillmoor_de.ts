@@ -1524,5 +1524,73 @@ Die übrigen Änderungen ohne sie wiederherstellen?</translation>
         <source>Channels</source>
         <translation>Kanäle</translation>
     </message>
+    <message>
+        <source>The input file is empty.</source>
+        <translation>Die Eingabedatei ist leer.</translation>
+    </message>
+    <message>
+        <source>The input is neither a compressed relink table nor a zlib stream.</source>
+        <translation>Die Eingabe ist weder eine komprimierte Relink-Tabelle noch ein zlib-Datenstrom.</translation>
+    </message>
+    <message>
+        <source>The input ends inside its 16-byte container header.</source>
+        <translation>Die Eingabe endet innerhalb ihres 16 Byte langen Container-Headers.</translation>
+    </message>
+    <message>
+        <source>The header claims an expanded size above the 64 MiB limit.</source>
+        <translation>Der Header gibt eine entpackte Größe über der Grenze von 64 MiB an.</translation>
+    </message>
+    <message>
+        <source>The zlib stream is damaged.</source>
+        <translation>Der zlib-Datenstrom ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>The zlib stream ends early.</source>
+        <translation>Der zlib-Datenstrom endet zu früh.</translation>
+    </message>
+    <message>
+        <source>The zlib stream is longer than the header says.</source>
+        <translation>Der zlib-Datenstrom ist länger, als der Header angibt.</translation>
+    </message>
+    <message>
+        <source>The expanded length differs from the header.</source>
+        <translation>Die entpackte Länge weicht vom Header ab.</translation>
+    </message>
+    <message>
+        <source>The expanded data exceeds the 64 MiB limit.</source>
+        <translation>Die entpackten Daten überschreiten die Grenze von 64 MiB.</translation>
+    </message>
+    <message>
+        <source>The input file is too large.</source>
+        <translation>Die Eingabedatei ist zu groß.</translation>
+    </message>
+    <message>
+        <source>The input file cannot be read.</source>
+        <translation>Die Eingabedatei kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The old output file cannot be removed.</source>
+        <translation>Die alte Ausgabedatei kann nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>The output file cannot be written.</source>
+        <translation>Die Ausgabedatei kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The compression failed.</source>
+        <translation>Die Komprimierung ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>The zlib inflater failed.</source>
+        <translation>Der zlib-Entpacker ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>There was not enough memory.</source>
+        <translation>Der Arbeitsspeicher reichte nicht aus.</translation>
+    </message>
+    <message>
+        <source>The tool failed unexpectedly.</source>
+        <translation>Das Werkzeug ist unerwartet fehlgeschlagen.</translation>
+    </message>
 </context>
 </TS>

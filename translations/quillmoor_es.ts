@@ -1524,5 +1524,73 @@ Restore the other changes without them?</source>
         <source>Channels</source>
         <translation>Canales</translation>
     </message>
+    <message>
+        <source>The input file is empty.</source>
+        <translation>El archivo de entrada está vacío.</translation>
+    </message>
+    <message>
+        <source>The input is neither a compressed relink table nor a zlib stream.</source>
+        <translation>La entrada no es ni una tabla de relink comprimida ni un flujo zlib.</translation>
+    </message>
+    <message>
+        <source>The input ends inside its 16-byte container header.</source>
+        <translation>La entrada termina dentro de su cabecera de contenedor de 16 bytes.</translation>
+    </message>
+    <message>
+        <source>The header claims an expanded size above the 64 MiB limit.</source>
+        <translation>La cabecera indica un tamaño descomprimido superior al límite de 64 MiB.</translation>
+    </message>
+    <message>
+        <source>The zlib stream is damaged.</source>
+        <translation>El flujo zlib está dañado.</translation>
+    </message>
+    <message>
+        <source>The zlib stream ends early.</source>
+        <translation>El flujo zlib termina antes de tiempo.</translation>
+    </message>
+    <message>
+        <source>The zlib stream is longer than the header says.</source>
+        <translation>El flujo zlib es más largo de lo que indica la cabecera.</translation>
+    </message>
+    <message>
+        <source>The expanded length differs from the header.</source>
+        <translation>La longitud descomprimida no coincide con la cabecera.</translation>
+    </message>
+    <message>
+        <source>The expanded data exceeds the 64 MiB limit.</source>
+        <translation>Los datos descomprimidos superan el límite de 64 MiB.</translation>
+    </message>
+    <message>
+        <source>The input file is too large.</source>
+        <translation>El archivo de entrada es demasiado grande.</translation>
+    </message>
+    <message>
+        <source>The input file cannot be read.</source>
+        <translation>No se puede leer el archivo de entrada.</translation>
+    </message>
+    <message>
+        <source>The old output file cannot be removed.</source>
+        <translation>No se puede eliminar el archivo de salida anterior.</translation>
+    </message>
+    <message>
+        <source>The output file cannot be written.</source>
+        <translation>No se puede escribir el archivo de salida.</translation>
+    </message>
+    <message>
+        <source>The compression failed.</source>
+        <translation>La compresión falló.</translation>
+    </message>
+    <message>
+        <source>The zlib inflater failed.</source>
+        <translation>El descompresor zlib falló.</translation>
+    </message>
+    <message>
+        <source>There was not enough memory.</source>
+        <translation>No había memoria suficiente.</translation>
+    </message>
+    <message>
+        <source>The tool failed unexpectedly.</source>
+        <translation>La herramienta falló de forma inesperada.</translation>
+    </message>
 </context>
 </TS>

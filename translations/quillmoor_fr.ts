@@ -1524,5 +1524,73 @@ Restaurer les autres modifications sans elles ?</translation>
         <source>Channels</source>
         <translation>Canaux</translation>
     </message>
+    <message>
+        <source>The input file is empty.</source>
+        <translation>Le fichier d&apos;entrée est vide.</translation>
+    </message>
+    <message>
+        <source>The input is neither a compressed relink table nor a zlib stream.</source>
+        <translation>L&apos;entrée n&apos;est ni une table de relink compressée ni un flux zlib.</translation>
+    </message>
+    <message>
+        <source>The input ends inside its 16-byte container header.</source>
+        <translation>L&apos;entrée se termine à l&apos;intérieur de son en-tête de conteneur de 16 octets.</translation>
+    </message>
+    <message>
+        <source>The header claims an expanded size above the 64 MiB limit.</source>
+        <translation>L&apos;en-tête annonce une taille décompressée supérieure à la limite de 64 Mio.</translation>
+    </message>
+    <message>
+        <source>The zlib stream is damaged.</source>
+        <translation>Le flux zlib est endommagé.</translation>
+    </message>
+    <message>
+        <source>The zlib stream ends early.</source>
+        <translation>Le flux zlib se termine trop tôt.</translation>
+    </message>
+    <message>
+        <source>The zlib stream is longer than the header says.</source>
+        <translation>Le flux zlib est plus long que ne l&apos;indique l&apos;en-tête.</translation>
+    </message>
+    <message>
+        <source>The expanded length differs from the header.</source>
+        <translation>La longueur décompressée diffère de celle de l&apos;en-tête.</translation>
+    </message>
+    <message>
+        <source>The expanded data exceeds the 64 MiB limit.</source>
+        <translation>Les données décompressées dépassent la limite de 64 Mio.</translation>
+    </message>
+    <message>
+        <source>The input file is too large.</source>
+        <translation>Le fichier d&apos;entrée est trop gros.</translation>
+    </message>
+    <message>
+        <source>The input file cannot be read.</source>
+        <translation>Le fichier d&apos;entrée ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>The old output file cannot be removed.</source>
+        <translation>L&apos;ancien fichier de sortie ne peut pas être supprimé.</translation>
+    </message>
+    <message>
+        <source>The output file cannot be written.</source>
+        <translation>Le fichier de sortie ne peut pas être écrit.</translation>
+    </message>
+    <message>
+        <source>The compression failed.</source>
+        <translation>La compression a échoué.</translation>
+    </message>
+    <message>
+        <source>The zlib inflater failed.</source>
+        <translation>Le décompresseur zlib a échoué.</translation>
+    </message>
+    <message>
+        <source>There was not enough memory.</source>
+        <translation>La mémoire était insuffisante.</translation>
+    </message>
+    <message>
+        <source>The tool failed unexpectedly.</source>
+        <translation>L&apos;outil a échoué de manière inattendue.</translation>
+    </message>
 </context>
 </TS>

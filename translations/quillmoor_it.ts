@@ -1524,5 +1524,73 @@ Ripristinare le altre modifiche senza di esse?</translation>
         <source>Channels</source>
         <translation>Canali</translation>
     </message>
+    <message>
+        <source>The input file is empty.</source>
+        <translation>Il file di ingresso è vuoto.</translation>
+    </message>
+    <message>
+        <source>The input is neither a compressed relink table nor a zlib stream.</source>
+        <translation>L&apos;ingresso non è né una tabella di relink compressa né un flusso zlib.</translation>
+    </message>
+    <message>
+        <source>The input ends inside its 16-byte container header.</source>
+        <translation>L&apos;ingresso termina all&apos;interno della sua intestazione di contenitore di 16 byte.</translation>
+    </message>
+    <message>
+        <source>The header claims an expanded size above the 64 MiB limit.</source>
+        <translation>L&apos;intestazione dichiara una dimensione decompressa oltre il limite di 64 MiB.</translation>
+    </message>
+    <message>
+        <source>The zlib stream is damaged.</source>
+        <translation>Il flusso zlib è danneggiato.</translation>
+    </message>
+    <message>
+        <source>The zlib stream ends early.</source>
+        <translation>Il flusso zlib termina troppo presto.</translation>
+    </message>
+    <message>
+        <source>The zlib stream is longer than the header says.</source>
+        <translation>Il flusso zlib è più lungo di quanto dichiara l&apos;intestazione.</translation>
+    </message>
+    <message>
+        <source>The expanded length differs from the header.</source>
+        <translation>La lunghezza decompressa differisce da quella dell&apos;intestazione.</translation>
+    </message>
+    <message>
+        <source>The expanded data exceeds the 64 MiB limit.</source>
+        <translation>I dati decompressi superano il limite di 64 MiB.</translation>
+    </message>
+    <message>
+        <source>The input file is too large.</source>
+        <translation>Il file di ingresso è troppo grande.</translation>
+    </message>
+    <message>
+        <source>The input file cannot be read.</source>
+        <translation>Non è possibile leggere il file di ingresso.</translation>
+    </message>
+    <message>
+        <source>The old output file cannot be removed.</source>
+        <translation>Non è possibile rimuovere il vecchio file di uscita.</translation>
+    </message>
+    <message>
+        <source>The output file cannot be written.</source>
+        <translation>Non è possibile scrivere il file di uscita.</translation>
+    </message>
+    <message>
+        <source>The compression failed.</source>
+        <translation>La compressione non è riuscita.</translation>
+    </message>
+    <message>
+        <source>The zlib inflater failed.</source>
+        <translation>Il decompressore zlib non è riuscito.</translation>
+    </message>
+    <message>
+        <source>There was not enough memory.</source>
+        <translation>La memoria non era sufficiente.</translation>
+    </message>
+    <message>
+        <source>The tool failed unexpectedly.</source>
+        <translation>Lo strumento non è riuscito in modo imprevisto.</translation>
+    </message>
 </context>
 </TS>

@@ -1545,5 +1545,73 @@ Przywrócić pozostałe zmiany bez nich?</translation>
         <source>Channels</source>
         <translation>Kanały</translation>
     </message>
+    <message>
+        <source>The input file is empty.</source>
+        <translation>Plik wejściowy jest pusty.</translation>
+    </message>
+    <message>
+        <source>The input is neither a compressed relink table nor a zlib stream.</source>
+        <translation>Dane wejściowe nie są ani skompresowaną tabelą relink, ani strumieniem zlib.</translation>
+    </message>
+    <message>
+        <source>The input ends inside its 16-byte container header.</source>
+        <translation>Dane wejściowe kończą się wewnątrz 16-bajtowego nagłówka kontenera.</translation>
+    </message>
+    <message>
+        <source>The header claims an expanded size above the 64 MiB limit.</source>
+        <translation>Nagłówek podaje rozmiar po rozpakowaniu powyżej limitu 64 MiB.</translation>
+    </message>
+    <message>
+        <source>The zlib stream is damaged.</source>
+        <translation>Strumień zlib jest uszkodzony.</translation>
+    </message>
+    <message>
+        <source>The zlib stream ends early.</source>
+        <translation>Strumień zlib kończy się przedwcześnie.</translation>
+    </message>
+    <message>
+        <source>The zlib stream is longer than the header says.</source>
+        <translation>Strumień zlib jest dłuższy, niż podaje nagłówek.</translation>
+    </message>
+    <message>
+        <source>The expanded length differs from the header.</source>
+        <translation>Długość po rozpakowaniu różni się od podanej w nagłówku.</translation>
+    </message>
+    <message>
+        <source>The expanded data exceeds the 64 MiB limit.</source>
+        <translation>Dane po rozpakowaniu przekraczają limit 64 MiB.</translation>
+    </message>
+    <message>
+        <source>The input file is too large.</source>
+        <translation>Plik wejściowy jest za duży.</translation>
+    </message>
+    <message>
+        <source>The input file cannot be read.</source>
+        <translation>Nie można odczytać pliku wejściowego.</translation>
+    </message>
+    <message>
+        <source>The old output file cannot be removed.</source>
+        <translation>Nie można usunąć starego pliku wyjściowego.</translation>
+    </message>
+    <message>
+        <source>The output file cannot be written.</source>
+        <translation>Nie można zapisać pliku wyjściowego.</translation>
+    </message>
+    <message>
+        <source>The compression failed.</source>
+        <translation>Kompresja nie powiodła się.</translation>
+    </message>
+    <message>
+        <source>The zlib inflater failed.</source>
+        <translation>Dekompresor zlib zawiódł.</translation>
+    </message>
+    <message>
+        <source>There was not enough memory.</source>
+        <translation>Zabrakło pamięci.</translation>
+    </message>
+    <message>
+        <source>The tool failed unexpectedly.</source>
+        <translation>Narzędzie nieoczekiwanie zawiodło.</translation>
+    </message>
 </context>
 </TS>

@@ -1524,5 +1524,73 @@ Restaurar as outras alterações sem elas?</translation>
         <source>Channels</source>
         <translation>Canais</translation>
     </message>
+    <message>
+        <source>The input file is empty.</source>
+        <translation>O arquivo de entrada está vazio.</translation>
+    </message>
+    <message>
+        <source>The input is neither a compressed relink table nor a zlib stream.</source>
+        <translation>A entrada não é nem uma tabela de relink compactada nem um fluxo zlib.</translation>
+    </message>
+    <message>
+        <source>The input ends inside its 16-byte container header.</source>
+        <translation>A entrada termina dentro do seu cabeçalho de contêiner de 16 bytes.</translation>
+    </message>
+    <message>
+        <source>The header claims an expanded size above the 64 MiB limit.</source>
+        <translation>O cabeçalho indica um tamanho descompactado acima do limite de 64 MiB.</translation>
+    </message>
+    <message>
+        <source>The zlib stream is damaged.</source>
+        <translation>O fluxo zlib está danificado.</translation>
+    </message>
+    <message>
+        <source>The zlib stream ends early.</source>
+        <translation>O fluxo zlib termina antes do tempo.</translation>
+    </message>
+    <message>
+        <source>The zlib stream is longer than the header says.</source>
+        <translation>O fluxo zlib é mais longo do que o cabeçalho indica.</translation>
+    </message>
+    <message>
+        <source>The expanded length differs from the header.</source>
+        <translation>O comprimento descompactado difere do cabeçalho.</translation>
+    </message>
+    <message>
+        <source>The expanded data exceeds the 64 MiB limit.</source>
+        <translation>Os dados descompactados excedem o limite de 64 MiB.</translation>
+    </message>
+    <message>
+        <source>The input file is too large.</source>
+        <translation>O arquivo de entrada é grande demais.</translation>
+    </message>
+    <message>
+        <source>The input file cannot be read.</source>
+        <translation>Não é possível ler o arquivo de entrada.</translation>
+    </message>
+    <message>
+        <source>The old output file cannot be removed.</source>
+        <translation>Não é possível remover o arquivo de saída antigo.</translation>
+    </message>
+    <message>
+        <source>The output file cannot be written.</source>
+        <translation>Não é possível gravar o arquivo de saída.</translation>
+    </message>
+    <message>
+        <source>The compression failed.</source>
+        <translation>A compactação falhou.</translation>
+    </message>
+    <message>
+        <source>The zlib inflater failed.</source>
+        <translation>O descompactador zlib falhou.</translation>
+    </message>
+    <message>
+        <source>There was not enough memory.</source>
+        <translation>Não havia memória suficiente.</translation>
+    </message>
+    <message>
+        <source>The tool failed unexpectedly.</source>
+        <translation>A ferramenta falhou inesperadamente.</translation>
+    </message>
 </context>
 </TS>

@@ -37,8 +37,7 @@ TEST(OpenLimits, AFilePastTheToolsLimitIsRefusedBeforeAnyCopy)
 
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.message,
-              toQString(DocumentTexts::ExpandFailed) + QStringLiteral("\nzlibtool: ")
-                  + toQString(zlibtool::toolErrorText(zlibtool::ToolError::InputTooLarge)));
+              toQString(DocumentTexts::ExpandFailed) + QStringLiteral("\nThe input file is too large."));
     EXPECT_EQ(QDir(folder.workFolder())
                   .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList());

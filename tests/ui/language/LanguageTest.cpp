@@ -235,6 +235,29 @@ private slots:
     // Without its files a language picked in the menu leaves the program in
     // English and says so once; at start a missing or damaged file says
     // nothing.
+    // What the compression tool says on failing reaches the window in the
+    // window's language, as every other line of the message.
+    void theToolsFailureIsSaidInTheWindowsLanguage()
+    {
+        QCOMPARE(ProgramLanguage::install(QStringLiteral("de"), BuiltTranslations), QStringLiteral("de"));
+        FakeServices services;
+        TestProgramFolder folder;
+        QVERIFY(folder.isValid());
+        const QString bytes = folder.userFile(QStringLiteral("random.bin"));
+        QFile file(bytes);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(QByteArray("these are no relink table's bytes ").repeated(40)) > 0);
+        file.close();
+        frmMain window(folder.appDir());
+        services.chooser.answers.push_back(bytes);
+        window.findChild<QAction *>(QStringLiteral("MnuFileOpen"))->trigger();
+        QCOMPARE(services.messages.shown.size(), std::size_t(1));
+        const QString said = services.messages.lastText();
+        QVERIFY2(said.contains(QStringLiteral("Die Eingabe ist weder eine komprimierte Relink-Tabelle noch ein zlib-Datenstrom.")),
+                 qPrintable(said));
+        QVERIFY2(!said.contains(QStringLiteral("zlibtool")) && !said.contains(QStringLiteral("neither")), qPrintable(said));
+    }
+
     void missingFilesFallBackToEnglish()
     {
         FakeServices services;
