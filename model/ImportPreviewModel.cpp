@@ -5,6 +5,25 @@
 
 namespace quillmoor {
 
+QString ImportPreviewModel::fieldTitle(PlannedField field)
+{
+    const std::string_view column = plannedFieldName(field);
+    for (std::size_t i = 0; i < FieldCount; ++i) {
+        if (RecordFields[i].csvName == column)
+            return toQString(TableTexts::FieldTitles[i]);
+    }
+    return QString::fromUtf8(column.data(), qsizetype(column.size()));
+}
+
+QString ImportPreviewModel::addedValues(const RelinkRecord &record)
+{
+    QStringList values;
+    for (const PlannedField field : {PlannedField::Status, PlannedField::FirstSound, PlannedField::SecondNameSound,
+                                     PlannedField::OtherSoundsId})
+        values.append(fieldTitle(field) + QLatin1Char(' ') + QString::number(record.*plannedMember(field)));
+    return values.join(QStringLiteral(", "));
+}
+
 ImportPreviewModel::ImportPreviewModel(PatchPlan plan, std::span<const RelinkRecord> records,
                                        QObject *parent)
     : QAbstractTableModel(parent), m_plan(std::move(plan)), m_tableSize(records.size())
@@ -39,7 +58,7 @@ QVariant ImportPreviewModel::data(const QModelIndex &index, int role) const
         case Team:
             return TeamNames::textFor(m_ids[row]);
         case Field:
-            return QString::fromUtf8(plannedFieldName(change.field));
+            return fieldTitle(change.field);
         case Old:
             return change.oldValue;
         default:
@@ -62,11 +81,7 @@ QVariant ImportPreviewModel::data(const QModelIndex &index, int role) const
     case Old:
         return {};
     default:
-        return toQString(TableTexts::PreviewAddedValues)
-            .arg(r.Pole)
-            .arg(r.FirstValue)
-            .arg(r.TwoValue)
-            .arg(r.ThreeValue);
+        return addedValues(r);
     }
 }
 

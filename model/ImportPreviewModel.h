@@ -26,6 +26,13 @@ public:
 
     const PatchPlan &plan() const { return m_plan; }
 
+    // The field as the table window's column titles name it, in the language
+    // in use; CSV files name it by its column (plannedFieldName).
+    static QString fieldTitle(PlannedField field);
+    // The fields an import sets of the record it adds: "Status 1, First
+    // sound 77, ..." in the same titles.
+    static QString addedValues(const RelinkRecord &record);
+
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;

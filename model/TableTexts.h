@@ -145,8 +145,6 @@ inline constexpr std::array<std::string_view, 6> PreviewTitles{
     QT_TRANSLATE_NOOP("Quillmoor", "New"),
 };
 inline constexpr std::string_view PreviewAdded = QT_TRANSLATE_NOOP("Quillmoor", "added");
-inline constexpr std::string_view PreviewAddedValues =
-    QT_TRANSLATE_NOOP("Quillmoor", "status %1, first_sound %2, second_name_sound %3, other_sounds_id %4");
 
 } // namespace TableTexts
 

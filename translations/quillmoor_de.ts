@@ -372,10 +372,6 @@
         <translation>hinzugefügt</translation>
     </message>
     <message>
-        <source>status %1, first_sound %2, second_name_sound %3, other_sounds_id %4</source>
-        <translation>status %1, first_sound %2, second_name_sound %3, other_sounds_id %4</translation>
-    </message>
-    <message>
         <source>Restore Changes</source>
         <translation>Änderungen wiederherstellen</translation>
     </message>

@@ -60,7 +60,7 @@ ImportPreviewDialog::ImportPreviewDialog(QWidget *parent, const QString &fileNam
     QStringList fields{toQString(TableTexts::PreviewAdded)};
     for (const PlannedField field : {PlannedField::Status, PlannedField::FirstSound,
                                      PlannedField::SecondNameSound, PlannedField::OtherSoundsId})
-        fields.append(QString::fromUtf8(plannedFieldName(field)));
+        fields.append(ImportPreviewModel::fieldTitle(field));
     const std::pair<int, QStringList> widest[] = {
         {P::Record, TableLayout::widestTexts(RelinkTableModel::Position)},
         {P::Id, TableLayout::widestTexts(RelinkTableModel::Id)},
@@ -85,7 +85,9 @@ ImportPreviewDialog::ImportPreviewDialog(QWidget *parent, const QString &fileNam
     layout->addWidget(m_view);
     layout->addWidget(buttons);
     // The values of an added record need room too.
-    const int values = cells.horizontalAdvance(toQString(TableTexts::PreviewAddedValues)) + TableLayout::CellRoom;
+    RelinkRecord longest;
+    longest.Pole = longest.FirstValue = longest.TwoValue = longest.ThreeValue = -32768;
+    const int values = cells.horizontalAdvance(ImportPreviewModel::addedValues(longest)) + TableLayout::CellRoom;
     const QScreen *shown = QGuiApplication::primaryScreen();
     const int available = shown ? shown->availableGeometry().width() : width + values + 40;
     resize(std::min(std::max(640, width + values + 40), available), 420);

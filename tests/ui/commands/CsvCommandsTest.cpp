@@ -96,11 +96,11 @@ TEST(CsvImport, ASpreadsheetsFileIsPreviewedThenAppliedAsOneStep)
     ASSERT_EQ(changes->rowCount(), 4);
     const auto cell = [&](int row, int column) { return changes->index(row, column).data().toString(); };
     EXPECT_EQ(QStringList({cell(0, 0), cell(0, 1), cell(0, 2), cell(0, 3), cell(0, 4), cell(0, 5)}),
-              QStringList({"1", "21", "AUSTRIA", "first_sound", "1510", "1600"}));
-    EXPECT_EQ(QStringList({cell(2, 2), cell(2, 3)}), QStringList({"ENGLAND", "status"}));
+              QStringList({"1", "21", "AUSTRIA", "First sound", "1510", "1600"}));
+    EXPECT_EQ(QStringList({cell(2, 2), cell(2, 3)}), QStringList({"ENGLAND", "Status"}));
     EXPECT_EQ(QStringList({cell(3, 0), cell(3, 1), cell(3, 2), cell(3, 3), cell(3, 5)}),
               QStringList({"4", "3000", "CL MANCHESTER UNITED", "added",
-                           "status 1, first_sound 77, second_name_sound 0, other_sounds_id 77"}));
+                           "Status 1, First sound 77, Second-name sound 0, Other-sounds ID 77"}));
     // The field column fits the longest field name.
     const QTableView *view = preview->changesView();
     EXPECT_GT(view->columnWidth(3), view->fontMetrics().horizontalAdvance(QStringLiteral("second_name_sound")));

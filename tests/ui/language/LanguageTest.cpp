@@ -2,6 +2,7 @@
 // language in the menu while windows are open, and what happens when a
 // translation's files are missing or damaged.
 #include "Button_XP.h"
+#include "ImportPreviewModel.h"
 #include "LanguageTexts.h"
 #include "MainTexts.h"
 #include "MainWindowTestSupport.h"
@@ -256,6 +257,19 @@ private slots:
         QVERIFY2(said.contains(QStringLiteral("Die Eingabe ist weder eine komprimierte Relink-Tabelle noch ein zlib-Datenstrom.")),
                  qPrintable(said));
         QVERIFY2(!said.contains(QStringLiteral("zlibtool")) && !said.contains(QStringLiteral("neither")), qPrintable(said));
+    }
+
+    // The import preview names the fields as the table window's columns do;
+    // CSV files keep their column names.
+    void thePreviewNamesFieldsInTheWindowsLanguage()
+    {
+        QCOMPARE(ProgramLanguage::install(QStringLiteral("de"), BuiltTranslations), QStringLiteral("de"));
+        QCOMPARE(ImportPreviewModel::fieldTitle(PlannedField::FirstSound), QStringLiteral("Erster Sound"));
+        QCOMPARE(ImportPreviewModel::fieldTitle(PlannedField::OtherSoundsId), QStringLiteral("ID der weiteren Sounds"));
+        const RelinkRecord added = record(3000, 1, 77, 0, 78);
+        QCOMPARE(ImportPreviewModel::addedValues(added),
+                 QStringLiteral("Status 1, Erster Sound 77, Sound des Zweitnamens 0, ID der weiteren Sounds 78"));
+        QCOMPARE(QString::fromUtf8(plannedFieldName(PlannedField::FirstSound)), QStringLiteral("first_sound"));
     }
 
     void missingFilesFallBackToEnglish()
