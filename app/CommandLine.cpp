@@ -75,24 +75,39 @@ CommandLine ending(int code, const QString &text, bool toStandardError)
 
 CommandLine CommandLine::parse(const QStringList &arguments)
 {
+    // In the language in use, where an application object has installed
+    // it; Qt's own words ("Usage:", "Options:") in Qt's translation.
+    const auto text = [](const char *source) { return QCoreApplication::translate("Quillmoor", source); };
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Edits the commentary relink table of a compressed relink file."));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
+        text(QT_TRANSLATE_NOOP("Quillmoor", "Edits the commentary relink table of a compressed relink file.")));
+    // Qt's own help and version options say what they do in English only.
+    QStringList helpNames{QStringLiteral("h"), QStringLiteral("help")};
+#ifdef Q_OS_WIN
+    helpNames.prepend(QStringLiteral("?"));
+#endif
+    const QCommandLineOption help(helpNames, text(QT_TRANSLATE_NOOP("Quillmoor", "Shows this help.")));
+    QCommandLineOption helpAll(QStringLiteral("help-all"));
+    helpAll.setFlags(QCommandLineOption::HiddenFromHelp);
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     text(QT_TRANSLATE_NOOP("Quillmoor", "Shows the program's version.")));
+    parser.addOptions({help, helpAll, version});
     parser.addPositionalArgument(QStringLiteral("file"),
-                                 QStringLiteral("The relink file to open at start."),
-                                 QStringLiteral("[file]"));
+                                 text(QT_TRANSLATE_NOOP("Quillmoor", "The relink file to open at start.")),
+                                 text(QT_TRANSLATE_NOOP("Quillmoor", "[file]")));
     const QString program = arguments.isEmpty() ? QStringLiteral("quillmoor")
                                                 : QFileInfo(arguments.constFirst()).fileName();
-    // The parser names the program after the application object, which
-    // does not exist yet: the usage line names it after the command.
+    // The parser names the program as the application object was started,
+    // if there is one: the usage line names it after the command.
     QString usage = parser.helpText();
-    const qsizetype nameStart = usage.indexOf(QLatin1Char(' ')) + 1;
-    usage.replace(nameStart, usage.indexOf(QLatin1Char(' '), nameStart) - nameStart, program);
+    const QString named = QCoreApplication::instance() ? QCoreApplication::arguments().value(0)
+                                                       : QStringLiteral("<executable_name>");
+    const qsizetype nameStart = named.isEmpty() ? -1 : usage.indexOf(named);
+    if (nameStart >= 0 && nameStart < usage.indexOf(QLatin1Char('\n')))
+        usage.replace(nameStart, named.size(), program);
     if (!parser.parse(withoutToolkitOptions(arguments)))
         return ending(2, parser.errorText() + QLatin1Char('\n') + usage, true);
-    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all")))
+    if (parser.isSet(help) || parser.isSet(helpAll))
         return ending(0, usage, false);
     if (parser.isSet(version)) {
         return ending(0, QCoreApplication::applicationName() + QLatin1Char(' ')

@@ -8,12 +8,30 @@
 #include <QApplication>
 #include <QTimer>
 
+namespace {
+
+// The user's language, or the desktop's; English when its files are missing
+// or damaged.
+void installLanguage()
+{
+    quillmoor::ProgramLanguage::install(quillmoor::ProgramLanguage::storedChoice(),
+                                        quillmoor::ProgramLanguage::folderOf(QCoreApplication::applicationDirPath()));
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     QCoreApplication::setApplicationName(QStringLiteral("Quillmoor"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUILLMOOR_VERSION));
-    // Before QApplication, which needs a display.
-    const quillmoor::CommandLine line = quillmoor::CommandLine::parse(quillmoor::programArguments(argc, argv));
+    // Before QApplication, which needs a display: an application object that
+    // needs none, for the language --help and a usage error speak.
+    const auto readCommandLine = [&argc, argv] {
+        const QCoreApplication early(argc, argv);
+        installLanguage();
+        return quillmoor::CommandLine::parse(quillmoor::programArguments(argc, argv));
+    };
+    const quillmoor::CommandLine line = readCommandLine();
     if (line.exitCode) {
         line.print();
         return *line.exitCode;
@@ -21,11 +39,7 @@ int main(int argc, char *argv[])
     const quillmoor::RunningMark running;
     QApplication app(argc, argv);
     quillmoor::ProgramLook::apply();
-    // The user's language, or the desktop's; English when its files are
-    // missing or damaged.
-    quillmoor::ProgramLanguage::install(
-        quillmoor::ProgramLanguage::storedChoice(),
-        quillmoor::ProgramLanguage::folderOf(QCoreApplication::applicationDirPath()));
+    installLanguage();
     quillmoor::StartWindows windows;
     windows.first().show();
     // Changes a crash left unsaved come first: a file named at start then

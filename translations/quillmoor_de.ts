@@ -1588,5 +1588,25 @@ Die übrigen Änderungen ohne sie wiederherstellen?</translation>
         <source>The tool failed unexpectedly.</source>
         <translation>Das Werkzeug ist unerwartet fehlgeschlagen.</translation>
     </message>
+    <message>
+        <source>Edits the commentary relink table of a compressed relink file.</source>
+        <translation>Bearbeitet die Kommentar-Relink-Tabelle einer komprimierten Relink-Datei.</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Zeigt diese Hilfe an.</translation>
+    </message>
+    <message>
+        <source>Shows the program&apos;s version.</source>
+        <translation>Zeigt die Version des Programms an.</translation>
+    </message>
+    <message>
+        <source>The relink file to open at start.</source>
+        <translation>Die Relink-Datei, die beim Start geöffnet wird.</translation>
+    </message>
+    <message>
+        <source>[file]</source>
+        <translation>[Datei]</translation>
+    </message>
 </context>
 </TS>

@@ -1588,5 +1588,25 @@ Restore the other changes without them?</source>
         <source>The tool failed unexpectedly.</source>
         <translation>La herramienta falló de forma inesperada.</translation>
     </message>
+    <message>
+        <source>Edits the commentary relink table of a compressed relink file.</source>
+        <translation>Edita la tabla de relink de los comentarios de un archivo de relink comprimido.</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Muestra esta ayuda.</translation>
+    </message>
+    <message>
+        <source>Shows the program&apos;s version.</source>
+        <translation>Muestra la versión del programa.</translation>
+    </message>
+    <message>
+        <source>The relink file to open at start.</source>
+        <translation>El archivo de relink que se abre al inicio.</translation>
+    </message>
+    <message>
+        <source>[file]</source>
+        <translation>[archivo]</translation>
+    </message>
 </context>
 </TS>

@@ -1588,5 +1588,25 @@ Restaurer les autres modifications sans elles ?</translation>
         <source>The tool failed unexpectedly.</source>
         <translation>L&apos;outil a échoué de manière inattendue.</translation>
     </message>
+    <message>
+        <source>Edits the commentary relink table of a compressed relink file.</source>
+        <translation>Modifie la table de relink des commentaires d&apos;un fichier de relink compressé.</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Affiche cette aide.</translation>
+    </message>
+    <message>
+        <source>Shows the program&apos;s version.</source>
+        <translation>Affiche la version du programme.</translation>
+    </message>
+    <message>
+        <source>The relink file to open at start.</source>
+        <translation>Le fichier de relink à ouvrir au démarrage.</translation>
+    </message>
+    <message>
+        <source>[file]</source>
+        <translation>[fichier]</translation>
+    </message>
 </context>
 </TS>

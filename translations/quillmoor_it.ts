@@ -1588,5 +1588,25 @@ Ripristinare le altre modifiche senza di esse?</translation>
         <source>The tool failed unexpectedly.</source>
         <translation>Lo strumento non è riuscito in modo imprevisto.</translation>
     </message>
+    <message>
+        <source>Edits the commentary relink table of a compressed relink file.</source>
+        <translation>Modifica la tabella di relink del commento di un file di relink compresso.</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Mostra questa guida.</translation>
+    </message>
+    <message>
+        <source>Shows the program&apos;s version.</source>
+        <translation>Mostra la versione del programma.</translation>
+    </message>
+    <message>
+        <source>The relink file to open at start.</source>
+        <translation>Il file di relink da aprire all&apos;avvio.</translation>
+    </message>
+    <message>
+        <source>[file]</source>
+        <translation>[file]</translation>
+    </message>
 </context>
 </TS>

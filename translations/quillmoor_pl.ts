@@ -1609,5 +1609,25 @@ Przywrócić pozostałe zmiany bez nich?</translation>
         <source>The tool failed unexpectedly.</source>
         <translation>Narzędzie nieoczekiwanie zawiodło.</translation>
     </message>
+    <message>
+        <source>Edits the commentary relink table of a compressed relink file.</source>
+        <translation>Edytuje tabelę relink komentarza w skompresowanym pliku relink.</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Pokazuje tę pomoc.</translation>
+    </message>
+    <message>
+        <source>Shows the program&apos;s version.</source>
+        <translation>Pokazuje wersję programu.</translation>
+    </message>
+    <message>
+        <source>The relink file to open at start.</source>
+        <translation>Plik relink otwierany przy starcie.</translation>
+    </message>
+    <message>
+        <source>[file]</source>
+        <translation>[plik]</translation>
+    </message>
 </context>
 </TS>

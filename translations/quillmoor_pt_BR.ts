@@ -1588,5 +1588,25 @@ Restaurar as outras alterações sem elas?</translation>
         <source>The tool failed unexpectedly.</source>
         <translation>A ferramenta falhou inesperadamente.</translation>
     </message>
+    <message>
+        <source>Edits the commentary relink table of a compressed relink file.</source>
+        <translation>Edita a tabela de relink dos comentários de um arquivo de relink compactado.</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Mostra esta ajuda.</translation>
+    </message>
+    <message>
+        <source>Shows the program&apos;s version.</source>
+        <translation>Mostra a versão do programa.</translation>
+    </message>
+    <message>
+        <source>The relink file to open at start.</source>
+        <translation>O arquivo de relink a abrir ao iniciar.</translation>
+    </message>
+    <message>
+        <source>[file]</source>
+        <translation>[arquivo]</translation>
+    </message>
 </context>
 </TS>
