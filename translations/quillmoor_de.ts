@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>The compression tool&apos;s output did not expand back to the same table:</source>
-        <translation>Die Ausgabe des Kompressionswerkzeugs ergab entpackt nicht wieder dieselbe Tabelle:</translation>
+        <translation>Die Ausgabe des Kompressionswerkzeugs ergibt entpackt nicht wieder dieselbe Tabelle:</translation>
     </message>
     <message>
         <source>The file could not be replaced; it is as it was before this save:</source>
@@ -521,7 +521,7 @@
     </message>
     <message>
         <source>ADD NEW ID</source>
-        <translation>NEUE ID</translation>
+        <translation>NEUE ID ANLEGEN</translation>
     </message>
     <message>
         <source>Save</source>
@@ -669,7 +669,7 @@
     </message>
     <message>
         <source>%1 is not the table those changes were made on: it has changed since. Restore them onto it as it is now?</source>
-        <translation>%1 ist nicht die Tabelle, an der diese Änderungen vorgenommen wurden: Sie wurde seitdem geändert. Die Änderungen auf sie in ihrem jetzigen Zustand anwenden?</translation>
+        <translation>%1 ist nicht die Tabelle, an der diese Änderungen vorgenommen wurden: Die Tabelle wurde seitdem geändert. Die Änderungen auf die Tabelle in ihrem jetzigen Zustand anwenden?</translation>
     </message>
     <message>
         <source>File (*.bin)</source>
@@ -719,19 +719,19 @@ Exitcode %1.</translation>
     </message>
     <message>
         <source>This is not a relink table: its first signature is not 1.</source>
-        <translation>Dies ist keine Relink-Tabelle: Ihre erste Signatur ist nicht 1.</translation>
+        <translation>Dies ist keine Relink-Tabelle: Die erste Signatur ist nicht 1.</translation>
     </message>
     <message>
         <source>This is not a relink table: its second signature is not 8.</source>
-        <translation>Dies ist keine Relink-Tabelle: Ihre zweite Signatur ist nicht 8.</translation>
+        <translation>Dies ist keine Relink-Tabelle: Die zweite Signatur ist nicht 8.</translation>
     </message>
     <message>
         <source>This is not a relink table: its data offset is not 32.</source>
-        <translation>Dies ist keine Relink-Tabelle: Ihr Datenoffset ist nicht 32.</translation>
+        <translation>Dies ist keine Relink-Tabelle: Der Datenoffset ist nicht 32.</translation>
     </message>
     <message>
         <source>This is not a relink table: its third signature is not -16.</source>
-        <translation>Dies ist keine Relink-Tabelle: Ihre dritte Signatur ist nicht -16.</translation>
+        <translation>Dies ist keine Relink-Tabelle: Die dritte Signatur ist nicht -16.</translation>
     </message>
     <message>
         <source>This is not a relink table: a reserved header field is not 0.</source>
@@ -739,11 +739,11 @@ Exitcode %1.</translation>
     </message>
     <message>
         <source>This is not a relink table: its record count is not positive.</source>
-        <translation>Dies ist keine Relink-Tabelle: Ihre Datensatzanzahl ist nicht positiv.</translation>
+        <translation>Dies ist keine Relink-Tabelle: Die Datensatzanzahl ist nicht positiv.</translation>
     </message>
     <message>
         <source>This is not a relink table: its data size is not positive.</source>
-        <translation>Dies ist keine Relink-Tabelle: Ihre Datengröße ist nicht positiv.</translation>
+        <translation>Dies ist keine Relink-Tabelle: Die Datengröße ist nicht positiv.</translation>
     </message>
     <message>
         <source>The relink table holds no records.</source>

@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>It ran too long and was stopped.</source>
-        <translation>Tardó demasiado y se detuvo.</translation>
+        <translation>Tardó demasiado y el programa la detuvo.</translation>
     </message>
     <message>
         <source>It stopped abnormally.</source>
@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>This is no longer a plain file (it is now a folder, a device or a pipe), so it was not overwritten:</source>
-        <translation>Ya no es un archivo normal (ahora es una carpeta, un dispositivo o una tubería), así que no se sobrescribió:</translation>
+        <translation>Ya no es un archivo normal (ahora es una carpeta, un dispositivo o una canalización), así que no se sobrescribió:</translation>
     </message>
     <message>
         <source>The file was not saved.</source>
@@ -1004,7 +1004,7 @@ Código de salida %1.</translation>
     </message>
     <message>
         <source>It is a named pipe, not a file.</source>
-        <translation>Es una tubería con nombre, no un archivo.</translation>
+        <translation>Es una canalización con nombre, no un archivo.</translation>
     </message>
     <message>
         <source>It is a device, not a file.</source>

@@ -5,7 +5,7 @@
     <name>Quillmoor</name>
     <message>
         <source>ID %1 already has a record. Add another?</source>
-        <translation>L&apos;ID %1 a déjà un enregistrement. En ajouter un autre ?</translation>
+        <translation>L&apos;ID %1 a déjà un enregistrement. En ajouter un autre ?</translation>
     </message>
     <message>
         <source>This file is in the program&apos;s work folder, which is emptied after each save. Copy it to another folder and open it from there.</source>
@@ -13,23 +13,23 @@
     </message>
     <message>
         <source>The work folder is missing, so nothing can be opened or saved:</source>
-        <translation>Le dossier de travail est absent : rien ne peut être ouvert ni enregistré :</translation>
+        <translation>Le dossier de travail est absent : rien ne peut être ouvert ni enregistré :</translation>
     </message>
     <message>
         <source>The file could not be copied into the work folder:</source>
-        <translation>Le fichier n&apos;a pas pu être copié dans le dossier de travail :</translation>
+        <translation>Le fichier n&apos;a pas pu être copié dans le dossier de travail :</translation>
     </message>
     <message>
         <source>An old file in the work folder could not be deleted:</source>
-        <translation>Un ancien fichier du dossier de travail n&apos;a pas pu être supprimé :</translation>
+        <translation>Un ancien fichier du dossier de travail n&apos;a pas pu être supprimé :</translation>
     </message>
     <message>
         <source>The compression tool was not found:</source>
-        <translation>L&apos;outil de compression est introuvable :</translation>
+        <translation>L&apos;outil de compression est introuvable :</translation>
     </message>
     <message>
         <source>The compression tool cannot be run:</source>
-        <translation>L&apos;outil de compression ne peut pas être lancé :</translation>
+        <translation>L&apos;outil de compression ne peut pas être lancé :</translation>
     </message>
     <message>
         <source>The compression tool could not expand the file.</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>The compression tool wrote no file:</source>
-        <translation>L&apos;outil de compression n&apos;a écrit aucun fichier :</translation>
+        <translation>L&apos;outil de compression n&apos;a écrit aucun fichier :</translation>
     </message>
     <message>
         <source>The file could not be opened as a relink table.</source>
@@ -65,26 +65,26 @@
     </message>
     <message>
         <source>The compression tool&apos;s output did not expand back to the same table:</source>
-        <translation>La sortie de l&apos;outil de compression ne redonne pas la même table une fois décompressée :</translation>
+        <translation>La sortie de l&apos;outil de compression ne redonne pas la même table une fois décompressée :</translation>
     </message>
     <message>
         <source>The file could not be replaced; it is as it was before this save:</source>
-        <translation>Le fichier n&apos;a pas pu être remplacé ; il est tel qu&apos;il était avant cet enregistrement :</translation>
+        <translation>Le fichier n&apos;a pas pu être remplacé ; il est tel qu&apos;il était avant cet enregistrement :</translation>
     </message>
     <message numerus="yes">
         <source>%1 has %n other names (hard links) on this disk. Saving gives this name the new table; the other names keep the old contents. Save anyway?</source>
         <translation>
-            <numerusform>%1 a %n autre nom (lien physique) sur ce disque. L&apos;enregistrement donne la nouvelle table à ce nom ; l&apos;autre nom garde l&apos;ancien contenu. Enregistrer quand même ?</numerusform>
-            <numerusform>%1 a %n autres noms (liens physiques) sur ce disque. L&apos;enregistrement donne la nouvelle table à ce nom ; les autres noms gardent l&apos;ancien contenu. Enregistrer quand même ?</numerusform>
+            <numerusform>%1 a %n autre nom (lien physique) sur ce disque. L&apos;enregistrement donne la nouvelle table à ce nom ; l&apos;autre nom garde l&apos;ancien contenu. Enregistrer quand même ?</numerusform>
+            <numerusform>%1 a %n autres noms (liens physiques) sur ce disque. L&apos;enregistrement donne la nouvelle table à ce nom ; les autres noms gardent l&apos;ancien contenu. Enregistrer quand même ?</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 has changed on disk since it was opened. Overwrite it?</source>
-        <translation>%1 a été modifié sur le disque depuis son ouverture. L&apos;écraser ?</translation>
+        <translation>%1 a été modifié sur le disque depuis son ouverture. L&apos;écraser ?</translation>
     </message>
     <message>
         <source>This is no longer a plain file (it is now a folder, a device or a pipe), so it was not overwritten:</source>
-        <translation>Ce n&apos;est plus un fichier ordinaire (c&apos;est maintenant un dossier, un périphérique ou un tube), il n&apos;a donc pas été écrasé :</translation>
+        <translation>Ce n&apos;est plus un fichier ordinaire (c&apos;est maintenant un dossier, un périphérique ou un tube), il n&apos;a donc pas été écrasé :</translation>
     </message>
     <message>
         <source>The file was not saved.</source>
@@ -96,7 +96,7 @@
     </message>
     <message>
         <source>Folder:</source>
-        <translation>Dossier :</translation>
+        <translation>Dossier :</translation>
     </message>
     <message>
         <source>Nationals</source>
@@ -254,24 +254,24 @@
     </message>
     <message>
         <source>Nothing was pasted: &quot;%1&quot; is not a whole number from -32768 to 32767 (%2 of the record of ID %3).</source>
-        <translation>Rien n&apos;a été collé : « %1 » n&apos;est pas un nombre entier de -32768 à 32767 (%2 de l&apos;enregistrement de l&apos;ID %3).</translation>
+        <translation>Rien n&apos;a été collé : « %1 » n&apos;est pas un nombre entier de -32768 à 32767 (%2 de l&apos;enregistrement de l&apos;ID %3).</translation>
     </message>
     <message>
         <source>Nothing was pasted: the block reaches the column &quot;%1&quot;, which cannot be changed here.</source>
-        <translation>Rien n&apos;a été collé : le bloc atteint la colonne « %1 », qui ne peut pas être modifiée ici.</translation>
+        <translation>Rien n&apos;a été collé : le bloc atteint la colonne « %1 », qui ne peut pas être modifiée ici.</translation>
     </message>
     <message numerus="yes">
         <source>Nothing was pasted: the block is %1 wide, but only %n columns are shown from the current one on.</source>
         <translation>
-            <numerusform>Rien n&apos;a été collé : le bloc fait %1 de large, mais seule %n colonne est affichée à partir de la colonne actuelle.</numerusform>
-            <numerusform>Rien n&apos;a été collé : le bloc fait %1 de large, mais seules %n colonnes sont affichées à partir de la colonne actuelle.</numerusform>
+            <numerusform>Rien n&apos;a été collé : le bloc fait %1 de large, mais seule %n colonne est affichée à partir de la colonne actuelle.</numerusform>
+            <numerusform>Rien n&apos;a été collé : le bloc fait %1 de large, mais seules %n colonnes sont affichées à partir de la colonne actuelle.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Nothing was pasted: the block is %1 high, but only %n rows are shown from the current one on.</source>
         <translation>
-            <numerusform>Rien n&apos;a été collé : le bloc fait %1 de haut, mais seule %n ligne est affichée à partir de la ligne actuelle.</numerusform>
-            <numerusform>Rien n&apos;a été collé : le bloc fait %1 de haut, mais seules %n lignes sont affichées à partir de la ligne actuelle.</numerusform>
+            <numerusform>Rien n&apos;a été collé : le bloc fait %1 de haut, mais seule %n ligne est affichée à partir de la ligne actuelle.</numerusform>
+            <numerusform>Rien n&apos;a été collé : le bloc fait %1 de haut, mais seules %n lignes sont affichées à partir de la ligne actuelle.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -314,15 +314,15 @@
     </message>
     <message>
         <source>The CSV file could not be written:</source>
-        <translation>Le fichier CSV n&apos;a pas pu être écrit :</translation>
+        <translation>Le fichier CSV n&apos;a pas pu être écrit :</translation>
     </message>
     <message>
         <source>The CSV file could not be read:</source>
-        <translation>Le fichier CSV n&apos;a pas pu être lu :</translation>
+        <translation>Le fichier CSV n&apos;a pas pu être lu :</translation>
     </message>
     <message>
         <source>The file is larger than 64 MiB.</source>
-        <translation>Le fichier dépasse 64 Mio.</translation>
+        <translation>Le fichier dépasse 64 Mio.</translation>
     </message>
     <message>
         <source>Nothing was imported.</source>
@@ -330,7 +330,7 @@
     </message>
     <message>
         <source>The CSV file changes nothing in the table:</source>
-        <translation>Le fichier CSV ne change rien à la table :</translation>
+        <translation>Le fichier CSV ne change rien à la table :</translation>
     </message>
     <message>
         <source>The table changed while the preview was open, so nothing was imported. Import the file again to see what it would change now.</source>
@@ -393,7 +393,7 @@
     </message>
     <message>
         <source>Commentary folder: %1</source>
-        <translation>Dossier des commentaires : %1</translation>
+        <translation>Dossier des commentaires : %1</translation>
     </message>
     <message>
         <source>No commentary folder</source>
@@ -437,7 +437,7 @@
     </message>
     <message>
         <source>Map:</source>
-        <translation>Plan :</translation>
+        <translation>Plan :</translation>
     </message>
     <message>
         <source>Working Files </source>
@@ -453,19 +453,19 @@
     </message>
     <message>
         <source>The team list is missing or empty, so teams cannot be picked by name. Pick records in the ID list instead:</source>
-        <translation>La liste des équipes est absente ou vide : les équipes ne peuvent pas être choisies par leur nom. Choisissez plutôt les enregistrements dans la liste des ID :</translation>
+        <translation>La liste des équipes est absente ou vide : les équipes ne peuvent pas être choisies par leur nom. Choisissez plutôt les enregistrements dans la liste des ID :</translation>
     </message>
     <message>
         <source>The team list is larger than 1 MiB and was not read:</source>
-        <translation>La liste des équipes dépasse 1 Mio et n&apos;a pas été lue :</translation>
+        <translation>La liste des équipes dépasse 1 Mio et n&apos;a pas été lue :</translation>
     </message>
     <message>
         <source>The team list has a line longer than 1,024 characters and was not read:</source>
-        <translation>La liste des équipes a une ligne de plus de 1 024 caractères et n&apos;a pas été lue :</translation>
+        <translation>La liste des équipes a une ligne de plus de 1 024 caractères et n&apos;a pas été lue :</translation>
     </message>
     <message>
         <source>The value box &quot;%1&quot; holds no whole number. Type a number from -32768 to 32767, then save again.</source>
-        <translation>La case de valeur « %1 » ne contient pas de nombre entier. Tapez un nombre de -32768 à 32767, puis enregistrez de nouveau.</translation>
+        <translation>La case de valeur « %1 » ne contient pas de nombre entier. Tapez un nombre de -32768 à 32767, puis enregistrez de nouveau.</translation>
     </message>
     <message>
         <source>&amp;Table</source>
@@ -501,15 +501,15 @@
     </message>
     <message>
         <source>Relink Value For The first Sound Of Team:</source>
-        <translation>Valeur de relink du premier son de l&apos;équipe :</translation>
+        <translation>Valeur de relink du premier son de l&apos;équipe :</translation>
     </message>
     <message>
         <source>Relink Value For Second Team Name :</source>
-        <translation>Valeur de relink du second nom de l&apos;équipe :</translation>
+        <translation>Valeur de relink du second nom de l&apos;équipe :</translation>
     </message>
     <message>
         <source>Relink Value For ID of Other Sounds Of The Team:</source>
-        <translation>Valeur de relink de l&apos;ID des autres sons :</translation>
+        <translation>Valeur de relink de l&apos;ID des autres sons :</translation>
     </message>
     <message>
         <source>Add New ID</source>
@@ -593,7 +593,7 @@
     </message>
     <message>
         <source>A file wasn&apos;t chosen  !!</source>
-        <translation>Aucun fichier n&apos;a été choisi !</translation>
+        <translation>Aucun fichier n&apos;a été choisi !</translation>
     </message>
     <message>
         <source>Mistake of loading the file </source>
@@ -605,13 +605,13 @@
     </message>
     <message>
         <source>%1 cannot be opened: there is no such file.</source>
-        <translation>%1 ne peut pas être ouvert : ce fichier n&apos;existe pas.</translation>
+        <translation>%1 ne peut pas être ouvert : ce fichier n&apos;existe pas.</translation>
     </message>
     <message numerus="yes">
         <source>Only %1 was opened: a window holds one table, so the other %n dropped files were not.</source>
         <translation>
-            <numerusform>Seul %1 a été ouvert : une fenêtre contient une seule table, l&apos;autre fichier déposé ne l&apos;a donc pas été.</numerusform>
-            <numerusform>Seul %1 a été ouvert : une fenêtre contient une seule table, les %n autres fichiers déposés ne l&apos;ont donc pas été.</numerusform>
+            <numerusform>Seul %1 a été ouvert : une fenêtre contient une seule table, l&apos;autre fichier déposé ne l&apos;a donc pas été.</numerusform>
+            <numerusform>Seul %1 a été ouvert : une fenêtre contient une seule table, les %n autres fichiers déposés ne l&apos;ont donc pas été.</numerusform>
         </translation>
     </message>
     <message>
@@ -644,32 +644,32 @@
     </message>
     <message>
         <source>Save changes to %1?</source>
-        <translation>Enregistrer les modifications de %1 ?</translation>
+        <translation>Enregistrer les modifications de %1 ?</translation>
     </message>
     <message numerus="yes">
         <source>Quillmoor closed without saving changes to %1 (%n changes, the last on %2 at %3). Restore them?</source>
         <translation>
-            <numerusform>Quillmoor s&apos;est fermé sans enregistrer la modification de %1 (%n modification, le %2 à %3). La restaurer ?</numerusform>
-            <numerusform>Quillmoor s&apos;est fermé sans enregistrer les modifications de %1 (%n modifications, la dernière le %2 à %3). Les restaurer ?</numerusform>
+            <numerusform>Quillmoor s&apos;est fermé sans enregistrer la modification de %1 (%n modification, le %2 à %3). La restaurer ?</numerusform>
+            <numerusform>Quillmoor s&apos;est fermé sans enregistrer les modifications de %1 (%n modifications, la dernière le %2 à %3). Les restaurer ?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Quillmoor closed without saving changes to %1 (%n changes, the last on %2 at %3). The file has changed on disk since. Restore the changes onto the file as it is now?</source>
         <translation>
-            <numerusform>Quillmoor s&apos;est fermé sans enregistrer la modification de %1 (%n modification, le %2 à %3). Le fichier a changé sur le disque depuis. Restaurer la modification sur le fichier tel qu&apos;il est maintenant ?</numerusform>
-            <numerusform>Quillmoor s&apos;est fermé sans enregistrer les modifications de %1 (%n modifications, la dernière le %2 à %3). Le fichier a changé sur le disque depuis. Restaurer les modifications sur le fichier tel qu&apos;il est maintenant ?</numerusform>
+            <numerusform>Quillmoor s&apos;est fermé sans enregistrer la modification de %1 (%n modification, le %2 à %3). Le fichier a changé sur le disque depuis. Restaurer la modification sur le fichier tel qu&apos;il est maintenant ?</numerusform>
+            <numerusform>Quillmoor s&apos;est fermé sans enregistrer les modifications de %1 (%n modifications, la dernière le %2 à %3). Le fichier a changé sur le disque depuis. Restaurer les modifications sur le fichier tel qu&apos;il est maintenant ?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Quillmoor closed without saving changes to %1 (%n changes, the last on %2 at %3), and the file is no longer there. Restore them into a new file?</source>
         <translation>
-            <numerusform>Quillmoor s&apos;est fermé sans enregistrer la modification de %1 (%n modification, le %2 à %3), et le fichier n&apos;existe plus. La restaurer dans un nouveau fichier ?</numerusform>
-            <numerusform>Quillmoor s&apos;est fermé sans enregistrer les modifications de %1 (%n modifications, la dernière le %2 à %3), et le fichier n&apos;existe plus. Les restaurer dans un nouveau fichier ?</numerusform>
+            <numerusform>Quillmoor s&apos;est fermé sans enregistrer la modification de %1 (%n modification, le %2 à %3), et le fichier n&apos;existe plus. La restaurer dans un nouveau fichier ?</numerusform>
+            <numerusform>Quillmoor s&apos;est fermé sans enregistrer les modifications de %1 (%n modifications, la dernière le %2 à %3), et le fichier n&apos;existe plus. Les restaurer dans un nouveau fichier ?</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 is not the table those changes were made on: it has changed since. Restore them onto it as it is now?</source>
-        <translation>%1 n&apos;est pas la table sur laquelle ces modifications ont été faites : elle a changé depuis. Les restaurer sur elle telle qu&apos;elle est maintenant ?</translation>
+        <translation>%1 n&apos;est pas la table sur laquelle ces modifications ont été faites : elle a changé depuis. Les restaurer sur elle telle qu&apos;elle est maintenant ?</translation>
     </message>
     <message>
         <source>File (*.bin)</source>
@@ -681,15 +681,15 @@
     </message>
     <message>
         <source>The new file could not be written:</source>
-        <translation>Le nouveau fichier n&apos;a pas pu être écrit :</translation>
+        <translation>Le nouveau fichier n&apos;a pas pu être écrit :</translation>
     </message>
     <message>
         <source>The changes to %1 were not restored; they are kept and offered again at the next start.</source>
-        <translation>Les modifications de %1 n&apos;ont pas été restaurées ; elles sont conservées et seront proposées de nouveau au prochain démarrage.</translation>
+        <translation>Les modifications de %1 n&apos;ont pas été restaurées ; elles sont conservées et seront proposées de nouveau au prochain démarrage.</translation>
     </message>
     <message>
         <source>These records of unsaved changes could not be read, and were kept aside:</source>
-        <translation>Ces relevés de modifications non enregistrées n&apos;ont pas pu être lus et ont été mis de côté :</translation>
+        <translation>Ces relevés de modifications non enregistrées n&apos;ont pas pu être lus et ont été mis de côté :</translation>
     </message>
     <message>
         <source>&amp;Language</source>
@@ -701,7 +701,7 @@
     </message>
     <message>
         <source>The translation into %1 is missing, so Quillmoor is shown in English.</source>
-        <translation>La traduction en %1 est absente : Quillmoor s&apos;affiche en anglais.</translation>
+        <translation>La traduction en %1 est absente : Quillmoor s&apos;affiche en anglais.</translation>
     </message>
     <message>
         <source>
@@ -719,31 +719,31 @@ Code de sortie %1.</translation>
     </message>
     <message>
         <source>This is not a relink table: its first signature is not 1.</source>
-        <translation>Ce n&apos;est pas une table de relink : sa première signature n&apos;est pas 1.</translation>
+        <translation>Ce n&apos;est pas une table de relink : sa première signature n&apos;est pas 1.</translation>
     </message>
     <message>
         <source>This is not a relink table: its second signature is not 8.</source>
-        <translation>Ce n&apos;est pas une table de relink : sa deuxième signature n&apos;est pas 8.</translation>
+        <translation>Ce n&apos;est pas une table de relink : sa deuxième signature n&apos;est pas 8.</translation>
     </message>
     <message>
         <source>This is not a relink table: its data offset is not 32.</source>
-        <translation>Ce n&apos;est pas une table de relink : son décalage des données n&apos;est pas 32.</translation>
+        <translation>Ce n&apos;est pas une table de relink : son décalage des données n&apos;est pas 32.</translation>
     </message>
     <message>
         <source>This is not a relink table: its third signature is not -16.</source>
-        <translation>Ce n&apos;est pas une table de relink : sa troisième signature n&apos;est pas -16.</translation>
+        <translation>Ce n&apos;est pas une table de relink : sa troisième signature n&apos;est pas -16.</translation>
     </message>
     <message>
         <source>This is not a relink table: a reserved header field is not 0.</source>
-        <translation>Ce n&apos;est pas une table de relink : un champ réservé de l&apos;en-tête n&apos;est pas 0.</translation>
+        <translation>Ce n&apos;est pas une table de relink : un champ réservé de l&apos;en-tête n&apos;est pas 0.</translation>
     </message>
     <message>
         <source>This is not a relink table: its record count is not positive.</source>
-        <translation>Ce n&apos;est pas une table de relink : son nombre d&apos;enregistrements n&apos;est pas positif.</translation>
+        <translation>Ce n&apos;est pas une table de relink : son nombre d&apos;enregistrements n&apos;est pas positif.</translation>
     </message>
     <message>
         <source>This is not a relink table: its data size is not positive.</source>
-        <translation>Ce n&apos;est pas une table de relink : sa taille de données n&apos;est pas positive.</translation>
+        <translation>Ce n&apos;est pas une table de relink : sa taille de données n&apos;est pas positive.</translation>
     </message>
     <message>
         <source>The relink table holds no records.</source>
@@ -751,7 +751,7 @@ Code de sortie %1.</translation>
     </message>
     <message>
         <source>The relink table is incomplete: the file ends before its last record.</source>
-        <translation>La table de relink est incomplète : le fichier se termine avant son dernier enregistrement.</translation>
+        <translation>La table de relink est incomplète : le fichier se termine avant son dernier enregistrement.</translation>
     </message>
     <message>
         <source>The relink table could not be read.</source>
@@ -768,8 +768,8 @@ Code de sortie %1.</translation>
     <message numerus="yes">
         <source>Import of %1 changed and %n added records</source>
         <translation>
-            <numerusform>Importation d&apos;enregistrements : %1 modifiés, %n ajouté</numerusform>
-            <numerusform>Importation d&apos;enregistrements : %1 modifiés, %n ajoutés</numerusform>
+            <numerusform>Importation d&apos;enregistrements : %1 modifiés, %n ajouté</numerusform>
+            <numerusform>Importation d&apos;enregistrements : %1 modifiés, %n ajoutés</numerusform>
         </translation>
     </message>
     <message>
@@ -794,7 +794,7 @@ Code de sortie %1.</translation>
     </message>
     <message>
         <source>Sounds cannot be played: the sound support is missing (%1).</source>
-        <translation>Les sons ne peuvent pas être joués : la prise en charge du son est absente (%1).</translation>
+        <translation>Les sons ne peuvent pas être joués : la prise en charge du son est absente (%1).</translation>
     </message>
     <message>
         <source>%1 is not this program&apos;s sound plugin</source>
@@ -802,11 +802,11 @@ Code de sortie %1.</translation>
     </message>
     <message>
         <source>The commentary folder is not there any more: %1</source>
-        <translation>Le dossier des commentaires n&apos;existe plus : %1</translation>
+        <translation>Le dossier des commentaires n&apos;existe plus : %1</translation>
     </message>
     <message>
         <source>The commentary folder cannot be read: %1 (%2)</source>
-        <translation>Le dossier des commentaires ne peut pas être lu : %1 (%2)</translation>
+        <translation>Le dossier des commentaires ne peut pas être lu : %1 (%2)</translation>
     </message>
     <message>
         <source>There is no sound file %1 in the commentary folder.</source>
@@ -814,43 +814,43 @@ Code de sortie %1.</translation>
     </message>
     <message>
         <source>The sound file cannot be read: %1 (%2)</source>
-        <translation>Le fichier son ne peut pas être lu : %1 (%2)</translation>
+        <translation>Le fichier son ne peut pas être lu : %1 (%2)</translation>
     </message>
     <message>
         <source>The sound file is empty: %1</source>
-        <translation>Le fichier son est vide : %1</translation>
+        <translation>Le fichier son est vide : %1</translation>
     </message>
     <message>
         <source>The sound file is too large to be a commentary sound: %1</source>
-        <translation>Le fichier son est trop gros pour un son de commentaire : %1</translation>
+        <translation>Le fichier son est trop gros pour un son de commentaire : %1</translation>
     </message>
     <message>
         <source>The sound file is not ADX sound: %1</source>
-        <translation>Le fichier son n&apos;est pas un son ADX : %1</translation>
+        <translation>Le fichier son n&apos;est pas un son ADX : %1</translation>
     </message>
     <message>
         <source>The sound file is damaged and cannot be played: %1</source>
-        <translation>Le fichier son est endommagé et ne peut pas être joué : %1</translation>
+        <translation>Le fichier son est endommagé et ne peut pas être joué : %1</translation>
     </message>
     <message>
         <source>The sound file is cut short and cannot be played: %1</source>
-        <translation>Le fichier son est tronqué et ne peut pas être joué : %1</translation>
+        <translation>Le fichier son est tronqué et ne peut pas être joué : %1</translation>
     </message>
     <message>
         <source>The sound file is too long to be a commentary sound: %1</source>
-        <translation>Le fichier son est trop long pour un son de commentaire : %1</translation>
+        <translation>Le fichier son est trop long pour un son de commentaire : %1</translation>
     </message>
     <message>
         <source>The sound file holds no sound: %1</source>
-        <translation>Le fichier son ne contient aucun son : %1</translation>
+        <translation>Le fichier son ne contient aucun son : %1</translation>
     </message>
     <message>
         <source>The sound file could not be decoded: %1</source>
-        <translation>Le fichier son n&apos;a pas pu être décodé : %1</translation>
+        <translation>Le fichier son n&apos;a pas pu être décodé : %1</translation>
     </message>
     <message>
         <source>No sound output device was found, so %1 cannot be played.</source>
-        <translation>Aucun périphérique de sortie audio n&apos;a été trouvé : %1 ne peut pas être joué.</translation>
+        <translation>Aucun périphérique de sortie audio n&apos;a été trouvé : %1 ne peut pas être joué.</translation>
     </message>
     <message>
         <source>The sound output could not play %1 (%2).</source>
@@ -863,8 +863,8 @@ Code de sortie %1.</translation>
     <message numerus="yes">
         <source>the output device does not take %1 Hz, %n channels</source>
         <translation>
-            <numerusform>le périphérique de sortie n&apos;accepte pas %1 Hz, %n canal</numerusform>
-            <numerusform>le périphérique de sortie n&apos;accepte pas %1 Hz, %n canaux</numerusform>
+            <numerusform>le périphérique de sortie n&apos;accepte pas %1 Hz, %n canal</numerusform>
+            <numerusform>le périphérique de sortie n&apos;accepte pas %1 Hz, %n canaux</numerusform>
         </translation>
     </message>
     <message>
@@ -873,7 +873,7 @@ Code de sortie %1.</translation>
     </message>
     <message>
         <source>The settings file %1 is larger than 1 MiB, so it was not read: Quillmoor starts with its defaults and keeps no settings of this run.</source>
-        <translation>Le fichier de paramètres %1 dépasse 1 Mio, il n&apos;a donc pas été lu : Quillmoor démarre avec ses réglages par défaut et ne garde aucun paramètre de cette session.</translation>
+        <translation>Le fichier de paramètres %1 dépasse 1 Mio, il n&apos;a donc pas été lu : Quillmoor démarre avec ses réglages par défaut et ne garde aucun paramètre de cette session.</translation>
     </message>
     <message>
         <source>Unnamed_1855 dt0f.img Portugal Brazilian Virson</source>
@@ -986,17 +986,17 @@ Code de sortie %1.</translation>
     <message numerus="yes">
         <source>%1: %n sound files</source>
         <translation>
-            <numerusform>%1 : %n fichier son</numerusform>
-            <numerusform>%1 : %n fichiers son</numerusform>
+            <numerusform>%1 : %n fichier son</numerusform>
+            <numerusform>%1 : %n fichiers son</numerusform>
         </translation>
     </message>
     <message>
         <source>Next free number: %1 (%2 is in the folder, no record uses it)</source>
-        <translation>Prochain numéro libre : %1 (%2 est dans le dossier, aucun enregistrement ne l&apos;utilise)</translation>
+        <translation>Prochain numéro libre : %1 (%2 est dans le dossier, aucun enregistrement ne l&apos;utilise)</translation>
     </message>
     <message>
         <source>Next free number: %1 (no record uses it; the folder has no %2)</source>
-        <translation>Prochain numéro libre : %1 (aucun enregistrement ne l&apos;utilise ; le dossier n&apos;a pas de %2)</translation>
+        <translation>Prochain numéro libre : %1 (aucun enregistrement ne l&apos;utilise ; le dossier n&apos;a pas de %2)</translation>
     </message>
     <message>
         <source>It is a folder, not a file.</source>
@@ -1012,7 +1012,7 @@ Code de sortie %1.</translation>
     </message>
     <message>
         <source>It is a socket, not a file.</source>
-        <translation>C&apos;est une socket, pas un fichier.</translation>
+        <translation>C&apos;est un socket, pas un fichier.</translation>
     </message>
     <message>
         <source>It is not a plain file.</source>
@@ -1044,7 +1044,7 @@ Code de sortie %1.</translation>
     </message>
     <message>
         <source>the file is UTF-16 text that is cut or damaged; save it as UTF-8</source>
-        <translation>le fichier est un texte UTF-16 tronqué ou endommagé ; enregistrez-le en UTF-8</translation>
+        <translation>le fichier est un texte UTF-16 tronqué ou endommagé ; enregistrez-le en UTF-8</translation>
     </message>
     <message>
         <source>there is no header row</source>
@@ -1052,15 +1052,15 @@ Code de sortie %1.</translation>
     </message>
     <message>
         <source>The settings file %1 was not read: %2 Quillmoor starts with its defaults and keeps no settings of this run.</source>
-        <translation>Le fichier de paramètres %1 n&apos;a pas été lu : %2 Quillmoor démarre avec ses réglages par défaut et ne garde aucun paramètre de cette session.</translation>
+        <translation>Le fichier de paramètres %1 n&apos;a pas été lu : %2 Quillmoor démarre avec ses réglages par défaut et ne garde aucun paramètre de cette session.</translation>
     </message>
     <message>
         <source>The translation into %1 is damaged, so Quillmoor is shown in English.</source>
-        <translation>La traduction en %1 est endommagée : Quillmoor s&apos;affiche en anglais.</translation>
+        <translation>La traduction en %1 est endommagée : Quillmoor s&apos;affiche en anglais.</translation>
     </message>
     <message>
         <source>Nothing was pasted: the cell that starts &quot;%1…&quot; is too long to be a value (%2 of the record of ID %3).</source>
-        <translation>Rien n&apos;a été collé : la cellule qui commence par « %1… » est trop longue pour être une valeur (%2 de l&apos;enregistrement de l&apos;ID %3).</translation>
+        <translation>Rien n&apos;a été collé : la cellule qui commence par « %1… » est trop longue pour être une valeur (%2 de l&apos;enregistrement de l&apos;ID %3).</translation>
     </message>
     <message>
         <source>Discard All</source>
@@ -1070,9 +1070,9 @@ Code de sortie %1.</translation>
         <source>Quillmoor closed without saving changes to several tables:
 %1
 Restore the changes to %2 into this window? The others are kept and offered again at the next start.</source>
-        <translation>Quillmoor s&apos;est fermé sans enregistrer les modifications de plusieurs tables :
+        <translation>Quillmoor s&apos;est fermé sans enregistrer les modifications de plusieurs tables :
 %1
-Restaurer les modifications de %2 dans cette fenêtre ? Les autres sont conservées et seront proposées de nouveau au prochain démarrage.</translation>
+Restaurer les modifications de %2 dans cette fenêtre ? Les autres sont conservées et seront proposées de nouveau au prochain démarrage.</translation>
     </message>
     <message>
         <source>%1 (last change on %2 at %3)</source>
@@ -1087,27 +1087,27 @@ Restaurer les modifications de %2 dans cette fenêtre ? Les autres sont conserv�
     </message>
     <message>
         <source>The unsaved changes to these files are being restored in another window:</source>
-        <translation>Les modifications non enregistrées de ces fichiers sont en cours de restauration dans une autre fenêtre :</translation>
+        <translation>Les modifications non enregistrées de ces fichiers sont en cours de restauration dans une autre fenêtre :</translation>
     </message>
     <message>
         <source>Unsaved changes are not protected against a crash: %1</source>
-        <translation>Les modifications non enregistrées ne sont pas protégées contre un plantage : %1</translation>
+        <translation>Les modifications non enregistrées ne sont pas protégées contre un plantage : %1</translation>
     </message>
     <message>
         <source>ID %1: record not in the table</source>
-        <translation>ID %1 : enregistrement absent de la table</translation>
+        <translation>ID %1 : enregistrement absent de la table</translation>
     </message>
     <message>
         <source>add ID %1: the table already has a record of this ID</source>
-        <translation>ajout de l&apos;ID %1 : la table a déjà un enregistrement de cet ID</translation>
+        <translation>ajout de l&apos;ID %1 : la table a déjà un enregistrement de cet ID</translation>
     </message>
     <message>
         <source>remove ID %1: the record is not the last in the table</source>
-        <translation>retrait de l&apos;ID %1 : l&apos;enregistrement n&apos;est pas le dernier de la table</translation>
+        <translation>retrait de l&apos;ID %1 : l&apos;enregistrement n&apos;est pas le dernier de la table</translation>
     </message>
     <message>
         <source>Not listed here: %1</source>
-        <translation>Non listées ici : %1</translation>
+        <translation>Non listées ici : %1</translation>
     </message>
     <message>
         <source>These changes to %1 do not fit the table as it is now:
@@ -1115,39 +1115,39 @@ Restaurer les modifications de %2 dans cette fenêtre ? Les autres sont conserv�
 %2
 
 Restore the other changes without them?</source>
-        <translation>Ces modifications de %1 ne conviennent pas à la table telle qu&apos;elle est maintenant :
+        <translation>Ces modifications de %1 ne conviennent pas à la table telle qu&apos;elle est maintenant :
 
 %2
 
-Restaurer les autres modifications sans elles ?</translation>
+Restaurer les autres modifications sans elles ?</translation>
     </message>
     <message>
         <source>None of the changes to %1 fit the table as it is now:
 
 %2</source>
-        <translation>Aucune des modifications de %1 ne convient à la table telle qu&apos;elle est maintenant :
+        <translation>Aucune des modifications de %1 ne convient à la table telle qu&apos;elle est maintenant :
 
 %2</translation>
     </message>
     <message numerus="yes">
         <source>Quillmoor closed without saving changes to %1 (%n changes). Restore them?</source>
         <translation>
-            <numerusform>Quillmoor s&apos;est fermé sans enregistrer la modification de %1 (%n modification). La restaurer ?</numerusform>
-            <numerusform>Quillmoor s&apos;est fermé sans enregistrer les modifications de %1 (%n modifications). Les restaurer ?</numerusform>
+            <numerusform>Quillmoor s&apos;est fermé sans enregistrer la modification de %1 (%n modification). La restaurer ?</numerusform>
+            <numerusform>Quillmoor s&apos;est fermé sans enregistrer les modifications de %1 (%n modifications). Les restaurer ?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Quillmoor closed without saving changes to %1 (%n changes). The file has changed on disk since. Restore the changes onto the file as it is now?</source>
         <translation>
-            <numerusform>Quillmoor s&apos;est fermé sans enregistrer la modification de %1 (%n modification). Le fichier a changé sur le disque depuis. Restaurer la modification sur le fichier tel qu&apos;il est maintenant ?</numerusform>
-            <numerusform>Quillmoor s&apos;est fermé sans enregistrer les modifications de %1 (%n modifications). Le fichier a changé sur le disque depuis. Restaurer les modifications sur le fichier tel qu&apos;il est maintenant ?</numerusform>
+            <numerusform>Quillmoor s&apos;est fermé sans enregistrer la modification de %1 (%n modification). Le fichier a changé sur le disque depuis. Restaurer la modification sur le fichier tel qu&apos;il est maintenant ?</numerusform>
+            <numerusform>Quillmoor s&apos;est fermé sans enregistrer les modifications de %1 (%n modifications). Le fichier a changé sur le disque depuis. Restaurer les modifications sur le fichier tel qu&apos;il est maintenant ?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Quillmoor closed without saving changes to %1 (%n changes), and the file is no longer there. Restore them into a new file?</source>
         <translation>
-            <numerusform>Quillmoor s&apos;est fermé sans enregistrer la modification de %1 (%n modification), et le fichier n&apos;existe plus. La restaurer dans un nouveau fichier ?</numerusform>
-            <numerusform>Quillmoor s&apos;est fermé sans enregistrer les modifications de %1 (%n modifications), et le fichier n&apos;existe plus. Les restaurer dans un nouveau fichier ?</numerusform>
+            <numerusform>Quillmoor s&apos;est fermé sans enregistrer la modification de %1 (%n modification), et le fichier n&apos;existe plus. La restaurer dans un nouveau fichier ?</numerusform>
+            <numerusform>Quillmoor s&apos;est fermé sans enregistrer les modifications de %1 (%n modifications), et le fichier n&apos;existe plus. Les restaurer dans un nouveau fichier ?</numerusform>
         </translation>
     </message>
     <message>
@@ -1530,11 +1530,11 @@ Restaurer les autres modifications sans elles ?</translation>
     </message>
     <message>
         <source>The input ends inside its 16-byte container header.</source>
-        <translation>L&apos;entrée se termine à l&apos;intérieur de son en-tête de conteneur de 16 octets.</translation>
+        <translation>L&apos;entrée se termine à l&apos;intérieur de son en-tête de conteneur de 16 octets.</translation>
     </message>
     <message>
         <source>The header claims an expanded size above the 64 MiB limit.</source>
-        <translation>L&apos;en-tête annonce une taille décompressée supérieure à la limite de 64 Mio.</translation>
+        <translation>L&apos;en-tête annonce une taille décompressée supérieure à la limite de 64 Mio.</translation>
     </message>
     <message>
         <source>The zlib stream is damaged.</source>
@@ -1554,7 +1554,7 @@ Restaurer les autres modifications sans elles ?</translation>
     </message>
     <message>
         <source>The expanded data exceeds the 64 MiB limit.</source>
-        <translation>Les données décompressées dépassent la limite de 64 Mio.</translation>
+        <translation>Les données décompressées dépassent la limite de 64 Mio.</translation>
     </message>
     <message>
         <source>The input file is too large.</source>

@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>The compression tool could not expand the file.</source>
-        <translation>Lo strumento di compressione non è riuscito a espandere il file.</translation>
+        <translation>Lo strumento di compressione non è riuscito a decomprimere il file.</translation>
     </message>
     <message>
         <source>The compression tool could not compress the table.</source>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>The compression tool&apos;s output did not expand back to the same table:</source>
-        <translation>L&apos;output dello strumento di compressione non si espande di nuovo nella stessa tabella:</translation>
+        <translation>L&apos;output dello strumento di compressione decompresso non dà di nuovo la stessa tabella:</translation>
     </message>
     <message>
         <source>The file could not be replaced; it is as it was before this save:</source>
@@ -711,11 +711,11 @@ Codice di uscita %1.</translation>
     </message>
     <message>
         <source>The expanded file was not found.</source>
-        <translation>Il file espanso non è stato trovato.</translation>
+        <translation>Il file decompresso non è stato trovato.</translation>
     </message>
     <message>
         <source>The expanded file could not be opened.</source>
-        <translation>Non è stato possibile aprire il file espanso.</translation>
+        <translation>Non è stato possibile aprire il file decompresso.</translation>
     </message>
     <message>
         <source>This is not a relink table: its first signature is not 1.</source>

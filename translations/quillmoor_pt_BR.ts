@@ -1574,7 +1574,7 @@ Restaurar as outras alterações sem elas?</translation>
     </message>
     <message>
         <source>The compression failed.</source>
-        <translation>A compactação falhou.</translation>
+        <translation>A compressão falhou.</translation>
     </message>
     <message>
         <source>The zlib inflater failed.</source>

@@ -127,6 +127,52 @@ TEST(EnglishPluralForms, HoldEveryTextThatSaysACount)
     }
 }
 
+// The glossary's terms a language is not to use: no translation uses one.
+TEST(Glossary, NoTranslationUsesATermTheGlossaryRulesOut)
+{
+    QFile glossary(QStringLiteral(QUILLMOOR_TS_FOLDER "/glossary.md"));
+    ASSERT_TRUE(glossary.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString text = QString::fromUtf8(glossary.readAll());
+    const qsizetype rules = text.indexOf(QStringLiteral("## Terms not to use"));
+    ASSERT_GE(rules, 0);
+    int checked = 0;
+    for (const QString &line : text.mid(rules).split(QLatin1Char('\n'))) {
+        const QStringList cells = line.split(QLatin1Char('|'));
+        // | language | not | but |, past the header and its rule.
+        if (cells.size() != 5 || cells[1].trimmed() == u"language" || cells[1].startsWith(u'-'))
+            continue;
+        const QString language = cells[1].trimmed();
+        const QString avoided = cells[2].trimmed();
+        const TsFile ts = readTs(QStringLiteral(QUILLMOOR_TS_FOLDER "/quillmoor_") + language + QStringLiteral(".ts"));
+        ASSERT_FALSE(ts.isEmpty()) << language.toStdString();
+        ++checked;
+        for (const auto &texts : ts) {
+            for (auto entry = texts.cbegin(); entry != texts.cend(); ++entry) {
+                for (const QString &form : entry->forms)
+                    EXPECT_FALSE(form.contains(avoided, Qt::CaseInsensitive))
+                        << language.toStdString() << ": \"" << form.toStdString() << "\" says \"" << avoided.toStdString()
+                        << "\"; the glossary says \"" << cells[3].trimmed().toStdString() << "\"";
+            }
+        }
+    }
+    EXPECT_GE(checked, 5);
+}
+
+// French puts a no-break space before : ; ? ! and inside « », so that a
+// line never breaks before them.
+TEST(FrenchTypography, NoBreakBeforeTheHighPunctuation)
+{
+    static const QRegularExpression breakable(QStringLiteral("[ \\t](?=[:;?!»])|« "));
+    const TsFile ts = readTs(QStringLiteral(QUILLMOOR_TS_FOLDER "/quillmoor_fr.ts"));
+    ASSERT_FALSE(ts.isEmpty());
+    for (const auto &texts : ts) {
+        for (auto entry = texts.cbegin(); entry != texts.cend(); ++entry) {
+            for (const QString &form : entry->forms)
+                EXPECT_FALSE(form.contains(breakable)) << "\"" << form.toStdString() << "\"";
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EachLanguage, TranslationFiles,
                          ::testing::Values("de", "es", "fr", "it", "pl", "pt_BR"));
 
