@@ -3,6 +3,7 @@
 #include "AddSoundTexts.h"
 #include "CommentaryFolder.h"
 #include "CommentaryPlayer.h"
+#include "MenuAccelerators.h"
 #include "SoundNumberText.h"
 #include "SoundNumbers.h"
 #include "SoundTexts.h"
@@ -97,6 +98,9 @@ QMenu *CommentaryControls::contextMenuFor(QLineEdit *box)
             box->insert(QString::number(value));
         });
     }
+    // The box's own entries have accelerators of Qt's; these take letters
+    // of theirs that are free.
+    MenuAccelerators::keep(menu);
     return menu;
 }
 

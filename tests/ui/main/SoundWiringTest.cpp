@@ -166,7 +166,7 @@ private slots:
             const std::unique_ptr<QMenu> menu(w.window.sounds().controls().contextMenuFor(w.first));
             QVERIFY(menu);
             QAction *play = menu->findChild<QAction *>(QStringLiteral("playValue"));
-            QCOMPARE(play->text(), QStringLiteral("Play unnamed_1421.adx"));
+            QCOMPARE(play->text(), QStringLiteral("P&lay unnamed_1421.adx"));
             play->trigger();
             w.first->setFocus();
             QTest::keyClick(w.first, Qt::Key_F6);

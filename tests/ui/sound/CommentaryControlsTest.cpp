@@ -4,6 +4,7 @@
 #include "CommentaryFolder.h"
 #include "CommentaryFolderSettings.h"
 #include "CommentaryPlayer.h"
+#include "MenuAccelerators.h"
 #include "SoundNumbers.h"
 #include "SoundTestSupport.h"
 
@@ -12,6 +13,9 @@
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSet>
+
+#include <algorithm>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -77,12 +81,21 @@ TEST_F(CommentaryControlsTest, TheContextMenuKeepsTheBoxsEntriesAndPlaysItsValue
     const QList<QAction *> entries = menu->actions();
     ASSERT_EQ(entries.size(), standard->actions().size() + 3)
         << "a separator, Play and Add Sound…, after the box's own";
-    for (qsizetype i = 0; i < standard->actions().size(); ++i)
-        EXPECT_EQ(entries.at(i)->text(), standard->actions().at(i)->text());
+    QSet<QChar> keys;
+    for (qsizetype i = 0; i < standard->actions().size(); ++i) {
+        EXPECT_EQ(MenuAccelerators::plain(entries.at(i)->text()), MenuAccelerators::plain(standard->actions().at(i)->text()));
+        if (!entries.at(i)->isSeparator())
+            keys.insert(MenuAccelerators::of(entries.at(i)->text()));
+    }
     QAction *play = playEntry(*menu);
     ASSERT_EQ(play, entries.at(entries.size() - 2));
     EXPECT_EQ(entries.last()->objectName(), QStringLiteral("addSound"));
-    EXPECT_EQ(play->text(), QStringLiteral("Play unnamed_1421.adx"));
+    EXPECT_EQ(MenuAccelerators::plain(play->text()), QStringLiteral("Play unnamed_1421.adx"));
+    // Each entry is reached by a key of its own, Play and Add Sound… too.
+    keys.insert(MenuAccelerators::of(play->text()));
+    keys.insert(MenuAccelerators::of(entries.last()->text()));
+    EXPECT_FALSE(keys.contains(QChar()));
+    EXPECT_EQ(keys.size(), std::count_if(entries.cbegin(), entries.cend(), [](const QAction *entry) { return !entry->isSeparator(); }));
 
     play->trigger();
     settle();
@@ -106,7 +119,7 @@ TEST_F(CommentaryControlsTest, AValueThatNamesNoFileOffersNoPlay)
         QAction *play = playEntry(*menu);
         ASSERT_TRUE(play);
         EXPECT_FALSE(play->isEnabled());
-        EXPECT_EQ(play->text(), QStringLiteral("Play (no sound number)"));
+        EXPECT_EQ(MenuAccelerators::plain(play->text()), QStringLiteral("Play (no sound number)"));
     }
     // The same values through F5 say why nothing plays.
     const struct
@@ -141,7 +154,7 @@ TEST_F(CommentaryControlsTest, TheContextMenuOffersTheNextFreeNumberAsIfTyped)
     const std::unique_ptr<QMenu> menu(controls.contextMenuFor(first));
     QAction *use = menu->findChild<QAction *>(QStringLiteral("useNextFree"));
     ASSERT_TRUE(use);
-    EXPECT_EQ(use->text(), QStringLiteral("Use Next Free Number (512)"));
+    EXPECT_EQ(MenuAccelerators::plain(use->text()), QStringLiteral("Use Next Free Number (512)"));
     use->trigger();
     EXPECT_EQ(first->text(), QStringLiteral("512"));
     EXPECT_FALSE(edited.isEmpty()) << "as the user's own edit";
@@ -184,7 +197,7 @@ TEST_F(CommentaryControlsTest, TheRealContextMenuShowsTheEntry)
     });
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), first->mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(first, &event);
-    EXPECT_EQ(seen, QStringLiteral("Play unnamed_1421.adx"));
+    EXPECT_EQ(seen, QStringLiteral("P&lay unnamed_1421.adx")); // P is Paste's
 }
 
 TEST_F(CommentaryControlsTest, F5AndF6PlayTheValuesOnShow)
