@@ -1,8 +1,8 @@
 #include "MenuAccelerators.h"
 
+#include <QHash>
 #include <QMenu>
 #include <QMenuBar>
-#include <QHash>
 #include <QSet>
 
 namespace quillmoor::MenuAccelerators {
