@@ -136,5 +136,19 @@
             <numerusform>Quillmoor closed without saving changes to %1 (%n changes), and the file is no longer there. Restore them into a new file?</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n conflict(s) left</source>
+        <translation>
+            <numerusform>%n conflict left</numerusform>
+            <numerusform>%n conflicts left</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Merge of %n mod(s)</source>
+        <translation>
+            <numerusform>Merge of %n mod</numerusform>
+            <numerusform>Merge of %n mods</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

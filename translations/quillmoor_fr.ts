@@ -1184,15 +1184,15 @@ Restaurer les autres modifications sans elles ?</translation>
     </message>
     <message>
         <source>This file was not added to the merge:</source>
-        <translation>Ce fichier n&apos;a pas été ajouté à la fusion :</translation>
+        <translation>Ce fichier n&apos;a pas été ajouté à la fusion :</translation>
     </message>
     <message>
         <source>It could not be read as a relink table:</source>
-        <translation>Il n&apos;a pas pu être lu comme table de relink :</translation>
+        <translation>Il n&apos;a pas pu être lu comme table de relink :</translation>
     </message>
     <message>
         <source>It is neither a relink table nor a CSV patch (as a patch, line %1: %2).</source>
-        <translation>Ce n&apos;est ni une table de relink ni un correctif CSV (comme correctif, ligne %1 : %2).</translation>
+        <translation>Ce n&apos;est ni une table de relink ni un correctif CSV (comme correctif, ligne %1 : %2).</translation>
     </message>
     <message>
         <source>Its records are %1 bytes long, not the 48 bytes of a relink table.</source>
@@ -1204,7 +1204,7 @@ Restaurer les autres modifications sans elles ?</translation>
     </message>
     <message>
         <source>The patch names columns of no field a merge takes: %1.</source>
-        <translation>Le correctif nomme des colonnes qui ne sont aucun champ que la fusion prend : %1.</translation>
+        <translation>Le correctif nomme des colonnes qui ne sont aucun champ que la fusion prend : %1.</translation>
     </message>
     <message>
         <source>It is the open table&apos;s own file.</source>
@@ -1292,7 +1292,7 @@ Restaurer les autres modifications sans elles ?</translation>
     </message>
     <message>
         <source>Enter takes the cell&apos;s value. Ctrl+1 to Ctrl+9 take that mod&apos;s records for the selected rows, Ctrl+0 the base&apos;s; Ctrl+Shift+1 to Ctrl+Shift+9 let that mod win everywhere. Ctrl+Z takes back a choice.</source>
-        <translation>Entrée prend la valeur de la cellule. Ctrl+1 à Ctrl+9 prennent les enregistrements de ce mod pour les lignes sélectionnées, Ctrl+0 ceux de la base ; Ctrl+Maj+1 à Ctrl+Maj+9 font gagner ce mod partout. Ctrl+Z annule un choix.</translation>
+        <translation>Entrée prend la valeur de la cellule. Ctrl+1 à Ctrl+9 prennent les enregistrements de ce mod pour les lignes sélectionnées, Ctrl+0 ceux de la base ; Ctrl+Maj+1 à Ctrl+Maj+9 font gagner ce mod partout. Ctrl+Z annule un choix.</translation>
     </message>
     <message>
         <source>%1 holds the table&apos;s records, so it changes nothing.</source>
@@ -1338,83 +1338,83 @@ Restaurer les autres modifications sans elles ?</translation>
     </message>
     <message>
         <source>%1 cannot be added: the file is not there any more.</source>
-        <translation>Impossible d&apos;ajouter %1 : le fichier n&apos;existe plus.</translation>
+        <translation>Impossible d&apos;ajouter %1 : le fichier n&apos;existe plus.</translation>
     </message>
     <message>
         <source>%1 cannot be added: the file cannot be read (%2).</source>
-        <translation>Impossible d&apos;ajouter %1 : le fichier ne peut pas être lu (%2).</translation>
+        <translation>Impossible d&apos;ajouter %1 : le fichier ne peut pas être lu (%2).</translation>
     </message>
     <message>
         <source>%1 cannot be added: the file is too large for a commentary sound.</source>
-        <translation>Impossible d&apos;ajouter %1 : le fichier est trop gros pour un son de commentaire.</translation>
+        <translation>Impossible d&apos;ajouter %1 : le fichier est trop gros pour un son de commentaire.</translation>
     </message>
     <message>
         <source>%1 cannot be added: it is not a WAV, FLAC, Ogg Vorbis or Opus, or MP3 sound.</source>
-        <translation>Impossible d&apos;ajouter %1 : ce n&apos;est pas un son WAV, FLAC, Ogg Vorbis ou Opus, ni MP3.</translation>
+        <translation>Impossible d&apos;ajouter %1 : ce n&apos;est pas un son WAV, FLAC, Ogg Vorbis ou Opus, ni MP3.</translation>
     </message>
     <message>
         <source>%1 cannot be added: the sound in it is damaged.</source>
-        <translation>Impossible d&apos;ajouter %1 : le son qu&apos;il contient est endommagé.</translation>
+        <translation>Impossible d&apos;ajouter %1 : le son qu&apos;il contient est endommagé.</translation>
     </message>
     <message>
         <source>%1 cannot be added: it lasts longer than a minute.</source>
-        <translation>Impossible d&apos;ajouter %1 : il dure plus d&apos;une minute.</translation>
+        <translation>Impossible d&apos;ajouter %1 : il dure plus d&apos;une minute.</translation>
     </message>
     <message>
         <source>%1 cannot be added: it holds no sound, or silence only.</source>
-        <translation>Impossible d&apos;ajouter %1 : il ne contient aucun son, ou seulement du silence.</translation>
+        <translation>Impossible d&apos;ajouter %1 : il ne contient aucun son, ou seulement du silence.</translation>
     </message>
     <message>
         <source>%1 cannot be added: the commentary folder is not there any more: %2</source>
-        <translation>Impossible d&apos;ajouter %1 : le dossier des commentaires n&apos;existe plus : %2</translation>
+        <translation>Impossible d&apos;ajouter %1 : le dossier des commentaires n&apos;existe plus : %2</translation>
     </message>
     <message>
         <source>%1 cannot be added: the commentary folder cannot be read (%2).</source>
-        <translation>Impossible d&apos;ajouter %1 : le dossier des commentaires ne peut pas être lu (%2).</translation>
+        <translation>Impossible d&apos;ajouter %1 : le dossier des commentaires ne peut pas être lu (%2).</translation>
     </message>
     <message>
         <source>%1 cannot be added: no sample rate was chosen for the folder.</source>
-        <translation>Impossible d&apos;ajouter %1 : aucune fréquence d&apos;échantillonnage n&apos;a été choisie pour le dossier.</translation>
+        <translation>Impossible d&apos;ajouter %1 : aucune fréquence d&apos;échantillonnage n&apos;a été choisie pour le dossier.</translation>
     </message>
     <message>
         <source>%1 cannot be added: commentary sounds take no such sample rate or channels.</source>
-        <translation>Impossible d&apos;ajouter %1 : les sons de commentaire n&apos;acceptent pas cette fréquence d&apos;échantillonnage ou ces canaux.</translation>
+        <translation>Impossible d&apos;ajouter %1 : les sons de commentaire n&apos;acceptent pas cette fréquence d&apos;échantillonnage ou ces canaux.</translation>
     </message>
     <message>
         <source>%1 cannot be added: the number is not a sound number.</source>
-        <translation>Impossible d&apos;ajouter %1 : ce numéro n&apos;est pas un numéro de son.</translation>
+        <translation>Impossible d&apos;ajouter %1 : ce numéro n&apos;est pas un numéro de son.</translation>
     </message>
     <message>
         <source>%1 cannot be added: the folder already has %2.</source>
-        <translation>Impossible d&apos;ajouter %1 : le dossier contient déjà %2.</translation>
+        <translation>Impossible d&apos;ajouter %1 : le dossier contient déjà %2.</translation>
     </message>
     <message>
         <source>%1 cannot be added: a record already names that number.</source>
-        <translation>Impossible d&apos;ajouter %1 : un enregistrement utilise déjà ce numéro.</translation>
+        <translation>Impossible d&apos;ajouter %1 : un enregistrement utilise déjà ce numéro.</translation>
     </message>
     <message>
         <source>%1 cannot be added: every sound number is taken.</source>
-        <translation>Impossible d&apos;ajouter %1 : tous les numéros de son sont pris.</translation>
+        <translation>Impossible d&apos;ajouter %1 : tous les numéros de son sont pris.</translation>
     </message>
     <message>
         <source>%1 cannot be added: it could not be encoded as a commentary sound.</source>
-        <translation>Impossible d&apos;ajouter %1 : il n&apos;a pas pu être encodé en son de commentaire.</translation>
+        <translation>Impossible d&apos;ajouter %1 : il n&apos;a pas pu être encodé en son de commentaire.</translation>
     </message>
     <message>
         <source>%1 cannot be added: the commentary folder is read-only: %2</source>
-        <translation>Impossible d&apos;ajouter %1 : le dossier des commentaires est en lecture seule : %2</translation>
+        <translation>Impossible d&apos;ajouter %1 : le dossier des commentaires est en lecture seule : %2</translation>
     </message>
     <message>
         <source>%1 cannot be added: the disk of the commentary folder is full: %2</source>
-        <translation>Impossible d&apos;ajouter %1 : le disque du dossier des commentaires est plein : %2</translation>
+        <translation>Impossible d&apos;ajouter %1 : le disque du dossier des commentaires est plein : %2</translation>
     </message>
     <message>
         <source>%1 cannot be added: the new sound file could not be written (%2).</source>
-        <translation>Impossible d&apos;ajouter %1 : le nouveau fichier son n&apos;a pas pu être écrit (%2).</translation>
+        <translation>Impossible d&apos;ajouter %1 : le nouveau fichier son n&apos;a pas pu être écrit (%2).</translation>
     </message>
     <message>
         <source>%1 cannot be added: the sound support refused it.</source>
-        <translation>Impossible d&apos;ajouter %1 : la prise en charge du son l&apos;a refusé.</translation>
+        <translation>Impossible d&apos;ajouter %1 : la prise en charge du son l&apos;a refusé.</translation>
     </message>
     <message>
         <source>Add Sound…</source>
@@ -1430,7 +1430,7 @@ Restaurer les autres modifications sans elles ?</translation>
     </message>
     <message>
         <source>Sounds cannot be added: the sound support is missing (%1).</source>
-        <translation>Impossible d&apos;ajouter des sons : la prise en charge du son est absente (%1).</translation>
+        <translation>Impossible d&apos;ajouter des sons : la prise en charge du son est absente (%1).</translation>
     </message>
     <message>
         <source>%1 is in the commentary folder now.</source>
@@ -1438,11 +1438,11 @@ Restaurer les autres modifications sans elles ?</translation>
     </message>
     <message>
         <source>Sound:</source>
-        <translation>Son :</translation>
+        <translation>Son :</translation>
     </message>
     <message>
         <source>Length:</source>
-        <translation>Durée :</translation>
+        <translation>Durée :</translation>
     </message>
     <message>
         <source>%1 s</source>
@@ -1454,15 +1454,15 @@ Restaurer les autres modifications sans elles ?</translation>
     </message>
     <message>
         <source>Number:</source>
-        <translation>Numéro :</translation>
+        <translation>Numéro :</translation>
     </message>
     <message>
         <source>Written as:</source>
-        <translation>Écrit sous le nom :</translation>
+        <translation>Écrit sous le nom :</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation>Format :</translation>
+        <translation>Format :</translation>
     </message>
     <message>
         <source>Mono</source>
@@ -1482,7 +1482,7 @@ Restaurer les autres modifications sans elles ?</translation>
     </message>
     <message>
         <source>The folder has no sound to take the format from: choose one.</source>
-        <translation>Le dossier n&apos;a aucun son dont prendre le format : choisissez-en un.</translation>
+        <translation>Le dossier n&apos;a aucun son dont prendre le format : choisissez-en un.</translation>
     </message>
     <message>
         <source>Trim the silence at the start and the end</source>
@@ -1502,7 +1502,7 @@ Restaurer les autres modifications sans elles ?</translation>
     </message>
     <message>
         <source>A record already names %1, but the folder has no %2. Give this sound that number?</source>
-        <translation>Un enregistrement utilise déjà %1, mais le dossier n&apos;a pas de %2. Donner ce numéro à ce son ?</translation>
+        <translation>Un enregistrement utilise déjà %1, mais le dossier n&apos;a pas de %2. Donner ce numéro à ce son ?</translation>
     </message>
     <message>
         <source>Waveform of the sound</source>

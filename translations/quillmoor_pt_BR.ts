@@ -401,7 +401,7 @@
     </message>
     <message>
         <source>&amp;Sounds</source>
-        <translation>&amp;Sons</translation>
+        <translation>So&amp;ns</translation>
     </message>
     <message>
         <source>Sound Numbers</source>

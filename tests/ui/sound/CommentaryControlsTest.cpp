@@ -172,7 +172,7 @@ TEST_F(CommentaryControlsTest, AddSoundAsksForTheBoxsOwnValue)
         const std::unique_ptr<QMenu> menu(controls.contextMenuFor(box));
         QAction *add = menu->findChild<QAction *>(QStringLiteral("addSound"));
         ASSERT_TRUE(add);
-        EXPECT_EQ(add->text(), QStringLiteral("Add Sound…"));
+        EXPECT_EQ(MenuAccelerators::plain(add->text()), QStringLiteral("Add Sound…"));
         add->trigger();
         ASSERT_FALSE(requested.isEmpty());
         EXPECT_EQ(requested.takeLast().at(0).value<ValueSound>(), which);
