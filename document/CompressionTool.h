@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ProcessRunner.h"
+#include "TableCompressor.h"
 
 #include <QByteArray>
 #include <QString>
@@ -16,12 +17,7 @@ class CompressionTool
 {
 public:
     // What became of a run: ok, or a message for the user.
-    struct Result
-    {
-        bool ok = false;
-        QString message;
-        QString outputPath;
-    };
+    using Result = CompressionResult;
 
     // A run that takes longer than `timeLimit` is stopped and fails.
     explicit CompressionTool(const QString &toolPath,

@@ -53,6 +53,9 @@ inline constexpr std::string_view NotSaved = QT_TRANSLATE_NOOP("Quillmoor", "%1 
 // Names the folder of a failed write, after the reason.
 inline constexpr std::string_view FolderLine = QT_TRANSLATE_NOOP("Quillmoor", "Folder:");
 
+// A restored table written as a new file, compressed in-process.
+inline constexpr std::string_view TableNotCompressed = QT_TRANSLATE_NOOP("Quillmoor", "The table could not be compressed.");
+
 // The reasons core gives for a table it cannot load (describe(LoadError)),
 // marked here for translation, as core is free of Qt.
 inline constexpr std::array<std::string_view, 12> LoadErrorReasons{

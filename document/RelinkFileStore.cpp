@@ -5,6 +5,7 @@
 #include "FileReplacement.h"
 #include "NativePath.h"
 #include "SystemReason.h"
+#include "ToolCompressor.h"
 #include "ToolError.h"
 #include "ToolLimits.h"
 #include "ToolReasons.h"
@@ -171,8 +172,8 @@ FileResult RelinkFileStore::save(const RecordTable &table, const QString &target
     }
     // Only an output that expands back to the table may go over the user's file.
     const QByteArray expected = encodedTable(table.Records());
-    const CompressionTool::Result compressed = runTool(
-        [&](const CompressionTool &tool) { return tool.compressAndCheck(L, expected); });
+    const CompressionResult compressed =
+        runTool([&](const CompressionTool &tool) { return ToolCompressor(tool, L).compress(expected); });
     if (!compressed.ok) {
         removeSaveLeftovers(L);
         return {false, compressed.message};

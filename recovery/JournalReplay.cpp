@@ -1,15 +1,11 @@
 #include "JournalReplay.h"
 
-#include "AtomicFileOutput.h"
-#include "Compressor.h"
-#include "NativePath.h"
-#include "ToolFailure.h"
+#include "InProcessCompressor.h"
 #include "RelinkDocument.h"
 #include "RelinkCodec.h"
 #include "RestoredStepCommand.h"
 #include "ReplayPlan.h"
 
-#include <QCoreApplication>
 #include <QCryptographicHash>
 
 #include <algorithm>
@@ -60,12 +56,10 @@ void replay(RelinkDocument &document, std::span<const journal::Step> steps)
 
 QString writeTable(const QString &path, std::span<const RelinkRecord> records)
 {
-    std::vector<std::uint8_t> container;
-    if (zlibtool::compressToContainer(encodeRelinkTable(records), container) != zlibtool::ToolError::None)
-        return QCoreApplication::translate("Quillmoor", "The table could not be compressed.");
-    const zlibtool::ToolFailure failure =
-        zlibtool::writeFileAtomically(toNativePath(path), container);
-    return failure.failed() ? QString::fromStdString(zlibtool::describe(failure)) : QString();
+    const std::vector<std::uint8_t> expanded = encodeRelinkTable(records);
+    return InProcessCompressor(path)
+        .compress(QByteArray(reinterpret_cast<const char *>(expanded.data()), qsizetype(expanded.size())))
+        .message;
 }
 
 } // namespace JournalReplay
