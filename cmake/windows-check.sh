@@ -39,7 +39,7 @@ echo "Left out under Wine, not yet passing there (cmake/WindowsPendingTests.txt)
 grep -v '^#' cmake/WindowsPendingTests.txt | sed 's/^/  /'
 # Under Wine the clipboard is the system's, one for every program: the
 # tests that copy and paste run one at a time, after the others.
-clipboard='^frmMainTest$|^ui_table\.TableSpreadsheet\.'
+clipboard='^frmMain[A-Za-z]*Test$|^ui_table\.TableSpreadsheet\.'
 ctest --test-dir "$build" -j"${JOBS:-$(nproc)}" --timeout 250 --output-on-failure \
     --exclude-regex "${pending:+$pending|}$clipboard"
 ctest --test-dir "$build" --timeout 250 --output-on-failure --tests-regex "$clipboard" \
