@@ -137,8 +137,9 @@ if [ -n "$screenshot" ]; then
     xwd -id "$main" -silent >"$work/editor.xwd"
     python3 cmake/xwd-to-png.py "$work/editor.xwd" "$screenshot"
 fi
-# Back past the team list and the other-sounds box to the second-name sound.
-xdotool key shift+Tab shift+Tab shift+Tab ctrl+a
+# On in reading order past the IDs, the status and the first sound to the
+# second-name sound.
+xdotool key Tab Tab Tab Tab ctrl+a
 xdotool type --delay 20 1234
 await '[ -n "$(windows "^$table\\* - Quillmoor$")" ]' || fail "the typing changed nothing"
 xdotool key ctrl+s
