@@ -86,7 +86,9 @@ public:
     // `target`; false when the tool failed.
     bool writeCompressedBytes(const QString &target, const QByteArray &expanded) const
     {
-        const QString plain = scratch() + QStringLiteral("table");
+        // A name of its own each time: on Windows the tool's last run may
+        // still hold the previous one's files for a moment.
+        const QString plain = scratch() + QStringLiteral("table-%1").arg(++m_scratchUses);
         QFile::remove(plain + QStringLiteral(".zlib"));
         if (!writeAll(plain, expanded) || !runTool({plain}))
             return false;
@@ -114,7 +116,7 @@ public:
     // The expanded bytes of a compressed file, by the real tool.
     QByteArray expand(const QString &compressed) const
     {
-        const QString copy = scratch() + QStringLiteral("expanded-copy");
+        const QString copy = scratch() + QStringLiteral("expanded-copy-%1").arg(++m_scratchUses);
         QFile::remove(copy);
         QFile::remove(copy + QStringLiteral(".unzlib"));
         if (!QFile::copy(compressed, copy) || !runTool({copy, QStringLiteral("-d")}))
@@ -183,6 +185,8 @@ private:
 
     QTemporaryDir m_temporary;
     QString m_root;
+    // Numbers the scratch files of the tool's runs.
+    mutable int m_scratchUses = 0;
 };
 
 } // namespace quillmoor::test

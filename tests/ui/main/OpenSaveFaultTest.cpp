@@ -23,6 +23,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
@@ -798,9 +799,16 @@ private slots:
         const QByteArray newDigest = digest(newBytes);
 
         // Started and waited for until it is about to replace.
+        // The whole line, however its bytes arrive (under load, Wine hands
+        // them over in pieces).
         const auto start = [&](QProcess &child) {
             child.start(QStringLiteral(QUILLMOOR_REPLACE_CHILD), {source, target});
-            return child.waitForReadyRead(30'000) && child.readLine().trimmed() == "ready";
+            const QDeadlineTimer deadline(30'000);
+            while (!child.canReadLine()) {
+                if (!child.waitForReadyRead(int(std::max<qint64>(1, deadline.remainingTime()))))
+                    return false;
+            }
+            return child.readLine().trimmed() == "ready";
         };
 
         // How long a whole replacement takes here, at the longest of a few.
