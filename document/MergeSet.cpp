@@ -53,7 +53,7 @@ QString recordSizeFault(const QString &expanded)
         return {};
     if (count > 0 && recordBytes > 0 && recordBytes % count == 0)
         return toQString(MergeInputTexts::OtherRecordSize).arg(recordBytes / count);
-    return toQString(MergeInputTexts::NoRecordSize).arg(header.DataSize).arg(header.RecordCount);
+    return toQString(MergeInputTexts::NoRecordSize).arg(QString::number(header.DataSize), QString::number(header.RecordCount));
 }
 
 } // namespace
@@ -125,7 +125,7 @@ QString MergeSet::read(const QString &path, std::vector<RelinkRecord> &records) 
     const PatchText patch = readRelinkPatch(
         std::string_view(reinterpret_cast<const char *>(source.bytes.data()), source.bytes.size()));
     if (patch.error)
-        return toQString(MergeInputTexts::NotAPatch).arg(patch.error->line).arg(reasonText(patch.error->reason));
+        return toQString(MergeInputTexts::NotAPatch).arg(QString::number(patch.error->line), reasonText(patch.error->reason));
     if (!patch.patch.unknownColumns.empty()) {
         QStringList names;
         for (const std::string &column : patch.patch.unknownColumns)

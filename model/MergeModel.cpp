@@ -207,7 +207,7 @@ QVariant MergeModel::headerData(int section, Qt::Orientation orientation, int ro
     else if (slot > int(modCount()))
         side = toQString(MergeTexts::ResultTitle);
     else
-        side = QStringLiteral("%1: %2").arg(slot).arg(m_modNames.value(slot - 1));
+        side = QStringLiteral("%1: %2").arg(QString::number(slot), m_modNames.value(slot - 1));
     return title + QLatin1Char('\n') + side;
 }
 
