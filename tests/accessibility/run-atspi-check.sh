@@ -37,6 +37,13 @@ until [ -s "$run/display" ]; do
 done
 
 export DISPLAY=":$(cat "$run/display")" HOME="$run/home" XDG_RUNTIME_DIR="$run/runtime"
+# A display named may not take programs yet: wait until one gets through.
+tries=0
+until xdotool getmouselocation >/dev/null 2>&1; do
+    tries=$((tries + 1))
+    [ "$tries" -le 100 ] || skip "the X server on $DISPLAY takes no program: $(cat "$run/xvfb.log")"
+    sleep 0.1
+done
 export XDG_CONFIG_HOME="$run/config" XDG_CACHE_HOME="$run/cache" XDG_DATA_HOME="$run/data" XDG_STATE_HOME="$run/state"
 export QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME=none
 export LANGUAGE=en LANG=C.UTF-8 LC_ALL=C.UTF-8
