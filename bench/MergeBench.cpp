@@ -10,7 +10,7 @@
 
 #include "Compressor.h"
 #include "ContainerHeader.h"
-#include "RelinkTableBytes.h"
+#include "RelinkCodec.h"
 
 #include <zlib.h>
 
