@@ -126,6 +126,13 @@ bool RelinkDocument::applyMerge(const std::vector<RelinkRecord> &merged, int mod
     return true;
 }
 
+const RelinkRecord &RelinkDocument::savedRecord(std::int32_t row) const
+{
+    // A changed record, or one taken away, has its saved self kept.
+    const auto saved = m_savedRecords.find(row);
+    return saved != m_savedRecords.end() ? saved->second : m_table.Records().at(std::size_t(row));
+}
+
 std::vector<RelinkRecord> RelinkDocument::recordsChangedSinceOpen() const
 {
     std::vector<RelinkRecord> changed;

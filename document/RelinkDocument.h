@@ -105,6 +105,11 @@ public:
     // beyond the table's end), or is the table as it stands.
     bool applyMerge(const std::vector<RelinkRecord> &merged, int mods);
 
+    // The table as last opened or saved, kept as the records changed since:
+    // how many it held, and the one at `row` (below savedCount()).
+    std::int32_t savedCount() const { return m_savedCount; }
+    const RelinkRecord &savedRecord(std::int32_t row) const;
+
     // How many records the table held when the file was opened; the records
     // after them were added since.
     std::int32_t openedCount() const { return m_openedCount; }

@@ -47,7 +47,7 @@ QString writeAll(QFile &file, const std::vector<std::uint8_t> &bytes)
 } // namespace
 
 EditJournal::EditJournal(RelinkDocument &document, const QString &folder)
-    : m_document(document), m_folder(folder.isEmpty() ? defaultFolder() : folder)
+    : m_document(document), m_folder(folder.isEmpty() ? defaultFolder() : folder), m_base(document)
 {
     m_syncTimer.setSingleShot(true);
     m_syncTimer.setInterval(SyncDelayMs);
@@ -88,10 +88,7 @@ void EditJournal::rebase()
     const QUndoStack &undo = m_document.undoStack();
     m_lastIndex = undo.index();
     m_lastCount = undo.count();
-    if (m_document.fileState() == RelinkDocument::FileState::Loaded)
-        m_base = m_document.table().Records();
-    else
-        m_base.clear();
+    m_base.restart();
 }
 
 void EditJournal::touched(int first, int last)
@@ -173,15 +170,19 @@ void EditJournal::start(const journal::Step &first)
     header.inode = identity.inode;
     header.size = identity.size;
     header.modifiedNs = identity.modifiedNs;
-    header.base = m_base;
-    const QByteArray digest = JournalReplay::digestOf(m_base);
-    header.checksum.assign(digest.begin(), digest.end());
-    std::vector<std::uint8_t> bytes = journal::encodeStart(header);
+    const JournalBase::Packed &base = m_base.take();
+    header.checksum = base.checksum;
+    const std::vector<std::uint8_t> before = journal::encodeStartBefore(header, base.count, base.table);
     // After a failed write, steps are missing: one step from the table as
     // opened to the table now stands for them all.
     const std::vector<std::uint8_t> frame = journal::encodeStep(m_failed ? wholeStep(first.timeMs) : first);
-    bytes.insert(bytes.end(), frame.begin(), frame.end());
-    reason = writeAll(*file, bytes);
+    reason = writeAll(*file, before);
+    for (const std::vector<std::uint8_t> &block : base.table) {
+        if (reason.isEmpty())
+            reason = writeAll(*file, block);
+    }
+    if (reason.isEmpty())
+        reason = writeAll(*file, frame);
     if (!reason.isEmpty()) {
         file.reset();
         JournalFiles::remove(path, std::move(lock));
@@ -192,6 +193,8 @@ void EditJournal::start(const journal::Step &first)
     m_lock = std::move(lock);
     m_path = path;
     m_failed = false;
+    // Written: a new journal, after a failed write, packs the table again.
+    m_base.release();
     dropPrevious();
     m_syncTimer.start();
 }
@@ -220,8 +223,10 @@ journal::Step EditJournal::wholeStep(std::int64_t timeMs) const
     journal::Step step;
     step.timeMs = timeMs;
     step.countAfter = std::uint32_t(records.size());
+    const std::size_t saved = m_document.fileState() == RelinkDocument::FileState::Loaded
+                                ? std::size_t(m_document.savedCount()) : 0;
     for (std::size_t row = 0; row < records.size(); ++row) {
-        if (row >= m_base.size() || records[row] != m_base[row])
+        if (row >= saved || records[row] != m_document.savedRecord(std::int32_t(row)))
             step.rows.emplace_back(std::uint32_t(row), records[row]);
     }
     return step;
@@ -251,6 +256,8 @@ void EditJournal::restore(const QString &path, const journal::Contents &journal,
             m_lock = std::move(lock);
             m_file = std::move(file);
             m_path = path;
+            // Its header is written: the packed table is not needed.
+            m_base.release();
             m_restoring = true;
             JournalReplay::replay(m_document, journal.steps);
             m_restoring = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "JournalBase.h"
 #include "JournalFormat.h"
 #include "WorkAreaLock.h"
 
@@ -45,6 +46,10 @@ public:
     // Puts what was appended on the disk now, as the timer does.
     void sync();
 
+    // The table the steps go onto is packed for a new journal's header
+    // (which is then written at once), as it is soon after an Open or Save.
+    bool isPrepared() const { return m_base.isReady(); }
+
     // Carries out the steps of `journal` (at `path`, left by a window that
     // is gone, its `lock` held) on the open table, undoable. Where the table
     // is that journal's own as opened and the journal is whole, this window
@@ -78,8 +83,9 @@ private:
     QString m_previousPath;
     std::unique_ptr<WorkAreaLock> m_previousLock;
     QTimer m_syncTimer;
-    // The table the steps go onto: as opened or last saved.
-    std::vector<RelinkRecord> m_base;
+    // The table the steps go onto, as opened or last saved, packed ahead
+    // for the journal's header.
+    JournalBase m_base;
     std::vector<int> m_touched;
     int m_lastIndex = 0;
     int m_lastCount = 0;

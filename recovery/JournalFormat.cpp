@@ -195,17 +195,6 @@ std::optional<Step> stepOf(std::span<const std::uint8_t> payload)
 
 std::vector<std::uint8_t> encodeStart(const Header &header)
 {
-    Writer payload;
-    payload.u8(HeaderKind);
-    payload.u64(std::uint64_t(header.createdMs));
-    payload.text(header.sourcePath);
-    payload.text(header.fileName);
-    payload.u64(header.device);
-    payload.u64(header.inode);
-    payload.u64(std::uint64_t(header.size));
-    payload.u64(std::uint64_t(header.modifiedNs));
-    payload.bytes(header.checksum);
-    payload.u32(std::uint32_t(header.base.size()));
     std::vector<std::uint8_t> table(header.base.size() * relink::RecordSize);
     for (std::size_t i = 0; i < header.base.size(); ++i)
         relink::encodeRecord(header.base[i], table.data() + i * relink::RecordSize);
@@ -214,16 +203,48 @@ std::vector<std::uint8_t> encodeStart(const Header &header)
     if (compress2(packed.data(), &packedSize, table.data(), uLong(table.size()), Z_BEST_SPEED) != Z_OK)
         packedSize = 0;
     packed.resize(packedSize);
-    payload.bytes(packed);
-
-    Writer start;
-    for (std::uint8_t byte : Opening)
-        start.u8(byte);
-    start.u32(Version);
-    std::vector<std::uint8_t> bytes = std::move(start.result());
-    const std::vector<std::uint8_t> frame = framed(std::move(payload.result()));
-    bytes.insert(bytes.end(), frame.begin(), frame.end());
+    std::vector<std::uint8_t> bytes = encodeStartBefore(header, std::uint32_t(header.base.size()), {&packed, 1});
+    bytes.insert(bytes.end(), packed.begin(), packed.end());
     return bytes;
+}
+
+std::vector<std::uint8_t> encodeStartBefore(const Header &header, std::uint32_t count,
+                                            std::span<const std::vector<std::uint8_t>> packed)
+{
+    std::size_t packedSize = 0;
+    for (const std::vector<std::uint8_t> &block : packed)
+        packedSize += block.size();
+    Writer out;
+    for (std::uint8_t byte : Opening)
+        out.u8(byte);
+    out.u32(Version);
+    out.u32(0); // the frame's head, filled in below
+    out.u32(0);
+    out.u8(HeaderKind);
+    out.u64(std::uint64_t(header.createdMs));
+    out.text(header.sourcePath);
+    out.text(header.fileName);
+    out.u64(header.device);
+    out.u64(header.inode);
+    out.u64(std::uint64_t(header.size));
+    out.u64(std::uint64_t(header.modifiedNs));
+    out.bytes(header.checksum);
+    out.u32(count);
+    out.u32(std::uint32_t(packedSize));
+
+    std::vector<std::uint8_t> &bytes = out.result();
+    const std::span<const std::uint8_t> before(bytes.data() + StartSize + FrameHead, bytes.size() - StartSize - FrameHead);
+    auto crc = crcOf(before);
+    for (const std::vector<std::uint8_t> &block : packed) {
+        // zlib takes no bytes at all for a request of the starting value.
+        if (!block.empty())
+            crc = std::uint32_t(crc32(crc, block.data(), uInt(block.size())));
+    }
+    Writer head;
+    head.u32(std::uint32_t(before.size() + packedSize));
+    head.u32(crc);
+    std::copy(head.result().begin(), head.result().end(), bytes.begin() + std::ptrdiff_t(StartSize));
+    return std::move(bytes);
 }
 
 std::vector<std::uint8_t> encodeStep(const Step &step)

@@ -86,6 +86,12 @@ struct Summary
 
 // The opening and the header frame: what a new journal starts with.
 std::vector<std::uint8_t> encodeStart(const Header &header);
+// The same but for its last bytes, the header's table: given already
+// deflated (a zlib stream of `count` records in the file's layout, in
+// blocks) in place of header.base, it is written next, as it is, so that it
+// is never copied.
+std::vector<std::uint8_t> encodeStartBefore(const Header &header, std::uint32_t count,
+                                            std::span<const std::vector<std::uint8_t>> packed);
 // One step's frame, to be appended.
 std::vector<std::uint8_t> encodeStep(const Step &step);
 

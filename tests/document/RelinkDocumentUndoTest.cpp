@@ -98,4 +98,53 @@ TEST(RelinkDocumentUndo, UndoingASavedAddOrImportIsAChange)
     }
 }
 
+// The table as last opened or saved, as the document keeps it (the records
+// changed since), is that table whole wherever the history goes: through
+// edits, adds, imports, their undo and redo, and Saves between them.
+TEST(RelinkDocumentUndo, TheSavedTableIsKeptThroughEveryStep)
+{
+    OpenedTable table;
+    ASSERT_TRUE(table.isValid()) << table.opened.message.toStdString();
+    RelinkDocument &document = table.document;
+    QUndoStack &undo = document.undoStack();
+    std::vector<RelinkRecord> saved = sampleRecords();
+    const auto savedView = [&document] {
+        std::vector<RelinkRecord> records;
+        for (std::int32_t row = 0; row < document.savedCount(); ++row)
+            records.push_back(document.savedRecord(row));
+        return records;
+    };
+    PatchPlan import;
+    import.changes = {{0, PlannedField::FirstSound, sampleRecords()[0].FirstValue, 1700}};
+    import.added = {record(2401, 0, 7, 8, 7)};
+
+    const struct
+    {
+        const char *what;
+        std::function<void()> step;
+    } history[] = {
+        {"an edit", [&] { document.editValues(1, 0, 1510, 1600, 1); }},
+        {"an add", [&] { document.addRecord(u"2400"); }},
+        {"an import", [&] { document.applyPlan(import); }},
+        {"a Save", [&] {
+             ASSERT_TRUE(document.save(answerNo).ok);
+             saved = document.table().Records();
+         }},
+        {"undo of the import", [&] { undo.undo(); }},
+        {"undo of the add", [&] { undo.undo(); }},
+        {"an edit of a saved record", [&] { document.editValues(0, 1, 1100, 1200, 2); }},
+        {"a new step where the history went back", [&] { document.editValues(1, 1, 1, 1, 3); }},
+        {"a Save", [&] {
+             ASSERT_TRUE(document.save(answerNo).ok);
+             saved = document.table().Records();
+         }},
+        {"undo of the last two", [&] { undo.setIndex(undo.index() - 2); }},
+    };
+    for (const auto &h : history) {
+        SCOPED_TRACE(h.what);
+        h.step();
+        EXPECT_EQ(savedView(), saved);
+    }
+}
+
 } // namespace

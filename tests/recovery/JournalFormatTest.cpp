@@ -97,6 +97,29 @@ TEST(JournalFormat, KeepsTheFileAndEveryStep)
     EXPECT_EQ(summary.lastTimeMs, 4);
 }
 
+// A header whose table comes packed ahead, in blocks, and is written after
+// the rest: the same journal, however the blocks fall.
+TEST(JournalFormat, AStartWithItsTablePackedAheadIsTheSame)
+{
+    const std::vector<std::uint8_t> whole = journal::encodeStart(header());
+    std::vector<std::uint8_t> table(opened().size() * relink::RecordSize);
+    for (std::size_t i = 0; i < opened().size(); ++i)
+        relink::encodeRecord(opened()[i], table.data() + i * relink::RecordSize);
+    uLongf size = compressBound(uLong(table.size()));
+    std::vector<std::uint8_t> packed(size);
+    ASSERT_EQ(compress2(packed.data(), &size, table.data(), uLong(table.size()), Z_BEST_SPEED), Z_OK);
+    packed.resize(size);
+    for (const std::size_t cut : {std::size_t{0}, std::size_t{1}, packed.size() / 2, packed.size()}) {
+        SCOPED_TRACE(cut);
+        const std::vector<std::vector<std::uint8_t>> blocks{{packed.begin(), packed.begin() + std::ptrdiff_t(cut)},
+                                                            {packed.begin() + std::ptrdiff_t(cut), packed.end()}};
+        std::vector<std::uint8_t> bytes = journal::encodeStartBefore(header(), std::uint32_t(opened().size()), blocks);
+        for (const std::vector<std::uint8_t> &block : blocks)
+            bytes.insert(bytes.end(), block.begin(), block.end());
+        EXPECT_EQ(bytes, whole);
+    }
+}
+
 // However far into its last frame a crash cut the journal, the steps before
 // it stand and the cut one is dropped.
 TEST(JournalFormat, ACutLastFrameIsDroppedAtEveryByte)
