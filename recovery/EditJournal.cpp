@@ -47,7 +47,7 @@ QString writeAll(QFile &file, const std::vector<std::uint8_t> &bytes)
 } // namespace
 
 EditJournal::EditJournal(RelinkDocument &document, const QString &folder)
-    : m_document(document), m_folder(folder.isEmpty() ? defaultFolder() : folder), m_base(document)
+    : m_document(document), m_folder(folder.isEmpty() ? defaultFolder() : folder), m_base(document, m_folder)
 {
     m_syncTimer.setSingleShot(true);
     m_syncTimer.setInterval(SyncDelayMs);
@@ -144,6 +144,35 @@ void EditJournal::record(const journal::Step &step)
 
 void EditJournal::start(const journal::Step &first)
 {
+    // After a failed write, steps are missing: one step from the table as
+    // opened to the table now stands for them all.
+    const std::vector<std::uint8_t> frame = journal::encodeStep(m_failed ? wholeStep(first.timeMs) : first);
+    std::optional<JournalBase::Prepared> prepared = m_failed ? std::nullopt : m_base.takePrepared();
+    if (!prepared) {
+        startAnew(frame);
+        return;
+    }
+    // Its start written ahead: renamed into place, it is the journal.
+    const QString path = prepared->path;
+    auto file = std::make_unique<QFile>(path + QLatin1String(JournalFiles::PreparedSuffix));
+    QString reason;
+    if (!file->rename(path)
+        || !file->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+        reason = file->errorString();
+    else
+        reason = writeAll(*file, frame);
+    if (!reason.isEmpty()) {
+        file.reset();
+        QFile::remove(path + QLatin1String(JournalFiles::PreparedSuffix));
+        JournalFiles::remove(path, std::move(prepared->lock));
+        failed(reason);
+        return;
+    }
+    started(std::move(file), std::move(prepared->lock), path);
+}
+
+void EditJournal::startAnew(const std::vector<std::uint8_t> &frame)
+{
     JournalFiles::makeFolder(m_folder);
     const QString path = JournalFiles::newJournalPath(m_folder);
     QString reason;
@@ -172,11 +201,7 @@ void EditJournal::start(const journal::Step &first)
     header.modifiedNs = identity.modifiedNs;
     const JournalBase::Packed &base = m_base.take();
     header.checksum = base.checksum;
-    const std::vector<std::uint8_t> before = journal::encodeStartBefore(header, base.count, base.table);
-    // After a failed write, steps are missing: one step from the table as
-    // opened to the table now stands for them all.
-    const std::vector<std::uint8_t> frame = journal::encodeStep(m_failed ? wholeStep(first.timeMs) : first);
-    reason = writeAll(*file, before);
+    reason = writeAll(*file, journal::encodeStartBefore(header, base.count, base.table));
     for (const std::vector<std::uint8_t> &block : base.table) {
         if (reason.isEmpty())
             reason = writeAll(*file, block);
@@ -189,6 +214,11 @@ void EditJournal::start(const journal::Step &first)
         failed(reason);
         return;
     }
+    started(std::move(file), std::move(lock), path);
+}
+
+void EditJournal::started(std::unique_ptr<QFile> file, std::unique_ptr<WorkAreaLock> lock, const QString &path)
+{
     m_file = std::move(file);
     m_lock = std::move(lock);
     m_path = path;

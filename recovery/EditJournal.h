@@ -46,8 +46,9 @@ public:
     // Puts what was appended on the disk now, as the timer does.
     void sync();
 
-    // The table the steps go onto is packed for a new journal's header
-    // (which is then written at once), as it is soon after an Open or Save.
+    // The table the steps go onto is packed, and a new journal's start
+    // written ahead (the first step then only appends), as it is soon
+    // after an Open or Save.
     bool isPrepared() const { return m_base.isReady(); }
 
     // Carries out the steps of `journal` (at `path`, left by a window that
@@ -68,6 +69,8 @@ private:
     void rebase();
     void record(const journal::Step &step);
     void start(const journal::Step &first);
+    void startAnew(const std::vector<std::uint8_t> &frame);
+    void started(std::unique_ptr<QFile> file, std::unique_ptr<WorkAreaLock> lock, const QString &path);
     void failed(const QString &reason);
     journal::Step wholeStep(std::int64_t timeMs) const;
     void dropPrevious();
@@ -84,7 +87,7 @@ private:
     std::unique_ptr<WorkAreaLock> m_previousLock;
     QTimer m_syncTimer;
     // The table the steps go onto, as opened or last saved, packed ahead
-    // for the journal's header.
+    // for the journal's header, and the journal's start written ahead.
     JournalBase m_base;
     std::vector<int> m_touched;
     int m_lastIndex = 0;

@@ -62,6 +62,12 @@ Left takeAbandoned(const QString &folder)
 {
     Left left;
     const QDir dir(folder);
+    const QString prepared = QLatin1String(Suffix) + QLatin1String(PreparedSuffix);
+    for (const QString &name : dir.entryList({QStringLiteral("*") + prepared}, QDir::Files | QDir::Hidden)) {
+        const QString path = dir.filePath(name.chopped(qsizetype(sizeof PreparedSuffix - 1)));
+        if (const std::unique_ptr<WorkAreaLock> lock = WorkAreaLock::take(path + QLatin1String(LockSuffix)))
+            QFile::remove(dir.filePath(name));
+    }
     const QStringList names =
         dir.entryList({QStringLiteral("*") + QLatin1String(Suffix)}, QDir::Files | QDir::Hidden, QDir::Time | QDir::Reversed);
     for (const QString &name : names) {

@@ -18,6 +18,9 @@ namespace JournalFiles {
 
 inline constexpr char Suffix[] = ".journal";
 inline constexpr char LockSuffix[] = ".lock";
+// A journal's start written ahead of its first step, under the journal's
+// name and this; renamed to the journal's name when the step comes.
+inline constexpr char PreparedSuffix[] = ".new";
 // A journal that cannot be replayed is renamed so, and left for the user.
 inline constexpr char AsideSuffix[] = ".kept";
 // The note in the lock of a journal a window took to offer it back.
@@ -50,7 +53,8 @@ struct Left
 };
 
 // Takes the journals in `folder` whose window is gone and that hold steps to
-// restore; empty ones go. Only their summaries are read.
+// restore; empty ones go, and so do starts written ahead by such windows.
+// Only their summaries are read.
 Left takeAbandoned(const QString &folder);
 
 // The whole of a taken journal. Read again, it may be damaged after all:

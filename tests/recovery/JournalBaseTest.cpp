@@ -93,7 +93,7 @@ TEST(JournalBase, IsTheSavedTableWhateverTheWindowDoesMeanwhile)
         SCOPED_TRACE(c.what);
         RelinkDocument document;
         document.openRecords(opened, QStringLiteral("relink.bin"));
-        JournalBase base(document);
+        JournalBase base(document, QString());
         base.restart();
         c.meanwhile(document);
         if (c.waits)
@@ -110,7 +110,7 @@ TEST(JournalBase, ReleasedOrRestartedItIsPackedAnew)
 {
     RelinkDocument document;
     document.openRecords(manyRecords(), QStringLiteral("relink.bin"));
-    JournalBase base(document);
+    JournalBase base(document, QString());
     base.restart();
     untilReady(base);
     const std::vector<std::vector<std::uint8_t>> first = base.take().table;

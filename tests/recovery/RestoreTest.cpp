@@ -204,6 +204,59 @@ private slots:
         QCOMPARE(journals().size(), 0);
     }
 
+    // Once the table is opened, the journal's start is written ahead on a
+    // thread of its own: the first edit renames it into place and appends
+    // its step, and nothing of it stays where no edit comes.
+    void theStartWrittenAheadBecomesTheJournal()
+    {
+        TestProgramFolder folder;
+        const QString file = folder.makeUserFile(QStringLiteral("table.bin"), opened());
+        const QDir journalsFolder(EditJournal::defaultFolder());
+        const QStringList ahead{QStringLiteral("*") + QLatin1String(JournalFiles::Suffix)
+                                + QLatin1String(JournalFiles::PreparedSuffix)};
+        {
+            Window w(folder);
+            w.window.openFile(file);
+            QTRY_VERIFY(w.window.journal().isPrepared());
+            QCOMPARE(journalsFolder.entryList(ahead, QDir::Files).size(), 1);
+            QCOMPARE(journals().size(), 0);
+            RelinkDocument &document = w.window.document();
+            QVERIFY(document.editValues(1, 1, 4321, 4322));
+            QCOMPARE(journalsFolder.entryList(ahead, QDir::Files).size(), 0);
+            QCOMPARE(journals().size(), 1);
+            QCOMPARE(journalled(journalsFolder.filePath(journals().constFirst())), document.table().Records());
+        }
+        {
+            Window w(folder);
+            w.window.openFile(file);
+            QTRY_VERIFY(w.window.journal().isPrepared());
+        }
+        QCOMPARE(journalsFolder.entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // A start written ahead by a window that is gone holds no step: the
+    // next start removes it, and leaves that of a window that lives.
+    void aStartWrittenAheadByAWindowGoneGoes()
+    {
+        TestProgramFolder folder;
+        const QString file = folder.makeUserFile(QStringLiteral("table.bin"), opened());
+        Window w(folder);
+        w.window.openFile(file);
+        QTRY_VERIFY(w.window.journal().isPrepared());
+        const QString gone = journalPath(QStringLiteral("gone")) + QLatin1String(JournalFiles::PreparedSuffix);
+        QFile left(gone);
+        QVERIFY(left.open(QIODevice::WriteOnly));
+        left.close();
+
+        const JournalFiles::Left taken = JournalFiles::takeAbandoned(EditJournal::defaultFolder());
+        QVERIFY(taken.journals.empty());
+        QVERIFY(!QFile::exists(gone));
+        const QStringList ahead{QStringLiteral("*") + QLatin1String(JournalFiles::PreparedSuffix)};
+        QCOMPARE(QDir(EditJournal::defaultFolder()).entryList(ahead, QDir::Files).size(), 1);
+        QVERIFY(w.window.document().editValues(1, 1, 4321, 4322));
+        QCOMPARE(journals().size(), 1);
+    }
+
     // The window goes on in the journal it restored: read back after a
     // further edit, that journal gives the table on show.
     void aRestoredJournalGoesOn()
@@ -725,9 +778,10 @@ private slots:
             FakeServices services;
             {
                 Window w(folder);
+                // Before the Open, which writes the journal's start ahead.
+                entry.spoil();
                 w.window.openFile(folder.makeUserFile(QStringLiteral("table.bin"), opened()));
                 RelinkDocument &document = w.window.document();
-                entry.spoil();
                 QVERIFY(document.editValues(0, 0, 1, 2));
                 QVERIFY(document.editValues(1, 1, 3, 4));
                 QCoreApplication::processEvents();
