@@ -105,7 +105,7 @@ FileResult RelinkFileStore::load(const QString &path, const QString &name, Recor
     // Read through the one reader of users' files: a pipe, a device or a
     // folder is refused before a byte is read, and the tool's bound counts
     // what is read, not the size reported.
-    const UserFileRead source = readUserFile(toNativePath(path), zlibtool::MaxCompressedInputSize);
+    UserFileRead source = readUserFile(toNativePath(path), zlibtool::MaxCompressedInputSize);
     if (source.tooLarge) {
         // The tool would refuse it after the whole file was copied.
         return {false, lines({toQString(DocumentTexts::ExpandFailed),
@@ -123,6 +123,8 @@ FileResult RelinkFileStore::load(const QString &path, const QString &name, Recor
     QString why;
     if (!writeCopy(source.bytes, WC, why))
         return {false, lines({toQString(DocumentTexts::CopyFailed), nativePath(path), why, folderLine(WC)})};
+    // The copy holds them: the table that comes is not loaded beside them.
+    source.bytes = std::vector<std::uint8_t>();
 
     const CompressionTool::Result expanded =
         runTool([&](const CompressionTool &tool) { return tool.expand(WC); });

@@ -1,6 +1,7 @@
 // What Open takes at the edges of the file system and of the tool: a file
 // past the tool's input limit, and names near the longest a folder allows.
 #include "DocumentTexts.h"
+#include "HeapWatch.h"
 #include "NonRegularInputs.h"
 #include "OpenedTable.h"
 #include "SmallDisk.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 
 using namespace quillmoor;
 using namespace quillmoor::test;
@@ -47,6 +49,31 @@ TEST(OpenLimits, AFilePastTheToolsLimitIsRefusedBeforeAnyCopy)
 // A name that fits its folder but not with the tool's suffixes behind it:
 // the work copy is shortened, whole characters at a time, keeping the
 // extension; the user's file keeps its name.
+// A large table is loaded once the work copy holds the user's file: the
+// file's bytes are not held beside it. Random values make those bytes as
+// large as the table's.
+TEST(OpenLimits, ALargeTableIsLoadedWithoutTheFilesBytesBesideIt)
+{
+    TestProgramFolder folder;
+    ASSERT_TRUE(folder.isValid());
+    std::vector<RelinkRecord> records(200'000);
+    std::mt19937 random(7);
+    for (RelinkRecord &record : records) {
+        record.ID = std::int16_t(random() % 32'767 + 1);
+        record.Pole5 = std::int32_t(random());
+        record.Pole6 = std::int32_t(random());
+        record.Pole7 = std::int32_t(random());
+        record.Pole8 = std::int32_t(random());
+    }
+    const QString path = folder.makeUserFile(QStringLiteral("large.bin"), records);
+    ASSERT_FALSE(path.isEmpty());
+    RelinkDocument document(folder.appDir());
+    const HeapWatch heap;
+    ASSERT_TRUE(document.open(path, QStringLiteral("large.bin")).ok);
+    const std::size_t table = records.size() * sizeof(RelinkRecord);
+    EXPECT_LT(heap.peakHeld(), table + table / 4) << heap.peakHeld();
+}
+
 TEST(OpenLimits, ALongNameOpensAndSaves)
 {
     const struct
