@@ -138,6 +138,10 @@ void JournalBase::restart()
     m_count = loaded ? m_document.savedCount() : 0;
     m_next = 0;
     m_header.reset();
+    // No table: no journal will be written onto it, and no thread is
+    // started for it (as at start-up); take() packs the empty table.
+    if (!loaded)
+        return;
     if (loaded && !m_document.sourcePath().isEmpty()) {
         journal::Header header;
         header.createdMs = QDateTime::currentMSecsSinceEpoch();
