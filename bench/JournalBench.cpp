@@ -3,7 +3,9 @@
 // through a bare document with its journal: the document's part of an edit
 // is small, so that figure bounds the journal's append from above. And a
 // Restore of 1,000 steps onto 32,767 records, from the question to the
-// table restored, against opening the same file in the window.
+// table restored, against opening the same file in the window. And the
+// first edit after an Open of 32,767 records, which starts the journal with
+// its header, against a later edit of the same table.
 #include "BenchHarness.h"
 #include "ProgramInstallation.h"
 #include "RelinkFixture.h"
@@ -34,7 +36,10 @@ namespace {
 
 // The journal's share of an edit, and a Restore against an Open.
 constexpr double AppendGoal = 0.05;
-constexpr double RestoreGoal = 2.0;
+constexpr double RestoreGoal = 1.5;
+// The first edit, which starts the journal with its header, against a later
+// one.
+constexpr double FirstEditGoal = 1.2;
 constexpr int RestoredSteps = 1'000;
 const std::int32_t EditedRecords = TableSizes[0];
 const std::int32_t RestoredRecords = TableSizes[1];
@@ -73,6 +78,45 @@ void measureWindowEdit(benchmark::State &state, ReplacedDialogs &services, const
     }
     if (!window->isWindowModified())
         state.SkipWithError("the edits did not make the table unsaved");
+}
+
+// One edit typed into the first-sound box of a table just opened, the
+// journal's first step or a later one. The user's first key comes a moment
+// after the table shows, by when the table the journal goes onto is packed.
+void measureEditAfterOpen(benchmark::State &state, ReplacedDialogs &services,
+                          const ProgramInstallation &installation, std::int32_t records, bool first)
+{
+    services.chooser.answer = QString::fromStdString(installation.userFile().string());
+    std::int64_t round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        installation.emptyWorkFolder();
+        auto window = shownWindow(installation);
+        trigger(*window, "MnuFileOpen");
+        settle();
+        while (!window->journal().isPrepared())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        auto *box = window->findChild<QLineEdit *>(QStringLiteral("txt(1)"));
+        if (!first) {
+            window->teamLists().selectIdText(u"7");
+            box->setText(typed(++round));
+            settle();
+        }
+        window->teamLists().selectIdText(u"5");
+        settle();
+        if (!listsFilled(*window, records) || !box->isEnabled())
+            state.SkipWithError("no record is shown to edit");
+        state.ResumeTiming();
+
+        box->setText(typed(++round));
+        settle();
+
+        state.PauseTiming();
+        if (window->journal().path().isEmpty())
+            state.SkipWithError("the edit was not journaled");
+        window.reset();
+        state.ResumeTiming();
+    }
 }
 
 // The same steps through a document and its journal alone.
@@ -189,6 +233,8 @@ int main(int argc, char **argv)
     const std::string restore = "Restore " + std::to_string(RestoredSteps) + " steps onto "
                               + countLabel(RestoredRecords) + " records (window, real tool)";
     const std::string open = "Open, " + countLabel(RestoredRecords) + " records (window, real tool)";
+    const std::string firstEdit = "First edit after an Open, " + countLabel(RestoredRecords) + " records (window, journal started)";
+    const std::string laterEdit = "A later edit after an Open, " + countLabel(RestoredRecords) + " records (window)";
     benchmark::RegisterBenchmark(edit.c_str(), [&](benchmark::State &s) { measureWindowEdit(s, services, edited); })
         ->UseRealTime();
     benchmark::RegisterBenchmark(step.c_str(), [&](benchmark::State &s) { measureJournaledStep(s, edited, ownJournals); })
@@ -198,7 +244,17 @@ int main(int argc, char **argv)
     benchmark::RegisterBenchmark(open.c_str(), [&](benchmark::State &s) { measureOpen(s, services, restored, RestoredRecords); })
         ->UseRealTime();
 
+    // Each round opens the file afresh, untimed: a set count of rounds.
+    constexpr int EditRounds = 40;
+    benchmark::RegisterBenchmark(firstEdit.c_str(), [&](benchmark::State &s) {
+        measureEditAfterOpen(s, services, restored, RestoredRecords, true);
+    })->UseRealTime()->Iterations(EditRounds);
+    benchmark::RegisterBenchmark(laterEdit.c_str(), [&](benchmark::State &s) {
+        measureEditAfterOpen(s, services, restored, RestoredRecords, false);
+    })->UseRealTime()->Iterations(EditRounds);
+
     harness.compare(step, edit, AppendGoal);
+    harness.compare(firstEdit, laterEdit, FirstEditGoal);
     harness.compare(restore, open, RestoreGoal);
     return harness.run();
 }

@@ -3,10 +3,12 @@
 # bench/ResultRow.h:
 # - the compression tool run as the editor runs it, against a process that
 #   does only zlib's one-shot call on the same bytes;
-# - the editor's start-up to its window's first paint, and its peak memory
-#   with the largest table open, against a bare Qt program showing an empty
-#   window of the same size. Both programs run unchanged, offscreen, with a
-#   preloaded hook (FirstPaintHook) that ends them at that point.
+# - the editor's start-up to its window's first paint against a Qt program
+#   whose window of the same size shows a bold label and a list of names in
+#   the editor's fonts, and against one showing an empty window; its peak
+#   memory with the largest table open (alone, after edits, after an
+#   import) above the empty window. The programs run unchanged, offscreen,
+#   with a preloaded hook (FirstPaintHook) that ends them at that point.
 #   whole_process.sh BUILD-DIR RESULTS-FILE
 set -eu
 
@@ -20,10 +22,16 @@ trap 'rm -rf "$work"' EXIT INT TERM
 # The tool within 1.2 times its floor: zlib's one-shot call plus starting a
 # process, which the floor process pays as well.
 tool_goal=1.2
-# Start-up within 1.3 times the bare window's.
-startup_goal=1.3
-# Peak memory above the bare window within about three times the file.
-memory_goal=3
+# Start-up within 1.2 times a window that shows text as the editor's does,
+# and for reference within 2.5 times one that draws nothing (fonts and
+# fontconfig alone take about half of it).
+startup_goal=1.2
+bare_startup_goal=2.5
+# Peak memory above the bare window within one and a half times the file:
+# the table itself and the views' indexes.
+memory_goal=1.5
+memory_edits=1000
+imported_rows=32767
 quick_runs="--warmup 3 --min-runs 30"
 # Compressing the largest table at the best level takes seconds a run.
 slow_runs="--runs 3"
@@ -96,12 +104,22 @@ program=$work/program
 cmake --install "$build" --prefix "$program" > /dev/null
 hook=$(cd "$bench" && pwd)/libbench_first_paint.so
 export QT_QPA_PLATFORM=offscreen
+# The editor's settings and journals in folders of the run's own: a run the
+# hook ends leaves its journal behind, which the next start would offer.
+export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
 
 size=$(env LD_PRELOAD="$hook" QUILLMOOR_BENCH_REPORT_SIZE=1 "$program/quillmoor" 2> /dev/null)
 width=${size%x*}
 height=${size#*x}
 compare_times "quillmoor, start to first paint (process)" \
-    "bare Qt window ${width}x$height, start to first paint (process)" "$startup_goal" \
+    "window ${width}x$height of a bold label and 332 names in the form's font, start to first paint (process)" \
+    "$startup_goal" "$quick_runs" "find '$program/zlib/temp' -mindepth 1 -delete" \
+    "env 'LD_PRELOAD=$hook' '$program/quillmoor'" \
+    "env 'LD_PRELOAD=$hook' '$bench/bench_text_window' $width $height" "$quick_rounds"
+# For reference: against a window that draws nothing.
+compare_times "quillmoor, start to first paint (process)" \
+    "bare Qt window ${width}x$height, start to first paint (process)" "$bare_startup_goal" \
     "$quick_runs" "find '$program/zlib/temp' -mindepth 1 -delete" \
     "env 'LD_PRELOAD=$hook' '$program/quillmoor'" \
     "env 'LD_PRELOAD=$hook' '$bench/bench_bare_window' $width $height" "$quick_rounds"
@@ -113,6 +131,7 @@ peak_kib() {
     : > "$work/peaks"
     for _ in 1 2 3; do
         find "$program/zlib/temp" -type f -exec rm -f {} +
+        find "$XDG_DATA_HOME" -mindepth 1 -delete
         if ! /usr/bin/time -f %M -o "$work/peak" "$@" > /dev/null 2> "$work/peak-errors"; then
             echo "peak memory run failed: $*" >&2
             cat "$work/peak-errors" >&2
@@ -129,6 +148,15 @@ label=${largest#* }
 table=$work/table-$count
 bare_kib=$(peak_kib env LD_PRELOAD="$hook" "$bench/bench_bare_window" "$width" "$height")
 open_kib=$(peak_kib env LD_PRELOAD="$hook" QUILLMOOR_BENCH_OPEN="$table.zlib" "$program/quillmoor")
+expanded=$(wc -c < "$table" | tr -d ' ')
 row "quillmoor peak memory above the bare window, $label records open (process)" \
-    "expanded file, $label records" B "$(( (open_kib - bare_kib) * 1024 ))" \
-    "$(wc -c < "$table" | tr -d ' ')" "$memory_goal"
+    "expanded file, $label records" B "$(( (open_kib - bare_kib) * 1024 ))" "$expanded" "$memory_goal"
+edited_kib=$(peak_kib env LD_PRELOAD="$hook" QUILLMOOR_BENCH_OPEN="$table.zlib" \
+    QUILLMOOR_BENCH_EDITS="$memory_edits" "$program/quillmoor")
+row "quillmoor peak memory above the bare window, $label records open, $memory_edits edits (process)" \
+    "expanded file, $label records" B "$(( (edited_kib - bare_kib) * 1024 ))" "$expanded" "$memory_goal"
+"$bench/bench_fixture" --csv "$imported_rows" "$work/import.csv"
+imported_kib=$(peak_kib env LD_PRELOAD="$hook" QUILLMOOR_BENCH_OPEN="$table.zlib" \
+    QUILLMOOR_BENCH_IMPORT="$work/import.csv" "$program/quillmoor")
+row "quillmoor peak memory above the bare window, $label records open, import of 32,767 rows (process)" \
+    "expanded file, $label records" B "$(( (imported_kib - bare_kib) * 1024 ))" "$expanded" "$memory_goal"

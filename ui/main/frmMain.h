@@ -47,6 +47,8 @@ public:
 
     // The open table and its file.
     RelinkDocument &document() { return m_session->document(); }
+    // The journal of the table's unsaved changes.
+    EditJournal &journal() { return m_session->journal(); }
     // The team operations' way into the window's lists.
     TeamLists &teamLists();
 
