@@ -2,8 +2,8 @@
 # being the source. Each entry: the code (translations/quillmoor_<code>.ts),
 # the language's name in itself (the language menu) and the primary
 # language ID Windows gives it (winnt.h's LANG_*; the companion's choice on
-# Windows). A new language is an entry here, its .ts file and its block in
-# tools/cli/CatalogueTexts.cpp.
+# Windows). A new language is an entry here and its .ts file, which holds
+# the companion's texts too.
 set(QUILLMOOR_LANGUAGE_TABLE
     "de|Deutsch|0x07"
     "es|Español|0x0a"

@@ -32,14 +32,19 @@ std::string describe(const ToolFailure &failure)
     std::string text(toolErrorText(failure.error));
     if (!failure.cause)
         return text;
-    std::string reason = failure.cause.message();
+    return text + ": " + causeText(failure.cause);
+}
+
+std::string causeText(const std::error_code &cause)
+{
+    std::string reason = cause.message();
     // Some systems end their texts with a line break or put one inside.
     for (char &c : reason) {
         if (c == '\r' || c == '\n')
             c = ' ';
     }
     reason.erase(reason.find_last_not_of(' ') + 1);
-    return text + ": " + reason;
+    return reason;
 }
 
 } // namespace quillmoor::zlibtool

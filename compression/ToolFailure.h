@@ -36,5 +36,7 @@ void clearSystemError();
 // "cannot write the output file: No space left on device"; the tool's text
 // alone when there is no system reason. Always one line.
 std::string describe(const ToolFailure &failure);
+// The system's text of `cause`, on one line.
+std::string causeText(const std::error_code &cause);
 
 } // namespace quillmoor::zlibtool

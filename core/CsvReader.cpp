@@ -57,9 +57,9 @@ private:
     bool atEnd() const { return m_pos >= m_text.size(); }
     char peek() const { return m_text[m_pos]; }
 
-    bool fail(std::size_t line, std::string reason)
+    bool fail(std::size_t line, std::string_view reason)
     {
-        m_error = CsvError{line, std::move(reason)};
+        m_error = csvError(line, reason);
         return false;
     }
 
@@ -142,6 +142,31 @@ private:
 };
 
 } // namespace
+
+std::string filledIn(std::string_view pattern, const std::vector<std::string> &arguments, long long count)
+{
+    std::string result;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
+        const std::size_t argument = std::size_t(next - '1');
+        if (pattern[i] == '%' && next >= '1' && next <= '9' && argument < arguments.size()) {
+            result += arguments[argument];
+            ++i;
+        } else if (pattern[i] == '%' && next == 'n') {
+            result += std::to_string(count);
+            ++i;
+        } else {
+            result += pattern[i];
+        }
+    }
+    return result;
+}
+
+CsvError csvError(std::size_t line, std::string_view pattern, std::vector<std::string> arguments, long long count)
+{
+    std::string reason = filledIn(pattern, arguments, count);
+    return CsvError{line, std::move(reason), pattern, std::move(arguments), count};
+}
 
 CsvText readCsv(std::string_view text)
 {

@@ -28,7 +28,20 @@ struct CsvError
 {
     std::size_t line = 0;
     std::string reason; // one line, lower case, no full stop
+    // The reason's English pattern and what fills it in, for a caller that
+    // says it in another language: %1, %2... stand for `arguments` (cells
+    // as quoted, column names), %n for `count`. Empty where the reason has
+    // nothing filled in, such as one made without csvError().
+    std::string_view pattern;
+    std::vector<std::string> arguments;
+    long long count = 0;
 };
+
+// A reason filled in from its pattern, as CsvError describes it.
+CsvError csvError(std::size_t line, std::string_view pattern, std::vector<std::string> arguments = {},
+                  long long count = 0);
+// `pattern` with %1, %2... replaced by `arguments` and %n by `count`.
+std::string filledIn(std::string_view pattern, const std::vector<std::string> &arguments, long long count = 0);
 
 struct CsvText
 {

@@ -96,7 +96,7 @@ std::optional<CsvError> readHeader(const CsvRow &header, ColumnPlaces &places, s
                 continue;
             isKnown = true;
             if (seen[known])
-                return CsvError{header.line, "the column " + std::string(CsvColumns[known].name) + " stands twice"};
+                return csvError(header.line, "the column %1 stands twice", {std::string(CsvColumns[known].name)});
             seen[known] = true;
             if (std::size_t *place = placeOf(places, CsvColumns[known].column))
                 *place = cell;
@@ -105,7 +105,7 @@ std::optional<CsvError> readHeader(const CsvRow &header, ColumnPlaces &places, s
             unknown.emplace_back(name);
     }
     if (places.id == NoColumn)
-        return CsvError{header.line, "the header names no id column"};
+        return csvError(header.line, "the header names no id column");
     return std::nullopt;
 }
 
@@ -138,26 +138,26 @@ std::optional<CsvError> readNumber(const CsvRow &row, std::size_t place, CsvColu
                 return std::nullopt;
             }
         }
-        return CsvError{row.line, "status " + quoted(cell)
-                                      + " is neither a 16-bit integer nor national, nationals or club"};
+        return csvError(row.line, "status %1 is neither a 16-bit integer nor national, nationals or club",
+                        {quoted(cell)});
     }
-    return CsvError{row.line, std::string(csvColumnName(column)) + " " + quoted(cell) + " is not a 16-bit integer"};
+    return csvError(row.line, "%1 %2 is not a 16-bit integer", {std::string(csvColumnName(column)), quoted(cell)});
 }
 
 std::optional<CsvError> readRow(const CsvRow &row, const ColumnPlaces &places, PatchRow &patchRow)
 {
     if (row.cells.size() > places.count)
-        return CsvError{row.line, "the row has " + std::to_string(row.cells.size()) + " cells, the header "
-                                      + std::to_string(places.count)};
+        return csvError(row.line, "the row has %n cells, the header %1", {std::to_string(places.count)},
+                        static_cast<long long>(row.cells.size()));
     patchRow.line = row.line;
     const std::string_view id = cellAt(row, places.id);
     if (id.empty())
-        return CsvError{row.line, "the row has no id"};
+        return csvError(row.line, "the row has no id");
     const auto number = integerOf<long long>(id);
     if (!number)
-        return CsvError{row.line, "id " + quoted(id) + " is not a whole number"};
+        return csvError(row.line, "id %1 is not a whole number", {quoted(id)});
     if (*number < MinPatchId || *number > MaxPatchId)
-        return CsvError{row.line, "id " + std::string(id) + " is outside 1..32767"};
+        return csvError(row.line, "id %1 is outside 1..32767", {std::string(id)});
     patchRow.id = static_cast<std::int16_t>(*number);
     for (const auto &[place, column, value] :
          {std::tuple{places.status, CsvColumn::Status, &patchRow.status},
@@ -191,14 +191,14 @@ PatchText readRelinkPatch(std::string_view text)
     if (const Utf16Order order = utf16OrderOf(text); order != Utf16Order::None) {
         converted = utf8FromUtf16(text, order);
         if (!converted)
-            return failed({1, "the file is UTF-16 text that is cut or damaged; save it as UTF-8"});
+            return failed(csvError(1, "the file is UTF-16 text that is cut or damaged; save it as UTF-8"));
         text = *converted;
     }
     CsvText csv = readCsv(text);
     if (csv.error)
         return failed(*csv.error);
     if (csv.rows.empty())
-        return failed({1, "there is no header row"});
+        return failed(csvError(1, "there is no header row"));
 
     ColumnPlaces places;
     PatchText result;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "CsvReader.h"
+
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <string>
@@ -116,6 +119,27 @@ inline QString toQString(std::string_view text, qsizetype count)
 inline QString reasonText(const std::string &reason)
 {
     return QCoreApplication::translate(TextContext, reason.c_str());
+}
+
+// A CSV text's reason in the language in use: core's pattern translated
+// and filled in, the cells it quotes as the file has them.
+inline QString csvReasonText(const CsvError &error)
+{
+    if (error.pattern.empty())
+        return reasonText(error.reason);
+    const std::string pattern(error.pattern);
+    QString text = error.pattern.find("%n") == std::string_view::npos
+                       ? QCoreApplication::translate(TextContext, pattern.c_str())
+                       : QCoreApplication::translate(TextContext, pattern.c_str(), nullptr, int(error.count));
+    QStringList arguments;
+    for (const std::string &argument : error.arguments)
+        arguments.append(QString::fromStdString(argument));
+    // One pass, so that an argument's own % signs stay as they are.
+    if (arguments.size() == 1)
+        text = text.arg(arguments[0]);
+    else if (arguments.size() >= 2)
+        text = text.arg(arguments[0], arguments[1]);
+    return text;
 }
 
 } // namespace quillmoor

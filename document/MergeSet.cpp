@@ -125,7 +125,7 @@ QString MergeSet::read(const QString &path, std::vector<RelinkRecord> &records) 
     const PatchText patch = readRelinkPatch(
         std::string_view(reinterpret_cast<const char *>(source.bytes.data()), source.bytes.size()));
     if (patch.error)
-        return toQString(MergeInputTexts::NotAPatch).arg(QString::number(patch.error->line), reasonText(patch.error->reason));
+        return toQString(MergeInputTexts::NotAPatch).arg(QString::number(patch.error->line), csvReasonText(*patch.error));
     if (!patch.patch.unknownColumns.empty()) {
         QStringList names;
         for (const std::string &column : patch.patch.unknownColumns)

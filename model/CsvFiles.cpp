@@ -55,7 +55,7 @@ CsvImport readCsvImport(const QString &path, std::span<const RelinkRecord> recor
         // As compilers name a place: file, line, reason.
         result.error = QStringLiteral("%1:%2: %3\n%4")
                            .arg(QDir::toNativeSeparators(path), QString::number(text.error->line),
-                                reasonText(text.error->reason), toQString(TableTexts::NothingImported));
+                                csvReasonText(*text.error), toQString(TableTexts::NothingImported));
         return result;
     }
     result.plan = planPatch(records, text.patch);

@@ -131,6 +131,17 @@ inline constexpr std::array<std::string_view, 7> CsvReasons{
     QT_TRANSLATE_NOOP("Quillmoor", "the file is UTF-16 text that is cut or damaged; save it as UTF-8"),
     QT_TRANSLATE_NOOP("Quillmoor", "there is no header row"),
 };
+// Those naming what they found, as core's patterns (csvReasonText()).
+inline constexpr std::array<std::string_view, 5> CsvPatterns{
+    QT_TRANSLATE_NOOP("Quillmoor", "the column %1 stands twice"),
+    QT_TRANSLATE_NOOP("Quillmoor", "status %1 is neither a 16-bit integer nor national, nationals or club"),
+    QT_TRANSLATE_NOOP("Quillmoor", "%1 %2 is not a 16-bit integer"),
+    QT_TRANSLATE_NOOP("Quillmoor", "id %1 is not a whole number"),
+    QT_TRANSLATE_NOOP("Quillmoor", "id %1 is outside 1..32767"),
+};
+inline constexpr std::array<std::string_view, 1> CsvCountPatterns{
+    QT_TRANSLATE_N_NOOP("Quillmoor", "the row has %n cells, the header %1"),
+};
 
 // The import's preview.
 inline constexpr std::string_view PreviewTitle = QT_TRANSLATE_NOOP("Quillmoor", "Import preview");

@@ -1608,5 +1608,691 @@ Die übrigen Änderungen ohne sie wiederherstellen?</translation>
         <source>[file]</source>
         <translation>[Datei]</translation>
     </message>
+    <message>
+        <source>the column %1 stands twice</source>
+        <translation>die Spalte %1 steht zweimal</translation>
+    </message>
+    <message>
+        <source>status %1 is neither a 16-bit integer nor national, nationals or club</source>
+        <translation>status %1 ist weder eine 16-Bit-Ganzzahl noch national, nationals oder club</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a 16-bit integer</source>
+        <translation>%1 %2 ist keine 16-Bit-Ganzzahl</translation>
+    </message>
+    <message>
+        <source>id %1 is not a whole number</source>
+        <translation>id %1 ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>id %1 is outside 1..32767</source>
+        <translation>id %1 liegt außerhalb von 1..32767</translation>
+    </message>
+    <message numerus="yes">
+        <source>the row has %n cells, the header %1</source>
+        <translation>
+            <numerusform>die Zeile hat %n Zelle, die Kopfzeile %1</numerusform>
+            <numerusform>die Zeile hat %n Zellen, die Kopfzeile %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>quillmoor-cli</name>
+    <message>
+        <source>%1 %2 is not a 16-bit integer</source>
+        <translation>%1 %2 ist keine 16-Bit-Ganzzahl</translation>
+    </message>
+    <message>
+        <source>%1 (see quillmoor-cli --help)</source>
+        <translation>%1 (siehe quillmoor-cli --help)</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be given together with %2</source>
+        <translation>%1 kann nicht zusammen mit %2 angegeben werden</translation>
+    </message>
+    <message>
+        <source>%1 cannot take the value %2</source>
+        <translation>%1 kann den Wert %2 nicht annehmen</translation>
+    </message>
+    <message>
+        <source>%1 is required</source>
+        <translation>%1 ist erforderlich</translation>
+    </message>
+    <message>
+        <source>%1 needs %2 too</source>
+        <translation>%1 braucht auch %2</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 nimmt keinen Wert</translation>
+    </message>
+    <message>
+        <source>%1 was given the wrong number of values</source>
+        <translation>%1 wurde mit der falschen Anzahl von Werten angegeben</translation>
+    </message>
+    <message>
+        <source>%2 cannot take the value %1</source>
+        <translation>%2 kann den Wert %1 nicht annehmen</translation>
+    </message>
+    <message>
+        <source>--prefer %1 names none of the mods</source>
+        <translation>--prefer %1 nennt keinen der Mods</translation>
+    </message>
+    <message>
+        <source>Apply a CSV patch to each FILE: every file is read and every row checked before any file is replaced.</source>
+        <translation>Einen CSV-Patch auf jede FILE anwenden: Jede Datei wird gelesen und jede Zeile geprüft, bevor eine Datei ersetzt wird.</translation>
+    </message>
+    <message>
+        <source>Display program version information and exit</source>
+        <translation>Versionsinformationen ausgeben und beenden</translation>
+    </message>
+    <message>
+        <source>Excludes</source>
+        <extracomment>In --help, before the options an option cannot be given with; a colon follows.</extracomment>
+        <translation>Schließt aus</translation>
+    </message>
+    <message>
+        <source>List the sound files of FOLDER that do not decode, with the reason; exit 0 when every one decodes, 1 when some do not.</source>
+        <translation>Die Sound-Dateien in FOLDER auflisten, die sich nicht dekodieren lassen, mit dem Grund; Exit-Code 0, wenn sich alle dekodieren lassen, 1, wenn nicht.</translation>
+    </message>
+    <message>
+        <source>Make an audio file (WAV, FLAC, Ogg Vorbis or Opus, MP3) into a commentary sound of FOLDER, at the rate and channels of its sounds, and print the number it takes.</source>
+        <translation>Eine Audiodatei (WAV, FLAC, Ogg Vorbis oder Opus, MP3) zu einem Kommentar-Sound in FOLDER machen, mit der Abtastrate und den Kanälen seiner Sounds, und die Nummer ausgeben, die er erhält.</translation>
+    </message>
+    <message>
+        <source>Make commentary sounds and check a commentary folder.</source>
+        <translation>Kommentar-Sounds erstellen und einen Kommentarordner prüfen.</translation>
+    </message>
+    <message>
+        <source>Merge MODs (relink tables or CSV patches) over the BASE table, three-way and field by field; exit 3, writing nothing, when conflicts are left unsettled.</source>
+        <translation>MODs (Relink-Tabellen oder CSV-Patches) über die Tabelle BASE zusammenführen, dreifach und Feld für Feld; Exit-Code 3, ohne etwas zu schreiben, wenn Konflikte ungelöst bleiben.</translation>
+    </message>
+    <message>
+        <source>Needs</source>
+        <extracomment>In --help, before the options an option needs; a colon follows.</extracomment>
+        <translation>Benötigt</translation>
+    </message>
+    <message>
+        <source>OPTIONS</source>
+        <extracomment>In --help&apos;s usage line: where the options go.</extracomment>
+        <translation>OPTIONEN</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Positionals</source>
+        <extracomment>A heading of --help, followed by a colon: the arguments named by their place.</extracomment>
+        <translation>Argumente</translation>
+    </message>
+    <message>
+        <source>Print the records as an aligned table.</source>
+        <translation>Die Datensätze als ausgerichtete Tabelle ausgeben.</translation>
+    </message>
+    <message>
+        <source>Print the records that differ, field by field; exit 0 when the tables are equal, 1 when they differ.</source>
+        <translation>Die abweichenden Datensätze Feld für Feld ausgeben; Exitcode 0, wenn die Tabellen gleich sind, 1, wenn sie abweichen.</translation>
+    </message>
+    <message>
+        <source>Print this help message and exit</source>
+        <translation>Diese Hilfe ausgeben und beenden</translation>
+    </message>
+    <message>
+        <source>REQUIRED</source>
+        <extracomment>In --help, after an option that must be given.</extracomment>
+        <translation>ERFORDERLICH</translation>
+    </message>
+    <message>
+        <source>SUBCOMMAND</source>
+        <extracomment>In --help&apos;s usage line: where the command goes.</extracomment>
+        <translation>UNTERBEFEHL</translation>
+    </message>
+    <message>
+        <source>SUBCOMMANDS</source>
+        <extracomment>In --help&apos;s usage line: where the commands go.</extracomment>
+        <translation>UNTERBEFEHLE</translation>
+    </message>
+    <message>
+        <source>Set one ID&apos;s values in each FILE, as a one-row patch would.</source>
+        <translation>Die Werte einer ID in jeder FILE setzen, wie es ein einzeiliger Patch täte.</translation>
+    </message>
+    <message>
+        <source>Shows, exports, patches and compares relink tables: the game&apos;s compressed container, a bare zlib stream or an expanded table, each written back in the form it was read.</source>
+        <translation>Zeigt, exportiert, patcht und vergleicht Relink-Tabellen: den komprimierten Container des Spiels, einen bloßen zlib-Datenstrom oder eine entpackte Tabelle, jede in der Form zurückgeschrieben, in der sie gelesen wurde.</translation>
+    </message>
+    <message>
+        <source>Subcommands</source>
+        <translation>Unterbefehle</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <extracomment>In --help, the kind of a value: any text, such as a file&apos;s name.</extracomment>
+        <translation>TEXT</translation>
+    </message>
+    <message>
+        <source>The expanded file could not be opened.</source>
+        <translation>Die entpackte Datei konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The expanded file was not found.</source>
+        <translation>Die entpackte Datei wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The relink table could not be read.</source>
+        <translation>Die Relink-Tabelle konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The relink table holds no records.</source>
+        <translation>Die Relink-Tabelle enthält keine Datensätze.</translation>
+    </message>
+    <message>
+        <source>The relink table is incomplete: the file ends before its last record.</source>
+        <translation>Die Relink-Tabelle ist unvollständig: Die Datei endet vor ihrem letzten Datensatz.</translation>
+    </message>
+    <message>
+        <source>This is not a relink table: a reserved header field is not 0.</source>
+        <translation>Dies ist keine Relink-Tabelle: Ein reserviertes Kopffeld ist nicht 0.</translation>
+    </message>
+    <message>
+        <source>This is not a relink table: its data offset is not 32.</source>
+        <translation>Dies ist keine Relink-Tabelle: Der Datenoffset ist nicht 32.</translation>
+    </message>
+    <message>
+        <source>This is not a relink table: its data size is not positive.</source>
+        <translation>Dies ist keine Relink-Tabelle: Die Datengröße ist nicht positiv.</translation>
+    </message>
+    <message>
+        <source>This is not a relink table: its first signature is not 1.</source>
+        <translation>Dies ist keine Relink-Tabelle: Die erste Signatur ist nicht 1.</translation>
+    </message>
+    <message>
+        <source>This is not a relink table: its record count is not positive.</source>
+        <translation>Dies ist keine Relink-Tabelle: Die Datensatzanzahl ist nicht positiv.</translation>
+    </message>
+    <message>
+        <source>This is not a relink table: its second signature is not 8.</source>
+        <translation>Dies ist keine Relink-Tabelle: Die zweite Signatur ist nicht 8.</translation>
+    </message>
+    <message>
+        <source>This is not a relink table: its third signature is not -16.</source>
+        <translation>Dies ist keine Relink-Tabelle: Die dritte Signatur ist nicht -16.</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <extracomment>A heading of --help, followed by a colon.</extracomment>
+        <translation>Aufruf</translation>
+    </message>
+    <message>
+        <source>Write the table as CSV, on standard output by default.</source>
+        <translation>Die Tabelle als CSV schreiben, standardmäßig auf die Standardausgabe.</translation>
+    </message>
+    <message>
+        <source>a command is required</source>
+        <translation>ein Befehl ist erforderlich</translation>
+    </message>
+    <message>
+        <source>a number, or national, nationals or club</source>
+        <translation>eine Zahl oder national, nationals bzw. club</translation>
+    </message>
+    <message>
+        <source>a quote inside a cell that does not start with one</source>
+        <translation>ein Anführungszeichen in einer Zelle, die nicht mit einem beginnt</translation>
+    </message>
+    <message>
+        <source>a quoted cell is not closed</source>
+        <translation>eine Zelle in Anführungszeichen ist nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>an argument was not expected: %1</source>
+        <translation>ein Argument wurde nicht erwartet: %1</translation>
+    </message>
+    <message>
+        <source>another program has the file open</source>
+        <translation>ein anderes Programm hat die Datei geöffnet</translation>
+    </message>
+    <message>
+        <source>arguments were not expected: %1</source>
+        <translation>Argumente wurden nicht erwartet: %1</translation>
+    </message>
+    <message>
+        <source>every number from 0 to 32767 is taken</source>
+        <translation>jede Nummer von 0 bis 32767 ist vergeben</translation>
+    </message>
+    <message>
+        <source>id %1 is not a whole number</source>
+        <translation>id %1 ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>id %1 is outside 1..32767</source>
+        <translation>id %1 liegt außerhalb von 1..32767</translation>
+    </message>
+    <message>
+        <source>it holds the base&apos;s records, so it changes nothing</source>
+        <translation>sie enthält die Datensätze der Basis und ändert daher nichts</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>es ist ein Gerät, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a file this merge reads</source>
+        <translation>sie ist eine Datei, die diese Zusammenführung liest</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a file</source>
+        <translation>es ist eine benannte Pipe, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>es ist ein Socket, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a table this export reads</source>
+        <translation>es ist eine Tabelle, die dieser Export liest</translation>
+    </message>
+    <message>
+        <source>it is neither a relink table nor a CSV patch (as a patch, line %1: %2)</source>
+        <translation>sie ist weder eine Relink-Tabelle noch ein CSV-Patch (als Patch, Zeile %1: %2)</translation>
+    </message>
+    <message>
+        <source>it is no sound that can be read (WAV, FLAC, Ogg Vorbis or Opus, MP3)</source>
+        <translation>es ist kein lesbarer Sound (WAV, FLAC, Ogg Vorbis oder Opus, MP3)</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is the base this merge reads; --in-place writes over it</source>
+        <translation>sie ist die Basis, die diese Zusammenführung liest; --in-place schreibt über sie</translation>
+    </message>
+    <message>
+        <source>it is the merged table&apos;s file</source>
+        <translation>sie ist die Datei der zusammengeführten Tabelle</translation>
+    </message>
+    <message>
+        <source>it is the same file as %1</source>
+        <translation>sie ist dieselbe Datei wie %1</translation>
+    </message>
+    <message>
+        <source>its folder cannot be read: %1</source>
+        <translation>ihr Ordner kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>its folder cannot be written to: %1</source>
+        <translation>in ihren Ordner kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>its header does not give 48-byte records (data size %1, record count %2)</source>
+        <translation>ihr Kopf ergibt keine Datensätze zu 48 Byte (Datengröße %1, Anzahl der Datensätze %2)</translation>
+    </message>
+    <message>
+        <source>keep the silence before and after the sound</source>
+        <translation>die Stille vor und nach dem Sound behalten</translation>
+    </message>
+    <message>
+        <source>keep the sound&apos;s own loudness instead of matching the folder&apos;s</source>
+        <translation>die eigene Lautheit des Sounds behalten, statt sie an die des Ordners anzugleichen</translation>
+    </message>
+    <message>
+        <source>merge needs -o FILE, --in-place or --dry-run</source>
+        <translation>merge braucht -o FILE, --in-place oder --dry-run</translation>
+    </message>
+    <message>
+        <source>merge needs at least one mod</source>
+        <translation>merge braucht mindestens einen Mod</translation>
+    </message>
+    <message>
+        <source>no file was changed</source>
+        <translation>keine Datei wurde geändert</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>nicht genug Speicher</translation>
+    </message>
+    <message>
+        <source>number %1 is taken by a record</source>
+        <translation>Nummer %1 ist von einem Datensatz vergeben</translation>
+    </message>
+    <message>
+        <source>number %1 is taken: the folder has %2</source>
+        <translation>Nummer %1 ist vergeben: der Ordner hat %2</translation>
+    </message>
+    <message>
+        <source>only the records that differ from ORIGINAL at the same position, and those beyond its count</source>
+        <translation>nur die Datensätze, die an derselben Position von ORIGINAL abweichen, und die jenseits seiner Anzahl</translation>
+    </message>
+    <message>
+        <source>print the changes and write nothing</source>
+        <translation>die Änderungen ausgeben und nichts schreiben</translation>
+    </message>
+    <message>
+        <source>print the conflicts and write nothing</source>
+        <translation>die Konflikte ausgeben und nichts schreiben</translation>
+    </message>
+    <message>
+        <source>replace a file that has other names (hard links) too; the other names keep the old table</source>
+        <translation>auch eine Datei mit weiteren Namen (harten Links) ersetzen; die anderen Namen behalten die alte Tabelle</translation>
+    </message>
+    <message>
+        <source>replaced: %1; not replaced: %2</source>
+        <translation>ersetzt: %1; nicht ersetzt: %2</translation>
+    </message>
+    <message>
+        <source>settle each conflict MOD takes part in by its value; may be given again for the next preference</source>
+        <translation>jeden Konflikt, an dem MOD beteiligt ist, mit dessen Wert lösen; kann für die nächste Vorliebe erneut angegeben werden</translation>
+    </message>
+    <message>
+        <source>settle the other conflicts by the last mod that takes part in each</source>
+        <translation>die übrigen Konflikte mit dem letzten daran beteiligten Mod lösen</translation>
+    </message>
+    <message>
+        <source>status %1 is neither a 16-bit integer nor national, nationals or club</source>
+        <translation>status %1 ist weder eine 16-Bit-Ganzzahl noch national, nationals oder club</translation>
+    </message>
+    <message>
+        <source>text after the closing quote of a cell</source>
+        <translation>Text nach dem schließenden Anführungszeichen einer Zelle</translation>
+    </message>
+    <message>
+        <source>the CSV patch</source>
+        <translation>der CSV-Patch</translation>
+    </message>
+    <message>
+        <source>the audio file</source>
+        <translation>die Audiodatei</translation>
+    </message>
+    <message>
+        <source>the column %1 stands twice</source>
+        <translation>die Spalte %1 steht zweimal</translation>
+    </message>
+    <message>
+        <source>the commentary folder</source>
+        <translation>der Kommentarordner</translation>
+    </message>
+    <message>
+        <source>the decoding library failed on the sound</source>
+        <translation>die Dekodierbibliothek ist an dem Sound gescheitert</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>the file cannot be read: %1</source>
+        <translation>die Datei kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>the file is UTF-16 text that is cut or damaged; save it as UTF-8</source>
+        <translation>die Datei ist UTF-16-Text, der abgeschnitten oder beschädigt ist; speichern Sie sie als UTF-8</translation>
+    </message>
+    <message>
+        <source>the file is mounted over its folder&apos;s disk, so a new file cannot be renamed over it</source>
+        <translation>die Datei ist über den Datenträger ihres Ordners eingehängt, daher kann keine neue Datei über sie umbenannt werden</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>die Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the file is too large for a sound (more than 48 MiB)</source>
+        <translation>die Datei ist zu groß für einen Sound (mehr als 48 MiB)</translation>
+    </message>
+    <message>
+        <source>the first relink table file</source>
+        <translation>die erste Relink-Tabellendatei</translation>
+    </message>
+    <message>
+        <source>the first sound&apos;s number</source>
+        <translation>die Nummer des ersten Sounds</translation>
+    </message>
+    <message>
+        <source>the folder cannot be read: %1</source>
+        <translation>der Ordner kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>der Ordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>the folder has no ADX sound to take the rate and channels from</source>
+        <translation>der Ordner hat keinen ADX-Sound, von dem Abtastrate und Kanäle übernommen werden können</translation>
+    </message>
+    <message>
+        <source>the folder is read-only</source>
+        <translation>der Ordner ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the folder&apos;s sounds have a rate or channel count that ADX does not take</source>
+        <translation>die Sounds des Ordners haben eine Abtastrate oder Kanalzahl, die ADX nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>the header names no id column</source>
+        <translation>die Kopfzeile nennt keine Spalte id</translation>
+    </message>
+    <message>
+        <source>the link leads to no file: %1</source>
+        <translation>der Link führt zu keiner Datei: %1</translation>
+    </message>
+    <message>
+        <source>the mods: relink tables or CSV patches, in order</source>
+        <translation>die Mods: Relink-Tabellen oder CSV-Patches, der Reihe nach</translation>
+    </message>
+    <message>
+        <source>the number must be 0 to 32767</source>
+        <translation>die Nummer muss zwischen 0 und 32767 liegen</translation>
+    </message>
+    <message>
+        <source>the number to take, 0 to 32767; by default the smallest that no sound of the folder has</source>
+        <translation>die zu vergebende Nummer, 0 bis 32767; standardmäßig die kleinste, die kein Sound des Ordners hat</translation>
+    </message>
+    <message>
+        <source>the patch names columns of no field a merge takes: %1</source>
+        <translation>der Patch nennt Spalten, die kein Feld einer Zusammenführung sind: %1</translation>
+    </message>
+    <message>
+        <source>the relink table file</source>
+        <translation>die Relink-Tabellendatei</translation>
+    </message>
+    <message>
+        <source>the relink table files</source>
+        <translation>die Relink-Tabellendateien</translation>
+    </message>
+    <message>
+        <source>the row has no id</source>
+        <translation>die Zeile hat keine id</translation>
+    </message>
+    <message>
+        <source>the second relink table file</source>
+        <translation>die zweite Relink-Tabellendatei</translation>
+    </message>
+    <message>
+        <source>the second-name sound&apos;s number</source>
+        <translation>die Nummer des Sounds des Zweitnamens</translation>
+    </message>
+    <message>
+        <source>the sound could not be encoded as ADX</source>
+        <translation>der Sound konnte nicht als ADX kodiert werden</translation>
+    </message>
+    <message>
+        <source>the sound could not be written: %1</source>
+        <translation>der Sound konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>the sound has no samples, or is silent throughout</source>
+        <translation>der Sound hat keine Samples oder ist durchgehend still</translation>
+    </message>
+    <message>
+        <source>the sound is damaged: it does not decode</source>
+        <translation>der Sound ist beschädigt: er lässt sich nicht dekodieren</translation>
+    </message>
+    <message>
+        <source>the sound is longer than 60 seconds</source>
+        <translation>der Sound ist länger als 60 Sekunden</translation>
+    </message>
+    <message>
+        <source>the table the mods were made from</source>
+        <translation>die Tabelle, aus der die Mods entstanden sind</translation>
+    </message>
+    <message>
+        <source>the team ID, 1 to 32767</source>
+        <translation>die Team-ID, 1 bis 32767</translation>
+    </message>
+    <message>
+        <source>the value is empty</source>
+        <translation>der Wert ist leer</translation>
+    </message>
+    <message>
+        <source>there is no header row</source>
+        <translation>es gibt keine Kopfzeile</translation>
+    </message>
+    <message>
+        <source>there is not enough free space on its disk</source>
+        <translation>auf ihrem Datenträger ist nicht genug Speicherplatz frei</translation>
+    </message>
+    <message>
+        <source>unexpected failure: %1</source>
+        <translation>unerwarteter Fehler: %1</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;; did you mean &quot;%2&quot;?</source>
+        <translation>unbekannter Befehl „%1“; meinten Sie „%2“?</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;; the commands are %2</source>
+        <translation>unbekannter Befehl „%1“; die Befehle sind %2</translation>
+    </message>
+    <message>
+        <source>write every touched record and field as CSV into this file; - is standard output</source>
+        <translation>jeden berührten Datensatz und jedes berührte Feld als CSV in diese Datei schreiben; - ist die Standardausgabe</translation>
+    </message>
+    <message>
+        <source>write the CSV into this file instead; - is standard output</source>
+        <translation>die CSV stattdessen in diese Datei schreiben; - ist die Standardausgabe</translation>
+    </message>
+    <message>
+        <source>write the merged table into this file</source>
+        <translation>die zusammengeführte Tabelle in diese Datei schreiben</translation>
+    </message>
+    <message>
+        <source>write the merged table over BASE</source>
+        <translation>die zusammengeführte Tabelle über BASE schreiben</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n conflicts are left unsettled; settle them with --prefer MOD or --order</source>
+        <translation>
+            <numerusform>%n Konflikt bleibt ungelöst; lösen Sie ihn mit --prefer MOD oder --order</numerusform>
+            <numerusform>%n Konflikte bleiben ungelöst; lösen Sie sie mit --prefer MOD oder --order</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>its records are %n bytes long, not the 48 of a relink table</source>
+        <translation>
+            <numerusform>ihre Datensätze sind %n Byte lang, nicht 48 wie in einer Relink-Tabelle</numerusform>
+            <numerusform>ihre Datensätze sind %n Byte lang, nicht 48 wie in einer Relink-Tabelle</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>merge takes at most %n mods</source>
+        <translation>
+            <numerusform>merge nimmt höchstens %n Mod</numerusform>
+            <numerusform>merge nimmt höchstens %n Mods</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the file has %n other names (hard links), which would keep the old table; --break-hard-links replaces this name only</source>
+        <translation>
+            <numerusform>die Datei hat %n weiteren Namen (harten Link), der die alte Tabelle behielte; --break-hard-links ersetzt nur diesen Namen</numerusform>
+            <numerusform>die Datei hat %n weitere Namen (harte Links), die die alte Tabelle behielten; --break-hard-links ersetzt nur diesen Namen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the row has %n cells, the header %1</source>
+        <translation>
+            <numerusform>die Zeile hat %n Zelle, die Kopfzeile %1</numerusform>
+            <numerusform>die Zeile hat %n Zellen, die Kopfzeile %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the input file is empty</source>
+        <translation>die Eingabedatei ist leer</translation>
+    </message>
+    <message>
+        <source>the input is neither a compressed container nor a zlib stream</source>
+        <translation>die Eingabe ist weder ein komprimierter Container noch ein zlib-Datenstrom</translation>
+    </message>
+    <message>
+        <source>the input ends inside its 16-byte container header</source>
+        <translation>die Eingabe endet innerhalb ihres 16-Byte-Container-Headers</translation>
+    </message>
+    <message>
+        <source>the header claims an expanded size above the 64 MiB limit</source>
+        <translation>der Header nennt eine entpackte Größe über der Grenze von 64 MiB</translation>
+    </message>
+    <message>
+        <source>the zlib stream is damaged</source>
+        <translation>der zlib-Datenstrom ist beschädigt</translation>
+    </message>
+    <message>
+        <source>the zlib stream ends early</source>
+        <translation>der zlib-Datenstrom endet zu früh</translation>
+    </message>
+    <message>
+        <source>the zlib stream is longer than the header says</source>
+        <translation>der zlib-Datenstrom ist länger, als der Header angibt</translation>
+    </message>
+    <message>
+        <source>the expanded length differs from the header</source>
+        <translation>die entpackte Länge weicht vom Header ab</translation>
+    </message>
+    <message>
+        <source>the expanded data exceeds the 64 MiB limit</source>
+        <translation>die entpackten Daten überschreiten die Grenze von 64 MiB</translation>
+    </message>
+    <message>
+        <source>the input file is too large</source>
+        <translation>die Eingabedatei ist zu groß</translation>
+    </message>
+    <message>
+        <source>cannot read the input file</source>
+        <translation>die Eingabedatei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>cannot remove the old output file</source>
+        <translation>die alte Ausgabedatei kann nicht entfernt werden</translation>
+    </message>
+    <message>
+        <source>cannot write the output file</source>
+        <translation>die Ausgabedatei kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>compression failed</source>
+        <translation>das Komprimieren ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>the zlib inflater failed</source>
+        <translation>der zlib-Entpacker ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>unexpected failure</source>
+        <translation>unerwarteter Fehler</translation>
+    </message>
 </context>
 </TS>

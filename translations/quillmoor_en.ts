@@ -150,5 +150,50 @@
             <numerusform>Merge of %n mods</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>the row has %n cells, the header %1</source>
+        <translation>
+            <numerusform>the row has %n cell, the header %1</numerusform>
+            <numerusform>the row has %n cells, the header %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>quillmoor-cli</name>
+    <message numerus="yes">
+        <source>%n conflicts are left unsettled; settle them with --prefer MOD or --order</source>
+        <translation>
+            <numerusform>%n conflict is left unsettled; settle it with --prefer MOD or --order</numerusform>
+            <numerusform>%n conflicts are left unsettled; settle them with --prefer MOD or --order</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>its records are %n bytes long, not the 48 of a relink table</source>
+        <translation>
+            <numerusform>its records are %n byte long, not the 48 of a relink table</numerusform>
+            <numerusform>its records are %n bytes long, not the 48 of a relink table</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>merge takes at most %n mods</source>
+        <translation>
+            <numerusform>merge takes at most %n mod</numerusform>
+            <numerusform>merge takes at most %n mods</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the file has %n other names (hard links), which would keep the old table; --break-hard-links replaces this name only</source>
+        <translation>
+            <numerusform>the file has %n other name (hard links), which would keep the old table; --break-hard-links replaces this name only</numerusform>
+            <numerusform>the file has %n other names (hard links), which would keep the old table; --break-hard-links replaces this name only</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the row has %n cells, the header %1</source>
+        <translation>
+            <numerusform>the row has %n cell, the header %1</numerusform>
+            <numerusform>the row has %n cells, the header %1</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -1608,5 +1608,691 @@ Restore the other changes without them?</source>
         <source>[file]</source>
         <translation>[archivo]</translation>
     </message>
+    <message>
+        <source>the column %1 stands twice</source>
+        <translation>la columna %1 aparece dos veces</translation>
+    </message>
+    <message>
+        <source>status %1 is neither a 16-bit integer nor national, nationals or club</source>
+        <translation>status %1 no es un entero de 16 bits ni national, nationals o club</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a 16-bit integer</source>
+        <translation>%1 %2 no es un entero de 16 bits</translation>
+    </message>
+    <message>
+        <source>id %1 is not a whole number</source>
+        <translation>id %1 no es un número entero</translation>
+    </message>
+    <message>
+        <source>id %1 is outside 1..32767</source>
+        <translation>id %1 está fuera de 1..32767</translation>
+    </message>
+    <message numerus="yes">
+        <source>the row has %n cells, the header %1</source>
+        <translation>
+            <numerusform>la fila tiene %n celda, la cabecera %1</numerusform>
+            <numerusform>la fila tiene %n celdas, la cabecera %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>quillmoor-cli</name>
+    <message>
+        <source>%1 %2 is not a 16-bit integer</source>
+        <translation>%1 %2 no es un entero de 16 bits</translation>
+    </message>
+    <message>
+        <source>%1 (see quillmoor-cli --help)</source>
+        <translation>%1 (consulte quillmoor-cli --help)</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be given together with %2</source>
+        <translation>%1 no puede indicarse junto con %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot take the value %2</source>
+        <translation>%1 no admite el valor %2</translation>
+    </message>
+    <message>
+        <source>%1 is required</source>
+        <translation>%1 es obligatorio</translation>
+    </message>
+    <message>
+        <source>%1 needs %2 too</source>
+        <translation>%1 necesita también %2</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 necesita un valor</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 no admite ningún valor</translation>
+    </message>
+    <message>
+        <source>%1 was given the wrong number of values</source>
+        <translation>%1 recibió un número de valores incorrecto</translation>
+    </message>
+    <message>
+        <source>%2 cannot take the value %1</source>
+        <translation>%2 no admite el valor %1</translation>
+    </message>
+    <message>
+        <source>--prefer %1 names none of the mods</source>
+        <translation>--prefer %1 no nombra ninguno de los mods</translation>
+    </message>
+    <message>
+        <source>Apply a CSV patch to each FILE: every file is read and every row checked before any file is replaced.</source>
+        <translation>Aplicar un parche CSV a cada FILE: se lee cada archivo y se comprueba cada fila antes de reemplazar ningún archivo.</translation>
+    </message>
+    <message>
+        <source>Display program version information and exit</source>
+        <translation>Mostrar la versión del programa y salir</translation>
+    </message>
+    <message>
+        <source>Excludes</source>
+        <extracomment>In --help, before the options an option cannot be given with; a colon follows.</extracomment>
+        <translation>Excluye</translation>
+    </message>
+    <message>
+        <source>List the sound files of FOLDER that do not decode, with the reason; exit 0 when every one decodes, 1 when some do not.</source>
+        <translation>Listar los archivos de sonido de FOLDER que no se decodifican, con el motivo; sale con 0 cuando todos se decodifican y con 1 cuando alguno no.</translation>
+    </message>
+    <message>
+        <source>Make an audio file (WAV, FLAC, Ogg Vorbis or Opus, MP3) into a commentary sound of FOLDER, at the rate and channels of its sounds, and print the number it takes.</source>
+        <translation>Convertir un archivo de audio (WAV, FLAC, Ogg Vorbis u Opus, MP3) en un sonido de comentario de FOLDER, con la frecuencia y los canales de sus sonidos, y mostrar el número que recibe.</translation>
+    </message>
+    <message>
+        <source>Make commentary sounds and check a commentary folder.</source>
+        <translation>Crear sonidos de comentario y comprobar una carpeta de comentarios.</translation>
+    </message>
+    <message>
+        <source>Merge MODs (relink tables or CSV patches) over the BASE table, three-way and field by field; exit 3, writing nothing, when conflicts are left unsettled.</source>
+        <translation>Combinar los MOD (tablas de relink o parches CSV) sobre la tabla BASE, a tres bandas y campo por campo; sale con 3, sin escribir nada, si quedan conflictos sin resolver.</translation>
+    </message>
+    <message>
+        <source>Needs</source>
+        <extracomment>In --help, before the options an option needs; a colon follows.</extracomment>
+        <translation>Necesita</translation>
+    </message>
+    <message>
+        <source>OPTIONS</source>
+        <extracomment>In --help&apos;s usage line: where the options go.</extracomment>
+        <translation>OPCIONES</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Positionals</source>
+        <extracomment>A heading of --help, followed by a colon: the arguments named by their place.</extracomment>
+        <translation>Argumentos</translation>
+    </message>
+    <message>
+        <source>Print the records as an aligned table.</source>
+        <translation>Mostrar los registros como una tabla alineada.</translation>
+    </message>
+    <message>
+        <source>Print the records that differ, field by field; exit 0 when the tables are equal, 1 when they differ.</source>
+        <translation>Mostrar los registros que difieren, campo por campo; código de salida 0 si las tablas son iguales, 1 si difieren.</translation>
+    </message>
+    <message>
+        <source>Print this help message and exit</source>
+        <translation>Mostrar esta ayuda y salir</translation>
+    </message>
+    <message>
+        <source>REQUIRED</source>
+        <extracomment>In --help, after an option that must be given.</extracomment>
+        <translation>OBLIGATORIO</translation>
+    </message>
+    <message>
+        <source>SUBCOMMAND</source>
+        <extracomment>In --help&apos;s usage line: where the command goes.</extracomment>
+        <translation>SUBCOMANDO</translation>
+    </message>
+    <message>
+        <source>SUBCOMMANDS</source>
+        <extracomment>In --help&apos;s usage line: where the commands go.</extracomment>
+        <translation>SUBCOMANDOS</translation>
+    </message>
+    <message>
+        <source>Set one ID&apos;s values in each FILE, as a one-row patch would.</source>
+        <translation>Fijar los valores de un ID en cada FILE, como lo haría un parche de una fila.</translation>
+    </message>
+    <message>
+        <source>Shows, exports, patches and compares relink tables: the game&apos;s compressed container, a bare zlib stream or an expanded table, each written back in the form it was read.</source>
+        <translation>Muestra, exporta, parchea y compara tablas de relink: el contenedor comprimido del juego, un flujo zlib simple o una tabla descomprimida, cada una escrita de nuevo en la forma en que se leyó.</translation>
+    </message>
+    <message>
+        <source>Subcommands</source>
+        <translation>Subcomandos</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <extracomment>In --help, the kind of a value: any text, such as a file&apos;s name.</extracomment>
+        <translation>TEXTO</translation>
+    </message>
+    <message>
+        <source>The expanded file could not be opened.</source>
+        <translation>No se pudo abrir el archivo descomprimido.</translation>
+    </message>
+    <message>
+        <source>The expanded file was not found.</source>
+        <translation>No se encontró el archivo descomprimido.</translation>
+    </message>
+    <message>
+        <source>The relink table could not be read.</source>
+        <translation>No se pudo leer la tabla de relink.</translation>
+    </message>
+    <message>
+        <source>The relink table holds no records.</source>
+        <translation>La tabla de relink no contiene registros.</translation>
+    </message>
+    <message>
+        <source>The relink table is incomplete: the file ends before its last record.</source>
+        <translation>La tabla de relink está incompleta: el archivo termina antes de su último registro.</translation>
+    </message>
+    <message>
+        <source>This is not a relink table: a reserved header field is not 0.</source>
+        <translation>No es una tabla de relink: un campo reservado de la cabecera no es 0.</translation>
+    </message>
+    <message>
+        <source>This is not a relink table: its data offset is not 32.</source>
+        <translation>No es una tabla de relink: su desplazamiento de datos no es 32.</translation>
+    </message>
+    <message>
+        <source>This is not a relink table: its data size is not positive.</source>
+        <translation>No es una tabla de relink: su tamaño de datos no es positivo.</translation>
+    </message>
+    <message>
+        <source>This is not a relink table: its first signature is not 1.</source>
+        <translation>No es una tabla de relink: su primera firma no es 1.</translation>
+    </message>
+    <message>
+        <source>This is not a relink table: its record count is not positive.</source>
+        <translation>No es una tabla de relink: su número de registros no es positivo.</translation>
+    </message>
+    <message>
+        <source>This is not a relink table: its second signature is not 8.</source>
+        <translation>No es una tabla de relink: su segunda firma no es 8.</translation>
+    </message>
+    <message>
+        <source>This is not a relink table: its third signature is not -16.</source>
+        <translation>No es una tabla de relink: su tercera firma no es -16.</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <extracomment>A heading of --help, followed by a colon.</extracomment>
+        <translation>Uso</translation>
+    </message>
+    <message>
+        <source>Write the table as CSV, on standard output by default.</source>
+        <translation>Escribir la tabla como CSV, en la salida estándar por defecto.</translation>
+    </message>
+    <message>
+        <source>a command is required</source>
+        <translation>se necesita un comando</translation>
+    </message>
+    <message>
+        <source>a number, or national, nationals or club</source>
+        <translation>un número, o national, nationals o club</translation>
+    </message>
+    <message>
+        <source>a quote inside a cell that does not start with one</source>
+        <translation>unas comillas dentro de una celda que no empieza con ellas</translation>
+    </message>
+    <message>
+        <source>a quoted cell is not closed</source>
+        <translation>una celda entre comillas no está cerrada</translation>
+    </message>
+    <message>
+        <source>an argument was not expected: %1</source>
+        <translation>no se esperaba un argumento: %1</translation>
+    </message>
+    <message>
+        <source>another program has the file open</source>
+        <translation>otro programa tiene el archivo abierto</translation>
+    </message>
+    <message>
+        <source>arguments were not expected: %1</source>
+        <translation>no se esperaban argumentos: %1</translation>
+    </message>
+    <message>
+        <source>every number from 0 to 32767 is taken</source>
+        <translation>todos los números de 0 a 32767 están ocupados</translation>
+    </message>
+    <message>
+        <source>id %1 is not a whole number</source>
+        <translation>id %1 no es un número entero</translation>
+    </message>
+    <message>
+        <source>id %1 is outside 1..32767</source>
+        <translation>id %1 está fuera de 1..32767</translation>
+    </message>
+    <message>
+        <source>it holds the base&apos;s records, so it changes nothing</source>
+        <translation>contiene los registros de la base, así que no cambia nada</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>es un dispositivo, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is a file this merge reads</source>
+        <translation>es un archivo que esta combinación lee</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a file</source>
+        <translation>es una canalización con nombre, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>es un socket, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is a table this export reads</source>
+        <translation>es una tabla que esta exportación lee</translation>
+    </message>
+    <message>
+        <source>it is neither a relink table nor a CSV patch (as a patch, line %1: %2)</source>
+        <translation>no es ni una tabla de relink ni un parche CSV (como parche, línea %1: %2)</translation>
+    </message>
+    <message>
+        <source>it is no sound that can be read (WAV, FLAC, Ogg Vorbis or Opus, MP3)</source>
+        <translation>no es un sonido que se pueda leer (WAV, FLAC, Ogg Vorbis u Opus, MP3)</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is the base this merge reads; --in-place writes over it</source>
+        <translation>es la base que esta combinación lee; --in-place escribe sobre ella</translation>
+    </message>
+    <message>
+        <source>it is the merged table&apos;s file</source>
+        <translation>es el archivo de la tabla combinada</translation>
+    </message>
+    <message>
+        <source>it is the same file as %1</source>
+        <translation>es el mismo archivo que %1</translation>
+    </message>
+    <message>
+        <source>its folder cannot be read: %1</source>
+        <translation>no se puede leer su carpeta: %1</translation>
+    </message>
+    <message>
+        <source>its folder cannot be written to: %1</source>
+        <translation>no se puede escribir en su carpeta: %1</translation>
+    </message>
+    <message>
+        <source>its header does not give 48-byte records (data size %1, record count %2)</source>
+        <translation>su cabecera no da registros de 48 bytes (tamaño de datos %1, número de registros %2)</translation>
+    </message>
+    <message>
+        <source>keep the silence before and after the sound</source>
+        <translation>conservar el silencio antes y después del sonido</translation>
+    </message>
+    <message>
+        <source>keep the sound&apos;s own loudness instead of matching the folder&apos;s</source>
+        <translation>conservar la sonoridad propia del sonido en lugar de igualarla a la de la carpeta</translation>
+    </message>
+    <message>
+        <source>merge needs -o FILE, --in-place or --dry-run</source>
+        <translation>merge necesita -o FILE, --in-place o --dry-run</translation>
+    </message>
+    <message>
+        <source>merge needs at least one mod</source>
+        <translation>merge necesita al menos un mod</translation>
+    </message>
+    <message>
+        <source>no file was changed</source>
+        <translation>no se cambió ningún archivo</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>no hay memoria suficiente</translation>
+    </message>
+    <message>
+        <source>number %1 is taken by a record</source>
+        <translation>el número %1 lo ocupa un registro</translation>
+    </message>
+    <message>
+        <source>number %1 is taken: the folder has %2</source>
+        <translation>el número %1 está ocupado: la carpeta tiene %2</translation>
+    </message>
+    <message>
+        <source>only the records that differ from ORIGINAL at the same position, and those beyond its count</source>
+        <translation>solo los registros que difieren de ORIGINAL en la misma posición, y los que pasan de su número</translation>
+    </message>
+    <message>
+        <source>print the changes and write nothing</source>
+        <translation>mostrar los cambios sin escribir nada</translation>
+    </message>
+    <message>
+        <source>print the conflicts and write nothing</source>
+        <translation>mostrar los conflictos sin escribir nada</translation>
+    </message>
+    <message>
+        <source>replace a file that has other names (hard links) too; the other names keep the old table</source>
+        <translation>reemplazar también un archivo que tiene otros nombres (vínculos físicos); los demás nombres conservan la tabla anterior</translation>
+    </message>
+    <message>
+        <source>replaced: %1; not replaced: %2</source>
+        <translation>reemplazados: %1; no reemplazados: %2</translation>
+    </message>
+    <message>
+        <source>settle each conflict MOD takes part in by its value; may be given again for the next preference</source>
+        <translation>resolver cada conflicto en que participa MOD con su valor; puede repetirse para la siguiente preferencia</translation>
+    </message>
+    <message>
+        <source>settle the other conflicts by the last mod that takes part in each</source>
+        <translation>resolver los demás conflictos con el último mod que participa en cada uno</translation>
+    </message>
+    <message>
+        <source>status %1 is neither a 16-bit integer nor national, nationals or club</source>
+        <translation>status %1 no es un entero de 16 bits ni national, nationals o club</translation>
+    </message>
+    <message>
+        <source>text after the closing quote of a cell</source>
+        <translation>texto después de las comillas de cierre de una celda</translation>
+    </message>
+    <message>
+        <source>the CSV patch</source>
+        <translation>el parche CSV</translation>
+    </message>
+    <message>
+        <source>the audio file</source>
+        <translation>el archivo de audio</translation>
+    </message>
+    <message>
+        <source>the column %1 stands twice</source>
+        <translation>la columna %1 aparece dos veces</translation>
+    </message>
+    <message>
+        <source>the commentary folder</source>
+        <translation>la carpeta de comentarios</translation>
+    </message>
+    <message>
+        <source>the decoding library failed on the sound</source>
+        <translation>la biblioteca de decodificación falló con el sonido</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>the file cannot be read: %1</source>
+        <translation>no se puede leer el archivo: %1</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>el archivo no existe</translation>
+    </message>
+    <message>
+        <source>the file is UTF-16 text that is cut or damaged; save it as UTF-8</source>
+        <translation>el archivo es texto UTF-16 cortado o dañado; guárdelo como UTF-8</translation>
+    </message>
+    <message>
+        <source>the file is mounted over its folder&apos;s disk, so a new file cannot be renamed over it</source>
+        <translation>el archivo está montado sobre el disco de su carpeta, así que no se puede renombrar un archivo nuevo sobre él</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>el archivo es de solo lectura</translation>
+    </message>
+    <message>
+        <source>the file is too large for a sound (more than 48 MiB)</source>
+        <translation>el archivo es demasiado grande para un sonido (más de 48 MiB)</translation>
+    </message>
+    <message>
+        <source>the first relink table file</source>
+        <translation>el primer archivo de tabla de relink</translation>
+    </message>
+    <message>
+        <source>the first sound&apos;s number</source>
+        <translation>el número del primer sonido</translation>
+    </message>
+    <message>
+        <source>the folder cannot be read: %1</source>
+        <translation>no se puede leer la carpeta: %1</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>la carpeta no existe</translation>
+    </message>
+    <message>
+        <source>the folder has no ADX sound to take the rate and channels from</source>
+        <translation>la carpeta no tiene ningún sonido ADX del que tomar la frecuencia y los canales</translation>
+    </message>
+    <message>
+        <source>the folder is read-only</source>
+        <translation>la carpeta es de solo lectura</translation>
+    </message>
+    <message>
+        <source>the folder&apos;s sounds have a rate or channel count that ADX does not take</source>
+        <translation>los sonidos de la carpeta tienen una frecuencia o un número de canales que ADX no admite</translation>
+    </message>
+    <message>
+        <source>the header names no id column</source>
+        <translation>la cabecera no nombra ninguna columna id</translation>
+    </message>
+    <message>
+        <source>the link leads to no file: %1</source>
+        <translation>el enlace no lleva a ningún archivo: %1</translation>
+    </message>
+    <message>
+        <source>the mods: relink tables or CSV patches, in order</source>
+        <translation>los mods: tablas de relink o parches CSV, en orden</translation>
+    </message>
+    <message>
+        <source>the number must be 0 to 32767</source>
+        <translation>el número debe estar entre 0 y 32767</translation>
+    </message>
+    <message>
+        <source>the number to take, 0 to 32767; by default the smallest that no sound of the folder has</source>
+        <translation>el número que tomar, de 0 a 32767; por defecto, el menor que no tiene ningún sonido de la carpeta</translation>
+    </message>
+    <message>
+        <source>the patch names columns of no field a merge takes: %1</source>
+        <translation>el parche nombra columnas que no son ningún campo de una combinación: %1</translation>
+    </message>
+    <message>
+        <source>the relink table file</source>
+        <translation>el archivo de la tabla de relink</translation>
+    </message>
+    <message>
+        <source>the relink table files</source>
+        <translation>los archivos de tablas de relink</translation>
+    </message>
+    <message>
+        <source>the row has no id</source>
+        <translation>la fila no tiene id</translation>
+    </message>
+    <message>
+        <source>the second relink table file</source>
+        <translation>el segundo archivo de tabla de relink</translation>
+    </message>
+    <message>
+        <source>the second-name sound&apos;s number</source>
+        <translation>el número del sonido del segundo nombre</translation>
+    </message>
+    <message>
+        <source>the sound could not be encoded as ADX</source>
+        <translation>no se pudo codificar el sonido como ADX</translation>
+    </message>
+    <message>
+        <source>the sound could not be written: %1</source>
+        <translation>no se pudo escribir el sonido: %1</translation>
+    </message>
+    <message>
+        <source>the sound has no samples, or is silent throughout</source>
+        <translation>el sonido no tiene muestras o es silencio de principio a fin</translation>
+    </message>
+    <message>
+        <source>the sound is damaged: it does not decode</source>
+        <translation>el sonido está dañado: no se decodifica</translation>
+    </message>
+    <message>
+        <source>the sound is longer than 60 seconds</source>
+        <translation>el sonido dura más de 60 segundos</translation>
+    </message>
+    <message>
+        <source>the table the mods were made from</source>
+        <translation>la tabla de la que se hicieron los mods</translation>
+    </message>
+    <message>
+        <source>the team ID, 1 to 32767</source>
+        <translation>el ID del equipo, de 1 a 32767</translation>
+    </message>
+    <message>
+        <source>the value is empty</source>
+        <translation>el valor está vacío</translation>
+    </message>
+    <message>
+        <source>there is no header row</source>
+        <translation>no hay fila de cabecera</translation>
+    </message>
+    <message>
+        <source>there is not enough free space on its disk</source>
+        <translation>no hay suficiente espacio libre en su disco</translation>
+    </message>
+    <message>
+        <source>unexpected failure: %1</source>
+        <translation>fallo inesperado: %1</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;; did you mean &quot;%2&quot;?</source>
+        <translation>comando desconocido «%1»; ¿quiso decir «%2»?</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;; the commands are %2</source>
+        <translation>comando desconocido «%1»; los comandos son %2</translation>
+    </message>
+    <message>
+        <source>write every touched record and field as CSV into this file; - is standard output</source>
+        <translation>escribir cada registro y campo tocado como CSV en este archivo; - es la salida estándar</translation>
+    </message>
+    <message>
+        <source>write the CSV into this file instead; - is standard output</source>
+        <translation>escribir el CSV en este archivo en su lugar; - es la salida estándar</translation>
+    </message>
+    <message>
+        <source>write the merged table into this file</source>
+        <translation>escribir la tabla combinada en este archivo</translation>
+    </message>
+    <message>
+        <source>write the merged table over BASE</source>
+        <translation>escribir la tabla combinada sobre BASE</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n conflicts are left unsettled; settle them with --prefer MOD or --order</source>
+        <translation>
+            <numerusform>queda %n conflicto sin resolver; resuélvalo con --prefer MOD o --order</numerusform>
+            <numerusform>quedan %n conflictos sin resolver; resuélvalos con --prefer MOD o --order</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>its records are %n bytes long, not the 48 of a relink table</source>
+        <translation>
+            <numerusform>sus registros miden %n byte, no los 48 de una tabla de relink</numerusform>
+            <numerusform>sus registros miden %n bytes, no los 48 de una tabla de relink</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>merge takes at most %n mods</source>
+        <translation>
+            <numerusform>merge admite como máximo %n mod</numerusform>
+            <numerusform>merge admite como máximo %n mods</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the file has %n other names (hard links), which would keep the old table; --break-hard-links replaces this name only</source>
+        <translation>
+            <numerusform>el archivo tiene %n nombre más (vínculo físico), que conservaría la tabla anterior; --break-hard-links reemplaza solo este nombre</numerusform>
+            <numerusform>el archivo tiene %n nombres más (vínculos físicos), que conservarían la tabla anterior; --break-hard-links reemplaza solo este nombre</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the row has %n cells, the header %1</source>
+        <translation>
+            <numerusform>la fila tiene %n celda, la cabecera %1</numerusform>
+            <numerusform>la fila tiene %n celdas, la cabecera %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the input file is empty</source>
+        <translation>el archivo de entrada está vacío</translation>
+    </message>
+    <message>
+        <source>the input is neither a compressed container nor a zlib stream</source>
+        <translation>la entrada no es ni un contenedor comprimido ni un flujo zlib</translation>
+    </message>
+    <message>
+        <source>the input ends inside its 16-byte container header</source>
+        <translation>la entrada termina dentro de su cabecera de contenedor de 16 bytes</translation>
+    </message>
+    <message>
+        <source>the header claims an expanded size above the 64 MiB limit</source>
+        <translation>la cabecera indica un tamaño descomprimido por encima del límite de 64 MiB</translation>
+    </message>
+    <message>
+        <source>the zlib stream is damaged</source>
+        <translation>el flujo zlib está dañado</translation>
+    </message>
+    <message>
+        <source>the zlib stream ends early</source>
+        <translation>el flujo zlib termina antes de tiempo</translation>
+    </message>
+    <message>
+        <source>the zlib stream is longer than the header says</source>
+        <translation>el flujo zlib es más largo de lo que indica la cabecera</translation>
+    </message>
+    <message>
+        <source>the expanded length differs from the header</source>
+        <translation>la longitud descomprimida difiere de la cabecera</translation>
+    </message>
+    <message>
+        <source>the expanded data exceeds the 64 MiB limit</source>
+        <translation>los datos descomprimidos superan el límite de 64 MiB</translation>
+    </message>
+    <message>
+        <source>the input file is too large</source>
+        <translation>el archivo de entrada es demasiado grande</translation>
+    </message>
+    <message>
+        <source>cannot read the input file</source>
+        <translation>no se puede leer el archivo de entrada</translation>
+    </message>
+    <message>
+        <source>cannot remove the old output file</source>
+        <translation>no se puede eliminar el archivo de salida anterior</translation>
+    </message>
+    <message>
+        <source>cannot write the output file</source>
+        <translation>no se puede escribir el archivo de salida</translation>
+    </message>
+    <message>
+        <source>compression failed</source>
+        <translation>la compresión falló</translation>
+    </message>
+    <message>
+        <source>the zlib inflater failed</source>
+        <translation>el descompresor zlib falló</translation>
+    </message>
+    <message>
+        <source>unexpected failure</source>
+        <translation>fallo inesperado</translation>
+    </message>
 </context>
 </TS>

@@ -5,7 +5,7 @@
     <name>Quillmoor</name>
     <message>
         <source>ID %1 already has a record. Add another?</source>
-        <translation>L&apos;ID %1 a déjà un enregistrement. En ajouter un autre ?</translation>
+        <translation>L&apos;ID %1 a déjà un enregistrement. En ajouter un autre&#xa0;?</translation>
     </message>
     <message>
         <source>This file is in the program&apos;s work folder, which is emptied after each save. Copy it to another folder and open it from there.</source>
@@ -13,23 +13,23 @@
     </message>
     <message>
         <source>The work folder is missing, so nothing can be opened or saved:</source>
-        <translation>Le dossier de travail est absent : rien ne peut être ouvert ni enregistré :</translation>
+        <translation>Le dossier de travail est absent&#xa0;: rien ne peut être ouvert ni enregistré&#xa0;:</translation>
     </message>
     <message>
         <source>The file could not be copied into the work folder:</source>
-        <translation>Le fichier n&apos;a pas pu être copié dans le dossier de travail :</translation>
+        <translation>Le fichier n&apos;a pas pu être copié dans le dossier de travail&#xa0;:</translation>
     </message>
     <message>
         <source>An old file in the work folder could not be deleted:</source>
-        <translation>Un ancien fichier du dossier de travail n&apos;a pas pu être supprimé :</translation>
+        <translation>Un ancien fichier du dossier de travail n&apos;a pas pu être supprimé&#xa0;:</translation>
     </message>
     <message>
         <source>The compression tool was not found:</source>
-        <translation>L&apos;outil de compression est introuvable :</translation>
+        <translation>L&apos;outil de compression est introuvable&#xa0;:</translation>
     </message>
     <message>
         <source>The compression tool cannot be run:</source>
-        <translation>L&apos;outil de compression ne peut pas être lancé :</translation>
+        <translation>L&apos;outil de compression ne peut pas être lancé&#xa0;:</translation>
     </message>
     <message>
         <source>The compression tool could not expand the file.</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>The compression tool wrote no file:</source>
-        <translation>L&apos;outil de compression n&apos;a écrit aucun fichier :</translation>
+        <translation>L&apos;outil de compression n&apos;a écrit aucun fichier&#xa0;:</translation>
     </message>
     <message>
         <source>The file could not be opened as a relink table.</source>
@@ -65,26 +65,26 @@
     </message>
     <message>
         <source>The compression tool&apos;s output did not expand back to the same table:</source>
-        <translation>La sortie de l&apos;outil de compression ne redonne pas la même table une fois décompressée :</translation>
+        <translation>La sortie de l&apos;outil de compression ne redonne pas la même table une fois décompressée&#xa0;:</translation>
     </message>
     <message>
         <source>The file could not be replaced; it is as it was before this save:</source>
-        <translation>Le fichier n&apos;a pas pu être remplacé ; il est tel qu&apos;il était avant cet enregistrement :</translation>
+        <translation>Le fichier n&apos;a pas pu être remplacé&#xa0;; il est tel qu&apos;il était avant cet enregistrement&#xa0;:</translation>
     </message>
     <message numerus="yes">
         <source>%1 has %n other names (hard links) on this disk. Saving gives this name the new table; the other names keep the old contents. Save anyway?</source>
         <translation>
-            <numerusform>%1 a %n autre nom (lien physique) sur ce disque. L&apos;enregistrement donne la nouvelle table à ce nom ; l&apos;autre nom garde l&apos;ancien contenu. Enregistrer quand même ?</numerusform>
-            <numerusform>%1 a %n autres noms (liens physiques) sur ce disque. L&apos;enregistrement donne la nouvelle table à ce nom ; les autres noms gardent l&apos;ancien contenu. Enregistrer quand même ?</numerusform>
+            <numerusform>%1 a %n autre nom (lien physique) sur ce disque. L&apos;enregistrement donne la nouvelle table à ce nom&#xa0;; l&apos;autre nom garde l&apos;ancien contenu. Enregistrer quand même&#xa0;?</numerusform>
+            <numerusform>%1 a %n autres noms (liens physiques) sur ce disque. L&apos;enregistrement donne la nouvelle table à ce nom&#xa0;; les autres noms gardent l&apos;ancien contenu. Enregistrer quand même&#xa0;?</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 has changed on disk since it was opened. Overwrite it?</source>
-        <translation>%1 a été modifié sur le disque depuis son ouverture. L&apos;écraser ?</translation>
+        <translation>%1 a été modifié sur le disque depuis son ouverture. L&apos;écraser&#xa0;?</translation>
     </message>
     <message>
         <source>This is no longer a plain file (it is now a folder, a device or a pipe), so it was not overwritten:</source>
-        <translation>Ce n&apos;est plus un fichier ordinaire (c&apos;est maintenant un dossier, un périphérique ou un tube), il n&apos;a donc pas été écrasé :</translation>
+        <translation>Ce n&apos;est plus un fichier ordinaire (c&apos;est maintenant un dossier, un périphérique ou un tube), il n&apos;a donc pas été écrasé&#xa0;:</translation>
     </message>
     <message>
         <source>The file was not saved.</source>
@@ -96,7 +96,7 @@
     </message>
     <message>
         <source>Folder:</source>
-        <translation>Dossier :</translation>
+        <translation>Dossier&#xa0;:</translation>
     </message>
     <message>
         <source>Nationals</source>
@@ -254,24 +254,24 @@
     </message>
     <message>
         <source>Nothing was pasted: &quot;%1&quot; is not a whole number from -32768 to 32767 (%2 of the record of ID %3).</source>
-        <translation>Rien n&apos;a été collé : « %1 » n&apos;est pas un nombre entier de -32768 à 32767 (%2 de l&apos;enregistrement de l&apos;ID %3).</translation>
+        <translation>Rien n&apos;a été collé&#xa0;: «&#xa0;%1&#xa0;» n&apos;est pas un nombre entier de -32768 à 32767 (%2 de l&apos;enregistrement de l&apos;ID %3).</translation>
     </message>
     <message>
         <source>Nothing was pasted: the block reaches the column &quot;%1&quot;, which cannot be changed here.</source>
-        <translation>Rien n&apos;a été collé : le bloc atteint la colonne « %1 », qui ne peut pas être modifiée ici.</translation>
+        <translation>Rien n&apos;a été collé&#xa0;: le bloc atteint la colonne «&#xa0;%1&#xa0;», qui ne peut pas être modifiée ici.</translation>
     </message>
     <message numerus="yes">
         <source>Nothing was pasted: the block is %1 wide, but only %n columns are shown from the current one on.</source>
         <translation>
-            <numerusform>Rien n&apos;a été collé : le bloc fait %1 de large, mais seule %n colonne est affichée à partir de la colonne actuelle.</numerusform>
-            <numerusform>Rien n&apos;a été collé : le bloc fait %1 de large, mais seules %n colonnes sont affichées à partir de la colonne actuelle.</numerusform>
+            <numerusform>Rien n&apos;a été collé&#xa0;: le bloc fait %1 de large, mais seule %n colonne est affichée à partir de la colonne actuelle.</numerusform>
+            <numerusform>Rien n&apos;a été collé&#xa0;: le bloc fait %1 de large, mais seules %n colonnes sont affichées à partir de la colonne actuelle.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Nothing was pasted: the block is %1 high, but only %n rows are shown from the current one on.</source>
         <translation>
-            <numerusform>Rien n&apos;a été collé : le bloc fait %1 de haut, mais seule %n ligne est affichée à partir de la ligne actuelle.</numerusform>
-            <numerusform>Rien n&apos;a été collé : le bloc fait %1 de haut, mais seules %n lignes sont affichées à partir de la ligne actuelle.</numerusform>
+            <numerusform>Rien n&apos;a été collé&#xa0;: le bloc fait %1 de haut, mais seule %n ligne est affichée à partir de la ligne actuelle.</numerusform>
+            <numerusform>Rien n&apos;a été collé&#xa0;: le bloc fait %1 de haut, mais seules %n lignes sont affichées à partir de la ligne actuelle.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -314,15 +314,15 @@
     </message>
     <message>
         <source>The CSV file could not be written:</source>
-        <translation>Le fichier CSV n&apos;a pas pu être écrit :</translation>
+        <translation>Le fichier CSV n&apos;a pas pu être écrit&#xa0;:</translation>
     </message>
     <message>
         <source>The CSV file could not be read:</source>
-        <translation>Le fichier CSV n&apos;a pas pu être lu :</translation>
+        <translation>Le fichier CSV n&apos;a pas pu être lu&#xa0;:</translation>
     </message>
     <message>
         <source>The file is larger than 64 MiB.</source>
-        <translation>Le fichier dépasse 64 Mio.</translation>
+        <translation>Le fichier dépasse 64&#xa0;Mio.</translation>
     </message>
     <message>
         <source>Nothing was imported.</source>
@@ -330,7 +330,7 @@
     </message>
     <message>
         <source>The CSV file changes nothing in the table:</source>
-        <translation>Le fichier CSV ne change rien à la table :</translation>
+        <translation>Le fichier CSV ne change rien à la table&#xa0;:</translation>
     </message>
     <message>
         <source>The table changed while the preview was open, so nothing was imported. Import the file again to see what it would change now.</source>
@@ -393,7 +393,7 @@
     </message>
     <message>
         <source>Commentary folder: %1</source>
-        <translation>Dossier des commentaires : %1</translation>
+        <translation>Dossier des commentaires&#xa0;: %1</translation>
     </message>
     <message>
         <source>No commentary folder</source>
@@ -437,7 +437,7 @@
     </message>
     <message>
         <source>Map:</source>
-        <translation>Plan :</translation>
+        <translation>Plan&#xa0;:</translation>
     </message>
     <message>
         <source>Working Files </source>
@@ -453,19 +453,19 @@
     </message>
     <message>
         <source>The team list is missing or empty, so teams cannot be picked by name. Pick records in the ID list instead:</source>
-        <translation>La liste des équipes est absente ou vide : les équipes ne peuvent pas être choisies par leur nom. Choisissez plutôt les enregistrements dans la liste des ID :</translation>
+        <translation>La liste des équipes est absente ou vide&#xa0;: les équipes ne peuvent pas être choisies par leur nom. Choisissez plutôt les enregistrements dans la liste des ID&#xa0;:</translation>
     </message>
     <message>
         <source>The team list is larger than 1 MiB and was not read:</source>
-        <translation>La liste des équipes dépasse 1 Mio et n&apos;a pas été lue :</translation>
+        <translation>La liste des équipes dépasse 1&#xa0;Mio et n&apos;a pas été lue&#xa0;:</translation>
     </message>
     <message>
         <source>The team list has a line longer than 1,024 characters and was not read:</source>
-        <translation>La liste des équipes a une ligne de plus de 1 024 caractères et n&apos;a pas été lue :</translation>
+        <translation>La liste des équipes a une ligne de plus de 1&#xa0;024 caractères et n&apos;a pas été lue&#xa0;:</translation>
     </message>
     <message>
         <source>The value box &quot;%1&quot; holds no whole number. Type a number from -32768 to 32767, then save again.</source>
-        <translation>La case de valeur « %1 » ne contient pas de nombre entier. Tapez un nombre de -32768 à 32767, puis enregistrez de nouveau.</translation>
+        <translation>La case de valeur «&#xa0;%1&#xa0;» ne contient pas de nombre entier. Tapez un nombre de -32768 à 32767, puis enregistrez de nouveau.</translation>
     </message>
     <message>
         <source>&amp;Table</source>
@@ -501,15 +501,15 @@
     </message>
     <message>
         <source>Relink Value For The first Sound Of Team:</source>
-        <translation>Valeur de relink du premier son de l&apos;équipe :</translation>
+        <translation>Valeur de relink du premier son de l&apos;équipe&#xa0;:</translation>
     </message>
     <message>
         <source>Relink Value For Second Team Name :</source>
-        <translation>Valeur de relink du second nom de l&apos;équipe :</translation>
+        <translation>Valeur de relink du second nom de l&apos;équipe&#xa0;:</translation>
     </message>
     <message>
         <source>Relink Value For ID of Other Sounds Of The Team:</source>
-        <translation>Valeur de relink de l&apos;ID des autres sons :</translation>
+        <translation>Valeur de relink de l&apos;ID des autres sons&#xa0;:</translation>
     </message>
     <message>
         <source>Add New ID</source>
@@ -593,7 +593,7 @@
     </message>
     <message>
         <source>A file wasn&apos;t chosen  !!</source>
-        <translation>Aucun fichier n&apos;a été choisi !</translation>
+        <translation>Aucun fichier n&apos;a été choisi&#xa0;!</translation>
     </message>
     <message>
         <source>Mistake of loading the file </source>
@@ -605,13 +605,13 @@
     </message>
     <message>
         <source>%1 cannot be opened: there is no such file.</source>
-        <translation>%1 ne peut pas être ouvert : ce fichier n&apos;existe pas.</translation>
+        <translation>%1 ne peut pas être ouvert&#xa0;: ce fichier n&apos;existe pas.</translation>
     </message>
     <message numerus="yes">
         <source>Only %1 was opened: a window holds one table, so the other %n dropped files were not.</source>
         <translation>
-            <numerusform>Seul %1 a été ouvert : une fenêtre contient une seule table, l&apos;autre fichier déposé ne l&apos;a donc pas été.</numerusform>
-            <numerusform>Seul %1 a été ouvert : une fenêtre contient une seule table, les %n autres fichiers déposés ne l&apos;ont donc pas été.</numerusform>
+            <numerusform>Seul %1 a été ouvert&#xa0;: une fenêtre contient une seule table, l&apos;autre fichier déposé ne l&apos;a donc pas été.</numerusform>
+            <numerusform>Seul %1 a été ouvert&#xa0;: une fenêtre contient une seule table, les %n autres fichiers déposés ne l&apos;ont donc pas été.</numerusform>
         </translation>
     </message>
     <message>
@@ -644,32 +644,32 @@
     </message>
     <message>
         <source>Save changes to %1?</source>
-        <translation>Enregistrer les modifications de %1 ?</translation>
+        <translation>Enregistrer les modifications de %1&#xa0;?</translation>
     </message>
     <message numerus="yes">
         <source>Quillmoor closed without saving changes to %1 (%n changes, the last on %2 at %3). Restore them?</source>
         <translation>
-            <numerusform>Quillmoor s&apos;est fermé sans enregistrer la modification de %1 (%n modification, le %2 à %3). La restaurer ?</numerusform>
-            <numerusform>Quillmoor s&apos;est fermé sans enregistrer les modifications de %1 (%n modifications, la dernière le %2 à %3). Les restaurer ?</numerusform>
+            <numerusform>Quillmoor s&apos;est fermé sans enregistrer la modification de %1 (%n modification, le %2 à %3). La restaurer&#xa0;?</numerusform>
+            <numerusform>Quillmoor s&apos;est fermé sans enregistrer les modifications de %1 (%n modifications, la dernière le %2 à %3). Les restaurer&#xa0;?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Quillmoor closed without saving changes to %1 (%n changes, the last on %2 at %3). The file has changed on disk since. Restore the changes onto the file as it is now?</source>
         <translation>
-            <numerusform>Quillmoor s&apos;est fermé sans enregistrer la modification de %1 (%n modification, le %2 à %3). Le fichier a changé sur le disque depuis. Restaurer la modification sur le fichier tel qu&apos;il est maintenant ?</numerusform>
-            <numerusform>Quillmoor s&apos;est fermé sans enregistrer les modifications de %1 (%n modifications, la dernière le %2 à %3). Le fichier a changé sur le disque depuis. Restaurer les modifications sur le fichier tel qu&apos;il est maintenant ?</numerusform>
+            <numerusform>Quillmoor s&apos;est fermé sans enregistrer la modification de %1 (%n modification, le %2 à %3). Le fichier a changé sur le disque depuis. Restaurer la modification sur le fichier tel qu&apos;il est maintenant&#xa0;?</numerusform>
+            <numerusform>Quillmoor s&apos;est fermé sans enregistrer les modifications de %1 (%n modifications, la dernière le %2 à %3). Le fichier a changé sur le disque depuis. Restaurer les modifications sur le fichier tel qu&apos;il est maintenant&#xa0;?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Quillmoor closed without saving changes to %1 (%n changes, the last on %2 at %3), and the file is no longer there. Restore them into a new file?</source>
         <translation>
-            <numerusform>Quillmoor s&apos;est fermé sans enregistrer la modification de %1 (%n modification, le %2 à %3), et le fichier n&apos;existe plus. La restaurer dans un nouveau fichier ?</numerusform>
-            <numerusform>Quillmoor s&apos;est fermé sans enregistrer les modifications de %1 (%n modifications, la dernière le %2 à %3), et le fichier n&apos;existe plus. Les restaurer dans un nouveau fichier ?</numerusform>
+            <numerusform>Quillmoor s&apos;est fermé sans enregistrer la modification de %1 (%n modification, le %2 à %3), et le fichier n&apos;existe plus. La restaurer dans un nouveau fichier&#xa0;?</numerusform>
+            <numerusform>Quillmoor s&apos;est fermé sans enregistrer les modifications de %1 (%n modifications, la dernière le %2 à %3), et le fichier n&apos;existe plus. Les restaurer dans un nouveau fichier&#xa0;?</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 is not the table those changes were made on: it has changed since. Restore them onto it as it is now?</source>
-        <translation>%1 n&apos;est pas la table sur laquelle ces modifications ont été faites : elle a changé depuis. Les restaurer sur elle telle qu&apos;elle est maintenant ?</translation>
+        <translation>%1 n&apos;est pas la table sur laquelle ces modifications ont été faites&#xa0;: elle a changé depuis. Les restaurer sur elle telle qu&apos;elle est maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>File (*.bin)</source>
@@ -681,15 +681,15 @@
     </message>
     <message>
         <source>The new file could not be written:</source>
-        <translation>Le nouveau fichier n&apos;a pas pu être écrit :</translation>
+        <translation>Le nouveau fichier n&apos;a pas pu être écrit&#xa0;:</translation>
     </message>
     <message>
         <source>The changes to %1 were not restored; they are kept and offered again at the next start.</source>
-        <translation>Les modifications de %1 n&apos;ont pas été restaurées ; elles sont conservées et seront proposées de nouveau au prochain démarrage.</translation>
+        <translation>Les modifications de %1 n&apos;ont pas été restaurées&#xa0;; elles sont conservées et seront proposées de nouveau au prochain démarrage.</translation>
     </message>
     <message>
         <source>These records of unsaved changes could not be read, and were kept aside:</source>
-        <translation>Ces relevés de modifications non enregistrées n&apos;ont pas pu être lus et ont été mis de côté :</translation>
+        <translation>Ces relevés de modifications non enregistrées n&apos;ont pas pu être lus et ont été mis de côté&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Language</source>
@@ -701,7 +701,7 @@
     </message>
     <message>
         <source>The translation into %1 is missing, so Quillmoor is shown in English.</source>
-        <translation>La traduction en %1 est absente : Quillmoor s&apos;affiche en anglais.</translation>
+        <translation>La traduction en %1 est absente&#xa0;: Quillmoor s&apos;affiche en anglais.</translation>
     </message>
     <message>
         <source>
@@ -719,31 +719,31 @@ Code de sortie %1.</translation>
     </message>
     <message>
         <source>This is not a relink table: its first signature is not 1.</source>
-        <translation>Ce n&apos;est pas une table de relink : sa première signature n&apos;est pas 1.</translation>
+        <translation>Ce n&apos;est pas une table de relink&#xa0;: sa première signature n&apos;est pas 1.</translation>
     </message>
     <message>
         <source>This is not a relink table: its second signature is not 8.</source>
-        <translation>Ce n&apos;est pas une table de relink : sa deuxième signature n&apos;est pas 8.</translation>
+        <translation>Ce n&apos;est pas une table de relink&#xa0;: sa deuxième signature n&apos;est pas 8.</translation>
     </message>
     <message>
         <source>This is not a relink table: its data offset is not 32.</source>
-        <translation>Ce n&apos;est pas une table de relink : son décalage des données n&apos;est pas 32.</translation>
+        <translation>Ce n&apos;est pas une table de relink&#xa0;: son décalage des données n&apos;est pas 32.</translation>
     </message>
     <message>
         <source>This is not a relink table: its third signature is not -16.</source>
-        <translation>Ce n&apos;est pas une table de relink : sa troisième signature n&apos;est pas -16.</translation>
+        <translation>Ce n&apos;est pas une table de relink&#xa0;: sa troisième signature n&apos;est pas -16.</translation>
     </message>
     <message>
         <source>This is not a relink table: a reserved header field is not 0.</source>
-        <translation>Ce n&apos;est pas une table de relink : un champ réservé de l&apos;en-tête n&apos;est pas 0.</translation>
+        <translation>Ce n&apos;est pas une table de relink&#xa0;: un champ réservé de l&apos;en-tête n&apos;est pas 0.</translation>
     </message>
     <message>
         <source>This is not a relink table: its record count is not positive.</source>
-        <translation>Ce n&apos;est pas une table de relink : son nombre d&apos;enregistrements n&apos;est pas positif.</translation>
+        <translation>Ce n&apos;est pas une table de relink&#xa0;: son nombre d&apos;enregistrements n&apos;est pas positif.</translation>
     </message>
     <message>
         <source>This is not a relink table: its data size is not positive.</source>
-        <translation>Ce n&apos;est pas une table de relink : sa taille de données n&apos;est pas positive.</translation>
+        <translation>Ce n&apos;est pas une table de relink&#xa0;: sa taille de données n&apos;est pas positive.</translation>
     </message>
     <message>
         <source>The relink table holds no records.</source>
@@ -751,7 +751,7 @@ Code de sortie %1.</translation>
     </message>
     <message>
         <source>The relink table is incomplete: the file ends before its last record.</source>
-        <translation>La table de relink est incomplète : le fichier se termine avant son dernier enregistrement.</translation>
+        <translation>La table de relink est incomplète&#xa0;: le fichier se termine avant son dernier enregistrement.</translation>
     </message>
     <message>
         <source>The relink table could not be read.</source>
@@ -768,8 +768,8 @@ Code de sortie %1.</translation>
     <message numerus="yes">
         <source>Import of %1 changed and %n added records</source>
         <translation>
-            <numerusform>Importation d&apos;enregistrements : %1 modifiés, %n ajouté</numerusform>
-            <numerusform>Importation d&apos;enregistrements : %1 modifiés, %n ajoutés</numerusform>
+            <numerusform>Importation d&apos;enregistrements&#xa0;: %1 modifiés, %n ajouté</numerusform>
+            <numerusform>Importation d&apos;enregistrements&#xa0;: %1 modifiés, %n ajoutés</numerusform>
         </translation>
     </message>
     <message>
@@ -794,7 +794,7 @@ Code de sortie %1.</translation>
     </message>
     <message>
         <source>Sounds cannot be played: the sound support is missing (%1).</source>
-        <translation>Les sons ne peuvent pas être joués : la prise en charge du son est absente (%1).</translation>
+        <translation>Les sons ne peuvent pas être joués&#xa0;: la prise en charge du son est absente (%1).</translation>
     </message>
     <message>
         <source>%1 is not this program&apos;s sound plugin</source>
@@ -802,11 +802,11 @@ Code de sortie %1.</translation>
     </message>
     <message>
         <source>The commentary folder is not there any more: %1</source>
-        <translation>Le dossier des commentaires n&apos;existe plus : %1</translation>
+        <translation>Le dossier des commentaires n&apos;existe plus&#xa0;: %1</translation>
     </message>
     <message>
         <source>The commentary folder cannot be read: %1 (%2)</source>
-        <translation>Le dossier des commentaires ne peut pas être lu : %1 (%2)</translation>
+        <translation>Le dossier des commentaires ne peut pas être lu&#xa0;: %1 (%2)</translation>
     </message>
     <message>
         <source>There is no sound file %1 in the commentary folder.</source>
@@ -814,43 +814,43 @@ Code de sortie %1.</translation>
     </message>
     <message>
         <source>The sound file cannot be read: %1 (%2)</source>
-        <translation>Le fichier son ne peut pas être lu : %1 (%2)</translation>
+        <translation>Le fichier son ne peut pas être lu&#xa0;: %1 (%2)</translation>
     </message>
     <message>
         <source>The sound file is empty: %1</source>
-        <translation>Le fichier son est vide : %1</translation>
+        <translation>Le fichier son est vide&#xa0;: %1</translation>
     </message>
     <message>
         <source>The sound file is too large to be a commentary sound: %1</source>
-        <translation>Le fichier son est trop gros pour un son de commentaire : %1</translation>
+        <translation>Le fichier son est trop gros pour un son de commentaire&#xa0;: %1</translation>
     </message>
     <message>
         <source>The sound file is not ADX sound: %1</source>
-        <translation>Le fichier son n&apos;est pas un son ADX : %1</translation>
+        <translation>Le fichier son n&apos;est pas un son ADX&#xa0;: %1</translation>
     </message>
     <message>
         <source>The sound file is damaged and cannot be played: %1</source>
-        <translation>Le fichier son est endommagé et ne peut pas être joué : %1</translation>
+        <translation>Le fichier son est endommagé et ne peut pas être joué&#xa0;: %1</translation>
     </message>
     <message>
         <source>The sound file is cut short and cannot be played: %1</source>
-        <translation>Le fichier son est tronqué et ne peut pas être joué : %1</translation>
+        <translation>Le fichier son est tronqué et ne peut pas être joué&#xa0;: %1</translation>
     </message>
     <message>
         <source>The sound file is too long to be a commentary sound: %1</source>
-        <translation>Le fichier son est trop long pour un son de commentaire : %1</translation>
+        <translation>Le fichier son est trop long pour un son de commentaire&#xa0;: %1</translation>
     </message>
     <message>
         <source>The sound file holds no sound: %1</source>
-        <translation>Le fichier son ne contient aucun son : %1</translation>
+        <translation>Le fichier son ne contient aucun son&#xa0;: %1</translation>
     </message>
     <message>
         <source>The sound file could not be decoded: %1</source>
-        <translation>Le fichier son n&apos;a pas pu être décodé : %1</translation>
+        <translation>Le fichier son n&apos;a pas pu être décodé&#xa0;: %1</translation>
     </message>
     <message>
         <source>No sound output device was found, so %1 cannot be played.</source>
-        <translation>Aucun périphérique de sortie audio n&apos;a été trouvé : %1 ne peut pas être joué.</translation>
+        <translation>Aucun périphérique de sortie audio n&apos;a été trouvé&#xa0;: %1 ne peut pas être joué.</translation>
     </message>
     <message>
         <source>The sound output could not play %1 (%2).</source>
@@ -863,8 +863,8 @@ Code de sortie %1.</translation>
     <message numerus="yes">
         <source>the output device does not take %1 Hz, %n channels</source>
         <translation>
-            <numerusform>le périphérique de sortie n&apos;accepte pas %1 Hz, %n canal</numerusform>
-            <numerusform>le périphérique de sortie n&apos;accepte pas %1 Hz, %n canaux</numerusform>
+            <numerusform>le périphérique de sortie n&apos;accepte pas %1&#xa0;Hz, %n canal</numerusform>
+            <numerusform>le périphérique de sortie n&apos;accepte pas %1&#xa0;Hz, %n canaux</numerusform>
         </translation>
     </message>
     <message>
@@ -873,7 +873,7 @@ Code de sortie %1.</translation>
     </message>
     <message>
         <source>The settings file %1 is larger than 1 MiB, so it was not read: Quillmoor starts with its defaults and keeps no settings of this run.</source>
-        <translation>Le fichier de paramètres %1 dépasse 1 Mio, il n&apos;a donc pas été lu : Quillmoor démarre avec ses réglages par défaut et ne garde aucun paramètre de cette session.</translation>
+        <translation>Le fichier de paramètres %1 dépasse 1&#xa0;Mio, il n&apos;a donc pas été lu&#xa0;: Quillmoor démarre avec ses réglages par défaut et ne garde aucun paramètre de cette session.</translation>
     </message>
     <message>
         <source>Unnamed_1855 dt0f.img Portugal Brazilian Virson</source>
@@ -986,17 +986,17 @@ Code de sortie %1.</translation>
     <message numerus="yes">
         <source>%1: %n sound files</source>
         <translation>
-            <numerusform>%1 : %n fichier son</numerusform>
-            <numerusform>%1 : %n fichiers son</numerusform>
+            <numerusform>%1&#xa0;: %n fichier son</numerusform>
+            <numerusform>%1&#xa0;: %n fichiers son</numerusform>
         </translation>
     </message>
     <message>
         <source>Next free number: %1 (%2 is in the folder, no record uses it)</source>
-        <translation>Prochain numéro libre : %1 (%2 est dans le dossier, aucun enregistrement ne l&apos;utilise)</translation>
+        <translation>Prochain numéro libre&#xa0;: %1 (%2 est dans le dossier, aucun enregistrement ne l&apos;utilise)</translation>
     </message>
     <message>
         <source>Next free number: %1 (no record uses it; the folder has no %2)</source>
-        <translation>Prochain numéro libre : %1 (aucun enregistrement ne l&apos;utilise ; le dossier n&apos;a pas de %2)</translation>
+        <translation>Prochain numéro libre&#xa0;: %1 (aucun enregistrement ne l&apos;utilise&#xa0;; le dossier n&apos;a pas de %2)</translation>
     </message>
     <message>
         <source>It is a folder, not a file.</source>
@@ -1044,7 +1044,7 @@ Code de sortie %1.</translation>
     </message>
     <message>
         <source>the file is UTF-16 text that is cut or damaged; save it as UTF-8</source>
-        <translation>le fichier est un texte UTF-16 tronqué ou endommagé ; enregistrez-le en UTF-8</translation>
+        <translation>le fichier est un texte UTF-16 tronqué ou endommagé&#xa0;; enregistrez-le en UTF-8</translation>
     </message>
     <message>
         <source>there is no header row</source>
@@ -1052,15 +1052,15 @@ Code de sortie %1.</translation>
     </message>
     <message>
         <source>The settings file %1 was not read: %2 Quillmoor starts with its defaults and keeps no settings of this run.</source>
-        <translation>Le fichier de paramètres %1 n&apos;a pas été lu : %2 Quillmoor démarre avec ses réglages par défaut et ne garde aucun paramètre de cette session.</translation>
+        <translation>Le fichier de paramètres %1 n&apos;a pas été lu&#xa0;: %2 Quillmoor démarre avec ses réglages par défaut et ne garde aucun paramètre de cette session.</translation>
     </message>
     <message>
         <source>The translation into %1 is damaged, so Quillmoor is shown in English.</source>
-        <translation>La traduction en %1 est endommagée : Quillmoor s&apos;affiche en anglais.</translation>
+        <translation>La traduction en %1 est endommagée&#xa0;: Quillmoor s&apos;affiche en anglais.</translation>
     </message>
     <message>
         <source>Nothing was pasted: the cell that starts &quot;%1…&quot; is too long to be a value (%2 of the record of ID %3).</source>
-        <translation>Rien n&apos;a été collé : la cellule qui commence par « %1… » est trop longue pour être une valeur (%2 de l&apos;enregistrement de l&apos;ID %3).</translation>
+        <translation>Rien n&apos;a été collé&#xa0;: la cellule qui commence par «&#xa0;%1…&#xa0;» est trop longue pour être une valeur (%2 de l&apos;enregistrement de l&apos;ID %3).</translation>
     </message>
     <message>
         <source>Discard All</source>
@@ -1070,9 +1070,9 @@ Code de sortie %1.</translation>
         <source>Quillmoor closed without saving changes to several tables:
 %1
 Restore the changes to %2 into this window? The others are kept and offered again at the next start.</source>
-        <translation>Quillmoor s&apos;est fermé sans enregistrer les modifications de plusieurs tables :
+        <translation>Quillmoor s&apos;est fermé sans enregistrer les modifications de plusieurs tables&#xa0;:
 %1
-Restaurer les modifications de %2 dans cette fenêtre ? Les autres sont conservées et seront proposées de nouveau au prochain démarrage.</translation>
+Restaurer les modifications de %2 dans cette fenêtre&#xa0;? Les autres sont conservées et seront proposées de nouveau au prochain démarrage.</translation>
     </message>
     <message>
         <source>%1 (last change on %2 at %3)</source>
@@ -1087,27 +1087,27 @@ Restaurer les modifications de %2 dans cette fenêtre ? Les autres sont conserv
     </message>
     <message>
         <source>The unsaved changes to these files are being restored in another window:</source>
-        <translation>Les modifications non enregistrées de ces fichiers sont en cours de restauration dans une autre fenêtre :</translation>
+        <translation>Les modifications non enregistrées de ces fichiers sont en cours de restauration dans une autre fenêtre&#xa0;:</translation>
     </message>
     <message>
         <source>Unsaved changes are not protected against a crash: %1</source>
-        <translation>Les modifications non enregistrées ne sont pas protégées contre un plantage : %1</translation>
+        <translation>Les modifications non enregistrées ne sont pas protégées contre un plantage&#xa0;: %1</translation>
     </message>
     <message>
         <source>ID %1: record not in the table</source>
-        <translation>ID %1 : enregistrement absent de la table</translation>
+        <translation>ID %1&#xa0;: enregistrement absent de la table</translation>
     </message>
     <message>
         <source>add ID %1: the table already has a record of this ID</source>
-        <translation>ajout de l&apos;ID %1 : la table a déjà un enregistrement de cet ID</translation>
+        <translation>ajout de l&apos;ID %1&#xa0;: la table a déjà un enregistrement de cet ID</translation>
     </message>
     <message>
         <source>remove ID %1: the record is not the last in the table</source>
-        <translation>retrait de l&apos;ID %1 : l&apos;enregistrement n&apos;est pas le dernier de la table</translation>
+        <translation>retrait de l&apos;ID %1&#xa0;: l&apos;enregistrement n&apos;est pas le dernier de la table</translation>
     </message>
     <message>
         <source>Not listed here: %1</source>
-        <translation>Non listées ici : %1</translation>
+        <translation>Non listées ici&#xa0;: %1</translation>
     </message>
     <message>
         <source>These changes to %1 do not fit the table as it is now:
@@ -1115,39 +1115,39 @@ Restaurer les modifications de %2 dans cette fenêtre ? Les autres sont conserv
 %2
 
 Restore the other changes without them?</source>
-        <translation>Ces modifications de %1 ne conviennent pas à la table telle qu&apos;elle est maintenant :
+        <translation>Ces modifications de %1 ne conviennent pas à la table telle qu&apos;elle est maintenant&#xa0;:
 
 %2
 
-Restaurer les autres modifications sans elles ?</translation>
+Restaurer les autres modifications sans elles&#xa0;?</translation>
     </message>
     <message>
         <source>None of the changes to %1 fit the table as it is now:
 
 %2</source>
-        <translation>Aucune des modifications de %1 ne convient à la table telle qu&apos;elle est maintenant :
+        <translation>Aucune des modifications de %1 ne convient à la table telle qu&apos;elle est maintenant&#xa0;:
 
 %2</translation>
     </message>
     <message numerus="yes">
         <source>Quillmoor closed without saving changes to %1 (%n changes). Restore them?</source>
         <translation>
-            <numerusform>Quillmoor s&apos;est fermé sans enregistrer la modification de %1 (%n modification). La restaurer ?</numerusform>
-            <numerusform>Quillmoor s&apos;est fermé sans enregistrer les modifications de %1 (%n modifications). Les restaurer ?</numerusform>
+            <numerusform>Quillmoor s&apos;est fermé sans enregistrer la modification de %1 (%n modification). La restaurer&#xa0;?</numerusform>
+            <numerusform>Quillmoor s&apos;est fermé sans enregistrer les modifications de %1 (%n modifications). Les restaurer&#xa0;?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Quillmoor closed without saving changes to %1 (%n changes). The file has changed on disk since. Restore the changes onto the file as it is now?</source>
         <translation>
-            <numerusform>Quillmoor s&apos;est fermé sans enregistrer la modification de %1 (%n modification). Le fichier a changé sur le disque depuis. Restaurer la modification sur le fichier tel qu&apos;il est maintenant ?</numerusform>
-            <numerusform>Quillmoor s&apos;est fermé sans enregistrer les modifications de %1 (%n modifications). Le fichier a changé sur le disque depuis. Restaurer les modifications sur le fichier tel qu&apos;il est maintenant ?</numerusform>
+            <numerusform>Quillmoor s&apos;est fermé sans enregistrer la modification de %1 (%n modification). Le fichier a changé sur le disque depuis. Restaurer la modification sur le fichier tel qu&apos;il est maintenant&#xa0;?</numerusform>
+            <numerusform>Quillmoor s&apos;est fermé sans enregistrer les modifications de %1 (%n modifications). Le fichier a changé sur le disque depuis. Restaurer les modifications sur le fichier tel qu&apos;il est maintenant&#xa0;?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Quillmoor closed without saving changes to %1 (%n changes), and the file is no longer there. Restore them into a new file?</source>
         <translation>
-            <numerusform>Quillmoor s&apos;est fermé sans enregistrer la modification de %1 (%n modification), et le fichier n&apos;existe plus. La restaurer dans un nouveau fichier ?</numerusform>
-            <numerusform>Quillmoor s&apos;est fermé sans enregistrer les modifications de %1 (%n modifications), et le fichier n&apos;existe plus. Les restaurer dans un nouveau fichier ?</numerusform>
+            <numerusform>Quillmoor s&apos;est fermé sans enregistrer la modification de %1 (%n modification), et le fichier n&apos;existe plus. La restaurer dans un nouveau fichier&#xa0;?</numerusform>
+            <numerusform>Quillmoor s&apos;est fermé sans enregistrer les modifications de %1 (%n modifications), et le fichier n&apos;existe plus. Les restaurer dans un nouveau fichier&#xa0;?</numerusform>
         </translation>
     </message>
     <message>
@@ -1184,15 +1184,15 @@ Restaurer les autres modifications sans elles ?</translation>
     </message>
     <message>
         <source>This file was not added to the merge:</source>
-        <translation>Ce fichier n&apos;a pas été ajouté à la fusion :</translation>
+        <translation>Ce fichier n&apos;a pas été ajouté à la fusion&#xa0;:</translation>
     </message>
     <message>
         <source>It could not be read as a relink table:</source>
-        <translation>Il n&apos;a pas pu être lu comme table de relink :</translation>
+        <translation>Il n&apos;a pas pu être lu comme table de relink&#xa0;:</translation>
     </message>
     <message>
         <source>It is neither a relink table nor a CSV patch (as a patch, line %1: %2).</source>
-        <translation>Ce n&apos;est ni une table de relink ni un correctif CSV (comme correctif, ligne %1 : %2).</translation>
+        <translation>Ce n&apos;est ni une table de relink ni un correctif CSV (comme correctif, ligne %1&#xa0;: %2).</translation>
     </message>
     <message>
         <source>Its records are %1 bytes long, not the 48 bytes of a relink table.</source>
@@ -1204,7 +1204,7 @@ Restaurer les autres modifications sans elles ?</translation>
     </message>
     <message>
         <source>The patch names columns of no field a merge takes: %1.</source>
-        <translation>Le correctif nomme des colonnes qui ne sont aucun champ que la fusion prend : %1.</translation>
+        <translation>Le correctif nomme des colonnes qui ne sont aucun champ que la fusion prend&#xa0;: %1.</translation>
     </message>
     <message>
         <source>It is the open table&apos;s own file.</source>
@@ -1292,7 +1292,7 @@ Restaurer les autres modifications sans elles ?</translation>
     </message>
     <message>
         <source>Enter takes the cell&apos;s value. Ctrl+1 to Ctrl+9 take that mod&apos;s records for the selected rows, Ctrl+0 the base&apos;s; Ctrl+Shift+1 to Ctrl+Shift+9 let that mod win everywhere. Ctrl+Z takes back a choice.</source>
-        <translation>Entrée prend la valeur de la cellule. Ctrl+1 à Ctrl+9 prennent les enregistrements de ce mod pour les lignes sélectionnées, Ctrl+0 ceux de la base ; Ctrl+Maj+1 à Ctrl+Maj+9 font gagner ce mod partout. Ctrl+Z annule un choix.</translation>
+        <translation>Entrée prend la valeur de la cellule. Ctrl+1 à Ctrl+9 prennent les enregistrements de ce mod pour les lignes sélectionnées, Ctrl+0 ceux de la base&#xa0;; Ctrl+Maj+1 à Ctrl+Maj+9 font gagner ce mod partout. Ctrl+Z annule un choix.</translation>
     </message>
     <message>
         <source>%1 holds the table&apos;s records, so it changes nothing.</source>
@@ -1338,83 +1338,83 @@ Restaurer les autres modifications sans elles ?</translation>
     </message>
     <message>
         <source>%1 cannot be added: the file is not there any more.</source>
-        <translation>Impossible d&apos;ajouter %1 : le fichier n&apos;existe plus.</translation>
+        <translation>Impossible d&apos;ajouter %1&#xa0;: le fichier n&apos;existe plus.</translation>
     </message>
     <message>
         <source>%1 cannot be added: the file cannot be read (%2).</source>
-        <translation>Impossible d&apos;ajouter %1 : le fichier ne peut pas être lu (%2).</translation>
+        <translation>Impossible d&apos;ajouter %1&#xa0;: le fichier ne peut pas être lu (%2).</translation>
     </message>
     <message>
         <source>%1 cannot be added: the file is too large for a commentary sound.</source>
-        <translation>Impossible d&apos;ajouter %1 : le fichier est trop gros pour un son de commentaire.</translation>
+        <translation>Impossible d&apos;ajouter %1&#xa0;: le fichier est trop gros pour un son de commentaire.</translation>
     </message>
     <message>
         <source>%1 cannot be added: it is not a WAV, FLAC, Ogg Vorbis or Opus, or MP3 sound.</source>
-        <translation>Impossible d&apos;ajouter %1 : ce n&apos;est pas un son WAV, FLAC, Ogg Vorbis ou Opus, ni MP3.</translation>
+        <translation>Impossible d&apos;ajouter %1&#xa0;: ce n&apos;est pas un son WAV, FLAC, Ogg Vorbis ou Opus, ni MP3.</translation>
     </message>
     <message>
         <source>%1 cannot be added: the sound in it is damaged.</source>
-        <translation>Impossible d&apos;ajouter %1 : le son qu&apos;il contient est endommagé.</translation>
+        <translation>Impossible d&apos;ajouter %1&#xa0;: le son qu&apos;il contient est endommagé.</translation>
     </message>
     <message>
         <source>%1 cannot be added: it lasts longer than a minute.</source>
-        <translation>Impossible d&apos;ajouter %1 : il dure plus d&apos;une minute.</translation>
+        <translation>Impossible d&apos;ajouter %1&#xa0;: il dure plus d&apos;une minute.</translation>
     </message>
     <message>
         <source>%1 cannot be added: it holds no sound, or silence only.</source>
-        <translation>Impossible d&apos;ajouter %1 : il ne contient aucun son, ou seulement du silence.</translation>
+        <translation>Impossible d&apos;ajouter %1&#xa0;: il ne contient aucun son, ou seulement du silence.</translation>
     </message>
     <message>
         <source>%1 cannot be added: the commentary folder is not there any more: %2</source>
-        <translation>Impossible d&apos;ajouter %1 : le dossier des commentaires n&apos;existe plus : %2</translation>
+        <translation>Impossible d&apos;ajouter %1&#xa0;: le dossier des commentaires n&apos;existe plus&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 cannot be added: the commentary folder cannot be read (%2).</source>
-        <translation>Impossible d&apos;ajouter %1 : le dossier des commentaires ne peut pas être lu (%2).</translation>
+        <translation>Impossible d&apos;ajouter %1&#xa0;: le dossier des commentaires ne peut pas être lu (%2).</translation>
     </message>
     <message>
         <source>%1 cannot be added: no sample rate was chosen for the folder.</source>
-        <translation>Impossible d&apos;ajouter %1 : aucune fréquence d&apos;échantillonnage n&apos;a été choisie pour le dossier.</translation>
+        <translation>Impossible d&apos;ajouter %1&#xa0;: aucune fréquence d&apos;échantillonnage n&apos;a été choisie pour le dossier.</translation>
     </message>
     <message>
         <source>%1 cannot be added: commentary sounds take no such sample rate or channels.</source>
-        <translation>Impossible d&apos;ajouter %1 : les sons de commentaire n&apos;acceptent pas cette fréquence d&apos;échantillonnage ou ces canaux.</translation>
+        <translation>Impossible d&apos;ajouter %1&#xa0;: les sons de commentaire n&apos;acceptent pas cette fréquence d&apos;échantillonnage ou ces canaux.</translation>
     </message>
     <message>
         <source>%1 cannot be added: the number is not a sound number.</source>
-        <translation>Impossible d&apos;ajouter %1 : ce numéro n&apos;est pas un numéro de son.</translation>
+        <translation>Impossible d&apos;ajouter %1&#xa0;: ce numéro n&apos;est pas un numéro de son.</translation>
     </message>
     <message>
         <source>%1 cannot be added: the folder already has %2.</source>
-        <translation>Impossible d&apos;ajouter %1 : le dossier contient déjà %2.</translation>
+        <translation>Impossible d&apos;ajouter %1&#xa0;: le dossier contient déjà %2.</translation>
     </message>
     <message>
         <source>%1 cannot be added: a record already names that number.</source>
-        <translation>Impossible d&apos;ajouter %1 : un enregistrement utilise déjà ce numéro.</translation>
+        <translation>Impossible d&apos;ajouter %1&#xa0;: un enregistrement utilise déjà ce numéro.</translation>
     </message>
     <message>
         <source>%1 cannot be added: every sound number is taken.</source>
-        <translation>Impossible d&apos;ajouter %1 : tous les numéros de son sont pris.</translation>
+        <translation>Impossible d&apos;ajouter %1&#xa0;: tous les numéros de son sont pris.</translation>
     </message>
     <message>
         <source>%1 cannot be added: it could not be encoded as a commentary sound.</source>
-        <translation>Impossible d&apos;ajouter %1 : il n&apos;a pas pu être encodé en son de commentaire.</translation>
+        <translation>Impossible d&apos;ajouter %1&#xa0;: il n&apos;a pas pu être encodé en son de commentaire.</translation>
     </message>
     <message>
         <source>%1 cannot be added: the commentary folder is read-only: %2</source>
-        <translation>Impossible d&apos;ajouter %1 : le dossier des commentaires est en lecture seule : %2</translation>
+        <translation>Impossible d&apos;ajouter %1&#xa0;: le dossier des commentaires est en lecture seule&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 cannot be added: the disk of the commentary folder is full: %2</source>
-        <translation>Impossible d&apos;ajouter %1 : le disque du dossier des commentaires est plein : %2</translation>
+        <translation>Impossible d&apos;ajouter %1&#xa0;: le disque du dossier des commentaires est plein&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 cannot be added: the new sound file could not be written (%2).</source>
-        <translation>Impossible d&apos;ajouter %1 : le nouveau fichier son n&apos;a pas pu être écrit (%2).</translation>
+        <translation>Impossible d&apos;ajouter %1&#xa0;: le nouveau fichier son n&apos;a pas pu être écrit (%2).</translation>
     </message>
     <message>
         <source>%1 cannot be added: the sound support refused it.</source>
-        <translation>Impossible d&apos;ajouter %1 : la prise en charge du son l&apos;a refusé.</translation>
+        <translation>Impossible d&apos;ajouter %1&#xa0;: la prise en charge du son l&apos;a refusé.</translation>
     </message>
     <message>
         <source>Add Sound…</source>
@@ -1430,7 +1430,7 @@ Restaurer les autres modifications sans elles ?</translation>
     </message>
     <message>
         <source>Sounds cannot be added: the sound support is missing (%1).</source>
-        <translation>Impossible d&apos;ajouter des sons : la prise en charge du son est absente (%1).</translation>
+        <translation>Impossible d&apos;ajouter des sons&#xa0;: la prise en charge du son est absente (%1).</translation>
     </message>
     <message>
         <source>%1 is in the commentary folder now.</source>
@@ -1438,11 +1438,11 @@ Restaurer les autres modifications sans elles ?</translation>
     </message>
     <message>
         <source>Sound:</source>
-        <translation>Son :</translation>
+        <translation>Son&#xa0;:</translation>
     </message>
     <message>
         <source>Length:</source>
-        <translation>Durée :</translation>
+        <translation>Durée&#xa0;:</translation>
     </message>
     <message>
         <source>%1 s</source>
@@ -1454,15 +1454,15 @@ Restaurer les autres modifications sans elles ?</translation>
     </message>
     <message>
         <source>Number:</source>
-        <translation>Numéro :</translation>
+        <translation>Numéro&#xa0;:</translation>
     </message>
     <message>
         <source>Written as:</source>
-        <translation>Écrit sous le nom :</translation>
+        <translation>Écrit sous le nom&#xa0;:</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation>Format :</translation>
+        <translation>Format&#xa0;:</translation>
     </message>
     <message>
         <source>Mono</source>
@@ -1482,7 +1482,7 @@ Restaurer les autres modifications sans elles ?</translation>
     </message>
     <message>
         <source>The folder has no sound to take the format from: choose one.</source>
-        <translation>Le dossier n&apos;a aucun son dont prendre le format : choisissez-en un.</translation>
+        <translation>Le dossier n&apos;a aucun son dont prendre le format&#xa0;: choisissez-en un.</translation>
     </message>
     <message>
         <source>Trim the silence at the start and the end</source>
@@ -1502,7 +1502,7 @@ Restaurer les autres modifications sans elles ?</translation>
     </message>
     <message>
         <source>A record already names %1, but the folder has no %2. Give this sound that number?</source>
-        <translation>Un enregistrement utilise déjà %1, mais le dossier n&apos;a pas de %2. Donner ce numéro à ce son ?</translation>
+        <translation>Un enregistrement utilise déjà %1, mais le dossier n&apos;a pas de %2. Donner ce numéro à ce son&#xa0;?</translation>
     </message>
     <message>
         <source>Waveform of the sound</source>
@@ -1530,11 +1530,11 @@ Restaurer les autres modifications sans elles ?</translation>
     </message>
     <message>
         <source>The input ends inside its 16-byte container header.</source>
-        <translation>L&apos;entrée se termine à l&apos;intérieur de son en-tête de conteneur de 16 octets.</translation>
+        <translation>L&apos;entrée se termine à l&apos;intérieur de son en-tête de conteneur de 16&#xa0;octets.</translation>
     </message>
     <message>
         <source>The header claims an expanded size above the 64 MiB limit.</source>
-        <translation>L&apos;en-tête annonce une taille décompressée supérieure à la limite de 64 Mio.</translation>
+        <translation>L&apos;en-tête annonce une taille décompressée supérieure à la limite de 64&#xa0;Mio.</translation>
     </message>
     <message>
         <source>The zlib stream is damaged.</source>
@@ -1554,7 +1554,7 @@ Restaurer les autres modifications sans elles ?</translation>
     </message>
     <message>
         <source>The expanded data exceeds the 64 MiB limit.</source>
-        <translation>Les données décompressées dépassent la limite de 64 Mio.</translation>
+        <translation>Les données décompressées dépassent la limite de 64&#xa0;Mio.</translation>
     </message>
     <message>
         <source>The input file is too large.</source>
@@ -1607,6 +1607,692 @@ Restaurer les autres modifications sans elles ?</translation>
     <message>
         <source>[file]</source>
         <translation>[fichier]</translation>
+    </message>
+    <message>
+        <source>the column %1 stands twice</source>
+        <translation>la colonne %1 figure deux fois</translation>
+    </message>
+    <message>
+        <source>status %1 is neither a 16-bit integer nor national, nationals or club</source>
+        <translation>status %1 n&apos;est ni un entier de 16 bits ni national, nationals ou club</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a 16-bit integer</source>
+        <translation>%1 %2 n&apos;est pas un entier de 16 bits</translation>
+    </message>
+    <message>
+        <source>id %1 is not a whole number</source>
+        <translation>id %1 n&apos;est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>id %1 is outside 1..32767</source>
+        <translation>id %1 est hors de 1..32767</translation>
+    </message>
+    <message numerus="yes">
+        <source>the row has %n cells, the header %1</source>
+        <translation>
+            <numerusform>la ligne a %n cellule, l&apos;en-tête %1</numerusform>
+            <numerusform>la ligne a %n cellules, l&apos;en-tête %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>quillmoor-cli</name>
+    <message>
+        <source>%1 %2 is not a 16-bit integer</source>
+        <translation>%1 %2 n&apos;est pas un entier de 16 bits</translation>
+    </message>
+    <message>
+        <source>%1 (see quillmoor-cli --help)</source>
+        <translation>%1 (voir quillmoor-cli --help)</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be given together with %2</source>
+        <translation>%1 ne peut pas être donné avec %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot take the value %2</source>
+        <translation>%1 ne peut pas prendre la valeur %2</translation>
+    </message>
+    <message>
+        <source>%1 is required</source>
+        <translation>%1 est obligatoire</translation>
+    </message>
+    <message>
+        <source>%1 needs %2 too</source>
+        <translation>%1 a aussi besoin de %2</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 a besoin d&apos;une valeur</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 ne prend pas de valeur</translation>
+    </message>
+    <message>
+        <source>%1 was given the wrong number of values</source>
+        <translation>%1 a reçu un nombre de valeurs incorrect</translation>
+    </message>
+    <message>
+        <source>%2 cannot take the value %1</source>
+        <translation>%2 ne peut pas prendre la valeur %1</translation>
+    </message>
+    <message>
+        <source>--prefer %1 names none of the mods</source>
+        <translation>--prefer %1 ne nomme aucun des mods</translation>
+    </message>
+    <message>
+        <source>Apply a CSV patch to each FILE: every file is read and every row checked before any file is replaced.</source>
+        <translation>Appliquer un correctif CSV à chaque FILE&#xa0;: chaque fichier est lu et chaque ligne vérifiée avant qu&apos;un fichier soit remplacé.</translation>
+    </message>
+    <message>
+        <source>Display program version information and exit</source>
+        <translation>Afficher la version du programme et quitter</translation>
+    </message>
+    <message>
+        <source>Excludes</source>
+        <extracomment>In --help, before the options an option cannot be given with; a colon follows.</extracomment>
+        <translation>Exclut&#xa0;</translation>
+    </message>
+    <message>
+        <source>List the sound files of FOLDER that do not decode, with the reason; exit 0 when every one decodes, 1 when some do not.</source>
+        <translation>Lister les fichiers son de FOLDER qui ne se décodent pas, avec la raison&#xa0;; code de sortie 0 quand tous se décodent, 1 sinon.</translation>
+    </message>
+    <message>
+        <source>Make an audio file (WAV, FLAC, Ogg Vorbis or Opus, MP3) into a commentary sound of FOLDER, at the rate and channels of its sounds, and print the number it takes.</source>
+        <translation>Faire d&apos;un fichier audio (WAV, FLAC, Ogg Vorbis ou Opus, MP3) un son de commentaire de FOLDER, à la fréquence et aux canaux de ses sons, et afficher le numéro qu&apos;il prend.</translation>
+    </message>
+    <message>
+        <source>Make commentary sounds and check a commentary folder.</source>
+        <translation>Créer des sons de commentaire et vérifier un dossier de commentaires.</translation>
+    </message>
+    <message>
+        <source>Merge MODs (relink tables or CSV patches) over the BASE table, three-way and field by field; exit 3, writing nothing, when conflicts are left unsettled.</source>
+        <translation>Fusionner les MOD (tables de relink ou correctifs CSV) sur la table BASE, à trois voies et champ par champ&#xa0;; code de sortie 3, sans rien écrire, quand des conflits restent non résolus.</translation>
+    </message>
+    <message>
+        <source>Needs</source>
+        <extracomment>In --help, before the options an option needs; a colon follows.</extracomment>
+        <translation>Nécessite&#xa0;</translation>
+    </message>
+    <message>
+        <source>OPTIONS</source>
+        <extracomment>In --help&apos;s usage line: where the options go.</extracomment>
+        <translation>OPTIONS</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options&#xa0;</translation>
+    </message>
+    <message>
+        <source>Positionals</source>
+        <extracomment>A heading of --help, followed by a colon: the arguments named by their place.</extracomment>
+        <translation>Arguments&#xa0;</translation>
+    </message>
+    <message>
+        <source>Print the records as an aligned table.</source>
+        <translation>Afficher les enregistrements sous forme de table alignée.</translation>
+    </message>
+    <message>
+        <source>Print the records that differ, field by field; exit 0 when the tables are equal, 1 when they differ.</source>
+        <translation>Afficher les enregistrements qui diffèrent, champ par champ&#xa0;; code de sortie 0 si les tables sont égales, 1 si elles diffèrent.</translation>
+    </message>
+    <message>
+        <source>Print this help message and exit</source>
+        <translation>Afficher cette aide et quitter</translation>
+    </message>
+    <message>
+        <source>REQUIRED</source>
+        <extracomment>In --help, after an option that must be given.</extracomment>
+        <translation>OBLIGATOIRE</translation>
+    </message>
+    <message>
+        <source>SUBCOMMAND</source>
+        <extracomment>In --help&apos;s usage line: where the command goes.</extracomment>
+        <translation>SOUS-COMMANDE</translation>
+    </message>
+    <message>
+        <source>SUBCOMMANDS</source>
+        <extracomment>In --help&apos;s usage line: where the commands go.</extracomment>
+        <translation>SOUS-COMMANDES</translation>
+    </message>
+    <message>
+        <source>Set one ID&apos;s values in each FILE, as a one-row patch would.</source>
+        <translation>Fixer les valeurs d&apos;un ID dans chaque FILE, comme le ferait un correctif d&apos;une ligne.</translation>
+    </message>
+    <message>
+        <source>Shows, exports, patches and compares relink tables: the game&apos;s compressed container, a bare zlib stream or an expanded table, each written back in the form it was read.</source>
+        <translation>Affiche, exporte, corrige et compare des tables de relink&#xa0;: le conteneur compressé du jeu, un simple flux zlib ou une table décompressée, chacune réécrite sous la forme où elle a été lue.</translation>
+    </message>
+    <message>
+        <source>Subcommands</source>
+        <translation>Sous-commandes&#xa0;</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <extracomment>In --help, the kind of a value: any text, such as a file&apos;s name.</extracomment>
+        <translation>TEXTE</translation>
+    </message>
+    <message>
+        <source>The expanded file could not be opened.</source>
+        <translation>Le fichier décompressé n&apos;a pas pu être ouvert.</translation>
+    </message>
+    <message>
+        <source>The expanded file was not found.</source>
+        <translation>Le fichier décompressé est introuvable.</translation>
+    </message>
+    <message>
+        <source>The relink table could not be read.</source>
+        <translation>La table de relink n&apos;a pas pu être lue.</translation>
+    </message>
+    <message>
+        <source>The relink table holds no records.</source>
+        <translation>La table de relink ne contient aucun enregistrement.</translation>
+    </message>
+    <message>
+        <source>The relink table is incomplete: the file ends before its last record.</source>
+        <translation>La table de relink est incomplète&#xa0;: le fichier se termine avant son dernier enregistrement.</translation>
+    </message>
+    <message>
+        <source>This is not a relink table: a reserved header field is not 0.</source>
+        <translation>Ce n&apos;est pas une table de relink&#xa0;: un champ réservé de l&apos;en-tête n&apos;est pas 0.</translation>
+    </message>
+    <message>
+        <source>This is not a relink table: its data offset is not 32.</source>
+        <translation>Ce n&apos;est pas une table de relink&#xa0;: son décalage des données n&apos;est pas 32.</translation>
+    </message>
+    <message>
+        <source>This is not a relink table: its data size is not positive.</source>
+        <translation>Ce n&apos;est pas une table de relink&#xa0;: sa taille de données n&apos;est pas positive.</translation>
+    </message>
+    <message>
+        <source>This is not a relink table: its first signature is not 1.</source>
+        <translation>Ce n&apos;est pas une table de relink&#xa0;: sa première signature n&apos;est pas 1.</translation>
+    </message>
+    <message>
+        <source>This is not a relink table: its record count is not positive.</source>
+        <translation>Ce n&apos;est pas une table de relink&#xa0;: son nombre d&apos;enregistrements n&apos;est pas positif.</translation>
+    </message>
+    <message>
+        <source>This is not a relink table: its second signature is not 8.</source>
+        <translation>Ce n&apos;est pas une table de relink&#xa0;: sa deuxième signature n&apos;est pas 8.</translation>
+    </message>
+    <message>
+        <source>This is not a relink table: its third signature is not -16.</source>
+        <translation>Ce n&apos;est pas une table de relink&#xa0;: sa troisième signature n&apos;est pas -16.</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <extracomment>A heading of --help, followed by a colon.</extracomment>
+        <translation>Utilisation&#xa0;</translation>
+    </message>
+    <message>
+        <source>Write the table as CSV, on standard output by default.</source>
+        <translation>Écrire la table en CSV, sur la sortie standard par défaut.</translation>
+    </message>
+    <message>
+        <source>a command is required</source>
+        <translation>une commande est requise</translation>
+    </message>
+    <message>
+        <source>a number, or national, nationals or club</source>
+        <translation>un nombre, ou national, nationals ou club</translation>
+    </message>
+    <message>
+        <source>a quote inside a cell that does not start with one</source>
+        <translation>un guillemet dans une cellule qui ne commence pas par un guillemet</translation>
+    </message>
+    <message>
+        <source>a quoted cell is not closed</source>
+        <translation>une cellule entre guillemets n&apos;est pas fermée</translation>
+    </message>
+    <message>
+        <source>an argument was not expected: %1</source>
+        <translation>un argument n&apos;était pas attendu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>another program has the file open</source>
+        <translation>un autre programme a ouvert ce fichier</translation>
+    </message>
+    <message>
+        <source>arguments were not expected: %1</source>
+        <translation>des arguments n&apos;étaient pas attendus&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>every number from 0 to 32767 is taken</source>
+        <translation>tous les numéros de 0 à 32767 sont pris</translation>
+    </message>
+    <message>
+        <source>id %1 is not a whole number</source>
+        <translation>id %1 n&apos;est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>id %1 is outside 1..32767</source>
+        <translation>id %1 est hors de 1..32767</translation>
+    </message>
+    <message>
+        <source>it holds the base&apos;s records, so it changes nothing</source>
+        <translation>il contient les enregistrements de la base, il ne change donc rien</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>c&apos;est un périphérique, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is a file this merge reads</source>
+        <translation>c&apos;est un fichier que cette fusion lit</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>c&apos;est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a file</source>
+        <translation>c&apos;est un tube nommé, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>c&apos;est un socket, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is a table this export reads</source>
+        <translation>c&apos;est une table que cet export lit</translation>
+    </message>
+    <message>
+        <source>it is neither a relink table nor a CSV patch (as a patch, line %1: %2)</source>
+        <translation>ce n&apos;est ni une table de relink ni un correctif CSV (en tant que correctif, ligne %1&#xa0;: %2)</translation>
+    </message>
+    <message>
+        <source>it is no sound that can be read (WAV, FLAC, Ogg Vorbis or Opus, MP3)</source>
+        <translation>ce n&apos;est pas un son lisible (WAV, FLAC, Ogg Vorbis ou Opus, MP3)</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is the base this merge reads; --in-place writes over it</source>
+        <translation>c&apos;est la base que cette fusion lit&#xa0;; --in-place écrit par-dessus</translation>
+    </message>
+    <message>
+        <source>it is the merged table&apos;s file</source>
+        <translation>c&apos;est le fichier de la table fusionnée</translation>
+    </message>
+    <message>
+        <source>it is the same file as %1</source>
+        <translation>c&apos;est le même fichier que %1</translation>
+    </message>
+    <message>
+        <source>its folder cannot be read: %1</source>
+        <translation>son dossier ne peut pas être lu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>its folder cannot be written to: %1</source>
+        <translation>son dossier n&apos;est pas accessible en écriture&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>its header does not give 48-byte records (data size %1, record count %2)</source>
+        <translation>son en-tête ne donne pas des enregistrements de 48 octets (taille des données %1, nombre d&apos;enregistrements %2)</translation>
+    </message>
+    <message>
+        <source>keep the silence before and after the sound</source>
+        <translation>garder le silence avant et après le son</translation>
+    </message>
+    <message>
+        <source>keep the sound&apos;s own loudness instead of matching the folder&apos;s</source>
+        <translation>garder la sonie propre du son au lieu de l&apos;aligner sur celle du dossier</translation>
+    </message>
+    <message>
+        <source>merge needs -o FILE, --in-place or --dry-run</source>
+        <translation>merge a besoin de -o FILE, --in-place ou --dry-run</translation>
+    </message>
+    <message>
+        <source>merge needs at least one mod</source>
+        <translation>merge a besoin d&apos;au moins un mod</translation>
+    </message>
+    <message>
+        <source>no file was changed</source>
+        <translation>aucun fichier n&apos;a été modifié</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>number %1 is taken by a record</source>
+        <translation>le numéro %1 est pris par un enregistrement</translation>
+    </message>
+    <message>
+        <source>number %1 is taken: the folder has %2</source>
+        <translation>le numéro %1 est pris&#xa0;: le dossier contient %2</translation>
+    </message>
+    <message>
+        <source>only the records that differ from ORIGINAL at the same position, and those beyond its count</source>
+        <translation>seulement les enregistrements qui diffèrent d&apos;ORIGINAL à la même position, et ceux au-delà de son nombre</translation>
+    </message>
+    <message>
+        <source>print the changes and write nothing</source>
+        <translation>afficher les modifications sans rien écrire</translation>
+    </message>
+    <message>
+        <source>print the conflicts and write nothing</source>
+        <translation>afficher les conflits sans rien écrire</translation>
+    </message>
+    <message>
+        <source>replace a file that has other names (hard links) too; the other names keep the old table</source>
+        <translation>remplacer aussi un fichier qui a d&apos;autres noms (liens physiques)&#xa0;; les autres noms gardent l&apos;ancienne table</translation>
+    </message>
+    <message>
+        <source>replaced: %1; not replaced: %2</source>
+        <translation>remplacés&#xa0;: %1&#xa0;; non remplacés&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>settle each conflict MOD takes part in by its value; may be given again for the next preference</source>
+        <translation>résoudre chaque conflit auquel MOD prend part par sa valeur&#xa0;; peut être répété pour la préférence suivante</translation>
+    </message>
+    <message>
+        <source>settle the other conflicts by the last mod that takes part in each</source>
+        <translation>résoudre les autres conflits par le dernier mod qui prend part à chacun</translation>
+    </message>
+    <message>
+        <source>status %1 is neither a 16-bit integer nor national, nationals or club</source>
+        <translation>status %1 n&apos;est ni un entier de 16 bits ni national, nationals ou club</translation>
+    </message>
+    <message>
+        <source>text after the closing quote of a cell</source>
+        <translation>du texte après le guillemet fermant d&apos;une cellule</translation>
+    </message>
+    <message>
+        <source>the CSV patch</source>
+        <translation>le correctif CSV</translation>
+    </message>
+    <message>
+        <source>the audio file</source>
+        <translation>le fichier audio</translation>
+    </message>
+    <message>
+        <source>the column %1 stands twice</source>
+        <translation>la colonne %1 figure deux fois</translation>
+    </message>
+    <message>
+        <source>the commentary folder</source>
+        <translation>le dossier de commentaires</translation>
+    </message>
+    <message>
+        <source>the decoding library failed on the sound</source>
+        <translation>la bibliothèque de décodage a échoué sur le son</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>the file cannot be read: %1</source>
+        <translation>le fichier ne peut pas être lu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>le fichier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>the file is UTF-16 text that is cut or damaged; save it as UTF-8</source>
+        <translation>le fichier est un texte UTF-16 tronqué ou endommagé&#xa0;; enregistrez-le en UTF-8</translation>
+    </message>
+    <message>
+        <source>the file is mounted over its folder&apos;s disk, so a new file cannot be renamed over it</source>
+        <translation>le fichier est monté par-dessus le disque de son dossier, un nouveau fichier ne peut donc pas être renommé par-dessus</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>le fichier est en lecture seule</translation>
+    </message>
+    <message>
+        <source>the file is too large for a sound (more than 48 MiB)</source>
+        <translation>le fichier est trop gros pour un son (plus de 48 Mio)</translation>
+    </message>
+    <message>
+        <source>the first relink table file</source>
+        <translation>le premier fichier de table de relink</translation>
+    </message>
+    <message>
+        <source>the first sound&apos;s number</source>
+        <translation>le numéro du premier son</translation>
+    </message>
+    <message>
+        <source>the folder cannot be read: %1</source>
+        <translation>le dossier ne peut pas être lu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>le dossier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>the folder has no ADX sound to take the rate and channels from</source>
+        <translation>le dossier n&apos;a aucun son ADX dont reprendre la fréquence et les canaux</translation>
+    </message>
+    <message>
+        <source>the folder is read-only</source>
+        <translation>le dossier est en lecture seule</translation>
+    </message>
+    <message>
+        <source>the folder&apos;s sounds have a rate or channel count that ADX does not take</source>
+        <translation>les sons du dossier ont une fréquence ou un nombre de canaux qu&apos;ADX n&apos;accepte pas</translation>
+    </message>
+    <message>
+        <source>the header names no id column</source>
+        <translation>l&apos;en-tête ne nomme aucune colonne id</translation>
+    </message>
+    <message>
+        <source>the link leads to no file: %1</source>
+        <translation>le lien ne mène à aucun fichier&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the mods: relink tables or CSV patches, in order</source>
+        <translation>les mods&#xa0;: tables de relink ou correctifs CSV, dans l&apos;ordre</translation>
+    </message>
+    <message>
+        <source>the number must be 0 to 32767</source>
+        <translation>le numéro doit être compris entre 0 et 32767</translation>
+    </message>
+    <message>
+        <source>the number to take, 0 to 32767; by default the smallest that no sound of the folder has</source>
+        <translation>le numéro à prendre, de 0 à 32767&#xa0;; par défaut le plus petit qu&apos;aucun son du dossier n&apos;a</translation>
+    </message>
+    <message>
+        <source>the patch names columns of no field a merge takes: %1</source>
+        <translation>le correctif nomme des colonnes qui ne sont aucun champ d&apos;une fusion&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the relink table file</source>
+        <translation>le fichier de table de relink</translation>
+    </message>
+    <message>
+        <source>the relink table files</source>
+        <translation>les fichiers de table de relink</translation>
+    </message>
+    <message>
+        <source>the row has no id</source>
+        <translation>la ligne n&apos;a pas d&apos;id</translation>
+    </message>
+    <message>
+        <source>the second relink table file</source>
+        <translation>le second fichier de table de relink</translation>
+    </message>
+    <message>
+        <source>the second-name sound&apos;s number</source>
+        <translation>le numéro du son du second nom</translation>
+    </message>
+    <message>
+        <source>the sound could not be encoded as ADX</source>
+        <translation>le son n&apos;a pas pu être encodé en ADX</translation>
+    </message>
+    <message>
+        <source>the sound could not be written: %1</source>
+        <translation>le son n&apos;a pas pu être écrit&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the sound has no samples, or is silent throughout</source>
+        <translation>le son n&apos;a aucun échantillon ou n&apos;est que silence</translation>
+    </message>
+    <message>
+        <source>the sound is damaged: it does not decode</source>
+        <translation>le son est endommagé&#xa0;: il ne se décode pas</translation>
+    </message>
+    <message>
+        <source>the sound is longer than 60 seconds</source>
+        <translation>le son dure plus de 60 secondes</translation>
+    </message>
+    <message>
+        <source>the table the mods were made from</source>
+        <translation>la table à partir de laquelle les mods ont été faits</translation>
+    </message>
+    <message>
+        <source>the team ID, 1 to 32767</source>
+        <translation>l&apos;ID de l&apos;équipe, de 1 à 32767</translation>
+    </message>
+    <message>
+        <source>the value is empty</source>
+        <translation>la valeur est vide</translation>
+    </message>
+    <message>
+        <source>there is no header row</source>
+        <translation>il n&apos;y a pas de ligne d&apos;en-tête</translation>
+    </message>
+    <message>
+        <source>there is not enough free space on its disk</source>
+        <translation>il n&apos;y a pas assez d&apos;espace libre sur son disque</translation>
+    </message>
+    <message>
+        <source>unexpected failure: %1</source>
+        <translation>échec inattendu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;; did you mean &quot;%2&quot;?</source>
+        <translation>commande inconnue «&#xa0;%1&#xa0;»&#xa0;; vouliez-vous dire «&#xa0;%2&#xa0;»&#xa0;?</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;; the commands are %2</source>
+        <translation>commande inconnue «&#xa0;%1&#xa0;»&#xa0;; les commandes sont %2</translation>
+    </message>
+    <message>
+        <source>write every touched record and field as CSV into this file; - is standard output</source>
+        <translation>écrire chaque enregistrement et champ touché en CSV dans ce fichier&#xa0;; - est la sortie standard</translation>
+    </message>
+    <message>
+        <source>write the CSV into this file instead; - is standard output</source>
+        <translation>écrire le CSV dans ce fichier à la place&#xa0;; - est la sortie standard</translation>
+    </message>
+    <message>
+        <source>write the merged table into this file</source>
+        <translation>écrire la table fusionnée dans ce fichier</translation>
+    </message>
+    <message>
+        <source>write the merged table over BASE</source>
+        <translation>écrire la table fusionnée par-dessus BASE</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n conflicts are left unsettled; settle them with --prefer MOD or --order</source>
+        <translation>
+            <numerusform>%n conflit reste non résolu&#xa0;; résolvez-le avec --prefer MOD ou --order</numerusform>
+            <numerusform>%n conflits restent non résolus&#xa0;; résolvez-les avec --prefer MOD ou --order</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>its records are %n bytes long, not the 48 of a relink table</source>
+        <translation>
+            <numerusform>ses enregistrements font %n octet, pas les 48 d&apos;une table de relink</numerusform>
+            <numerusform>ses enregistrements font %n octets, pas les 48 d&apos;une table de relink</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>merge takes at most %n mods</source>
+        <translation>
+            <numerusform>merge accepte au plus %n mod</numerusform>
+            <numerusform>merge accepte au plus %n mods</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the file has %n other names (hard links), which would keep the old table; --break-hard-links replaces this name only</source>
+        <translation>
+            <numerusform>le fichier a %n autre nom (lien physique), qui garderait l&apos;ancienne table&#xa0;; --break-hard-links ne remplace que ce nom</numerusform>
+            <numerusform>le fichier a %n autres noms (liens physiques), qui garderaient l&apos;ancienne table&#xa0;; --break-hard-links ne remplace que ce nom</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the row has %n cells, the header %1</source>
+        <translation>
+            <numerusform>la ligne a %n cellule, l&apos;en-tête %1</numerusform>
+            <numerusform>la ligne a %n cellules, l&apos;en-tête %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the input file is empty</source>
+        <translation>le fichier d&apos;entrée est vide</translation>
+    </message>
+    <message>
+        <source>the input is neither a compressed container nor a zlib stream</source>
+        <translation>l&apos;entrée n&apos;est ni un conteneur compressé ni un flux zlib</translation>
+    </message>
+    <message>
+        <source>the input ends inside its 16-byte container header</source>
+        <translation>l&apos;entrée se termine dans son en-tête de conteneur de 16&#xa0;octets</translation>
+    </message>
+    <message>
+        <source>the header claims an expanded size above the 64 MiB limit</source>
+        <translation>l&apos;en-tête annonce une taille décompressée au-delà de la limite de 64&#xa0;Mio</translation>
+    </message>
+    <message>
+        <source>the zlib stream is damaged</source>
+        <translation>le flux zlib est endommagé</translation>
+    </message>
+    <message>
+        <source>the zlib stream ends early</source>
+        <translation>le flux zlib se termine trop tôt</translation>
+    </message>
+    <message>
+        <source>the zlib stream is longer than the header says</source>
+        <translation>le flux zlib est plus long que ne l&apos;indique l&apos;en-tête</translation>
+    </message>
+    <message>
+        <source>the expanded length differs from the header</source>
+        <translation>la longueur décompressée diffère de l&apos;en-tête</translation>
+    </message>
+    <message>
+        <source>the expanded data exceeds the 64 MiB limit</source>
+        <translation>les données décompressées dépassent la limite de 64&#xa0;Mio</translation>
+    </message>
+    <message>
+        <source>the input file is too large</source>
+        <translation>le fichier d&apos;entrée est trop volumineux</translation>
+    </message>
+    <message>
+        <source>cannot read the input file</source>
+        <translation>impossible de lire le fichier d&apos;entrée</translation>
+    </message>
+    <message>
+        <source>cannot remove the old output file</source>
+        <translation>impossible de supprimer l&apos;ancien fichier de sortie</translation>
+    </message>
+    <message>
+        <source>cannot write the output file</source>
+        <translation>impossible d&apos;écrire le fichier de sortie</translation>
+    </message>
+    <message>
+        <source>compression failed</source>
+        <translation>la compression a échoué</translation>
+    </message>
+    <message>
+        <source>the zlib inflater failed</source>
+        <translation>le décompresseur zlib a échoué</translation>
+    </message>
+    <message>
+        <source>unexpected failure</source>
+        <translation>échec inattendu</translation>
     </message>
 </context>
 </TS>

@@ -1608,5 +1608,691 @@ Ripristinare le altre modifiche senza di esse?</translation>
         <source>[file]</source>
         <translation>[file]</translation>
     </message>
+    <message>
+        <source>the column %1 stands twice</source>
+        <translation>la colonna %1 compare due volte</translation>
+    </message>
+    <message>
+        <source>status %1 is neither a 16-bit integer nor national, nationals or club</source>
+        <translation>status %1 non è né un intero a 16 bit né national, nationals o club</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a 16-bit integer</source>
+        <translation>%1 %2 non è un intero a 16 bit</translation>
+    </message>
+    <message>
+        <source>id %1 is not a whole number</source>
+        <translation>id %1 non è un numero intero</translation>
+    </message>
+    <message>
+        <source>id %1 is outside 1..32767</source>
+        <translation>id %1 è fuori da 1..32767</translation>
+    </message>
+    <message numerus="yes">
+        <source>the row has %n cells, the header %1</source>
+        <translation>
+            <numerusform>la riga ha %n cella, l&apos;intestazione %1</numerusform>
+            <numerusform>la riga ha %n celle, l&apos;intestazione %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>quillmoor-cli</name>
+    <message>
+        <source>%1 %2 is not a 16-bit integer</source>
+        <translation>%1 %2 non è un intero a 16 bit</translation>
+    </message>
+    <message>
+        <source>%1 (see quillmoor-cli --help)</source>
+        <translation>%1 (vedi quillmoor-cli --help)</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be given together with %2</source>
+        <translation>%1 non può essere indicato insieme a %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot take the value %2</source>
+        <translation>%1 non può assumere il valore %2</translation>
+    </message>
+    <message>
+        <source>%1 is required</source>
+        <translation>%1 è obbligatorio</translation>
+    </message>
+    <message>
+        <source>%1 needs %2 too</source>
+        <translation>%1 richiede anche %2</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 richiede un valore</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 non accetta valori</translation>
+    </message>
+    <message>
+        <source>%1 was given the wrong number of values</source>
+        <translation>%1 ha ricevuto un numero di valori errato</translation>
+    </message>
+    <message>
+        <source>%2 cannot take the value %1</source>
+        <translation>%2 non può assumere il valore %1</translation>
+    </message>
+    <message>
+        <source>--prefer %1 names none of the mods</source>
+        <translation>--prefer %1 non nomina nessuna delle mod</translation>
+    </message>
+    <message>
+        <source>Apply a CSV patch to each FILE: every file is read and every row checked before any file is replaced.</source>
+        <translation>Applica una patch CSV a ogni FILE: ogni file viene letto e ogni riga controllata prima che un file sia sostituito.</translation>
+    </message>
+    <message>
+        <source>Display program version information and exit</source>
+        <translation>Mostra la versione del programma ed esci</translation>
+    </message>
+    <message>
+        <source>Excludes</source>
+        <extracomment>In --help, before the options an option cannot be given with; a colon follows.</extracomment>
+        <translation>Esclude</translation>
+    </message>
+    <message>
+        <source>List the sound files of FOLDER that do not decode, with the reason; exit 0 when every one decodes, 1 when some do not.</source>
+        <translation>Elenca i file sonori di FOLDER che non si decodificano, con il motivo; esce con 0 quando si decodificano tutti, con 1 quando alcuni no.</translation>
+    </message>
+    <message>
+        <source>Make an audio file (WAV, FLAC, Ogg Vorbis or Opus, MP3) into a commentary sound of FOLDER, at the rate and channels of its sounds, and print the number it takes.</source>
+        <translation>Trasforma un file audio (WAV, FLAC, Ogg Vorbis o Opus, MP3) in un suono di telecronaca di FOLDER, con la frequenza e i canali dei suoi suoni, e stampa il numero che prende.</translation>
+    </message>
+    <message>
+        <source>Make commentary sounds and check a commentary folder.</source>
+        <translation>Crea suoni di telecronaca e controlla una cartella di telecronaca.</translation>
+    </message>
+    <message>
+        <source>Merge MODs (relink tables or CSV patches) over the BASE table, three-way and field by field; exit 3, writing nothing, when conflicts are left unsettled.</source>
+        <translation>Unisce le MOD (tabelle di relink o patch CSV) sulla tabella BASE, a tre vie e campo per campo; esce con 3, senza scrivere nulla, se restano conflitti irrisolti.</translation>
+    </message>
+    <message>
+        <source>Needs</source>
+        <extracomment>In --help, before the options an option needs; a colon follows.</extracomment>
+        <translation>Richiede</translation>
+    </message>
+    <message>
+        <source>OPTIONS</source>
+        <extracomment>In --help&apos;s usage line: where the options go.</extracomment>
+        <translation>OPZIONI</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message>
+        <source>Positionals</source>
+        <extracomment>A heading of --help, followed by a colon: the arguments named by their place.</extracomment>
+        <translation>Argomenti</translation>
+    </message>
+    <message>
+        <source>Print the records as an aligned table.</source>
+        <translation>Stampa i record come tabella allineata.</translation>
+    </message>
+    <message>
+        <source>Print the records that differ, field by field; exit 0 when the tables are equal, 1 when they differ.</source>
+        <translation>Stampa i record che differiscono, campo per campo; codice di uscita 0 se le tabelle sono uguali, 1 se differiscono.</translation>
+    </message>
+    <message>
+        <source>Print this help message and exit</source>
+        <translation>Stampa questo aiuto ed esci</translation>
+    </message>
+    <message>
+        <source>REQUIRED</source>
+        <extracomment>In --help, after an option that must be given.</extracomment>
+        <translation>OBBLIGATORIO</translation>
+    </message>
+    <message>
+        <source>SUBCOMMAND</source>
+        <extracomment>In --help&apos;s usage line: where the command goes.</extracomment>
+        <translation>SOTTOCOMANDO</translation>
+    </message>
+    <message>
+        <source>SUBCOMMANDS</source>
+        <extracomment>In --help&apos;s usage line: where the commands go.</extracomment>
+        <translation>SOTTOCOMANDI</translation>
+    </message>
+    <message>
+        <source>Set one ID&apos;s values in each FILE, as a one-row patch would.</source>
+        <translation>Imposta i valori di un ID in ogni FILE, come farebbe una patch di una riga.</translation>
+    </message>
+    <message>
+        <source>Shows, exports, patches and compares relink tables: the game&apos;s compressed container, a bare zlib stream or an expanded table, each written back in the form it was read.</source>
+        <translation>Mostra, esporta, corregge e confronta tabelle di relink: il contenitore compresso del gioco, un semplice flusso zlib o una tabella decompressa, ciascuna riscritta nella forma in cui è stata letta.</translation>
+    </message>
+    <message>
+        <source>Subcommands</source>
+        <translation>Sottocomandi</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <extracomment>In --help, the kind of a value: any text, such as a file&apos;s name.</extracomment>
+        <translation>TESTO</translation>
+    </message>
+    <message>
+        <source>The expanded file could not be opened.</source>
+        <translation>Non è stato possibile aprire il file decompresso.</translation>
+    </message>
+    <message>
+        <source>The expanded file was not found.</source>
+        <translation>Il file decompresso non è stato trovato.</translation>
+    </message>
+    <message>
+        <source>The relink table could not be read.</source>
+        <translation>Non è stato possibile leggere la tabella di relink.</translation>
+    </message>
+    <message>
+        <source>The relink table holds no records.</source>
+        <translation>La tabella di relink non contiene record.</translation>
+    </message>
+    <message>
+        <source>The relink table is incomplete: the file ends before its last record.</source>
+        <translation>La tabella di relink è incompleta: il file finisce prima del suo ultimo record.</translation>
+    </message>
+    <message>
+        <source>This is not a relink table: a reserved header field is not 0.</source>
+        <translation>Non è una tabella di relink: un campo riservato dell&apos;intestazione non è 0.</translation>
+    </message>
+    <message>
+        <source>This is not a relink table: its data offset is not 32.</source>
+        <translation>Non è una tabella di relink: il suo offset dei dati non è 32.</translation>
+    </message>
+    <message>
+        <source>This is not a relink table: its data size is not positive.</source>
+        <translation>Non è una tabella di relink: la sua dimensione dei dati non è positiva.</translation>
+    </message>
+    <message>
+        <source>This is not a relink table: its first signature is not 1.</source>
+        <translation>Non è una tabella di relink: la sua prima firma non è 1.</translation>
+    </message>
+    <message>
+        <source>This is not a relink table: its record count is not positive.</source>
+        <translation>Non è una tabella di relink: il suo numero di record non è positivo.</translation>
+    </message>
+    <message>
+        <source>This is not a relink table: its second signature is not 8.</source>
+        <translation>Non è una tabella di relink: la sua seconda firma non è 8.</translation>
+    </message>
+    <message>
+        <source>This is not a relink table: its third signature is not -16.</source>
+        <translation>Non è una tabella di relink: la sua terza firma non è -16.</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <extracomment>A heading of --help, followed by a colon.</extracomment>
+        <translation>Uso</translation>
+    </message>
+    <message>
+        <source>Write the table as CSV, on standard output by default.</source>
+        <translation>Scrive la tabella come CSV, sull&apos;output standard se non indicato altro.</translation>
+    </message>
+    <message>
+        <source>a command is required</source>
+        <translation>è richiesto un comando</translation>
+    </message>
+    <message>
+        <source>a number, or national, nationals or club</source>
+        <translation>un numero, oppure national, nationals o club</translation>
+    </message>
+    <message>
+        <source>a quote inside a cell that does not start with one</source>
+        <translation>una virgoletta dentro una cella che non inizia con una virgoletta</translation>
+    </message>
+    <message>
+        <source>a quoted cell is not closed</source>
+        <translation>una cella tra virgolette non è chiusa</translation>
+    </message>
+    <message>
+        <source>an argument was not expected: %1</source>
+        <translation>un argomento non era previsto: %1</translation>
+    </message>
+    <message>
+        <source>another program has the file open</source>
+        <translation>un altro programma ha il file aperto</translation>
+    </message>
+    <message>
+        <source>arguments were not expected: %1</source>
+        <translation>argomenti non previsti: %1</translation>
+    </message>
+    <message>
+        <source>every number from 0 to 32767 is taken</source>
+        <translation>tutti i numeri da 0 a 32767 sono già usati</translation>
+    </message>
+    <message>
+        <source>id %1 is not a whole number</source>
+        <translation>id %1 non è un numero intero</translation>
+    </message>
+    <message>
+        <source>id %1 is outside 1..32767</source>
+        <translation>id %1 è fuori da 1..32767</translation>
+    </message>
+    <message>
+        <source>it holds the base&apos;s records, so it changes nothing</source>
+        <translation>contiene i record della base, quindi non cambia nulla</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>è un dispositivo, non un file</translation>
+    </message>
+    <message>
+        <source>it is a file this merge reads</source>
+        <translation>è un file che questa unione legge</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>è una cartella, non un file</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a file</source>
+        <translation>è una pipe con nome, non un file</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>è un socket, non un file</translation>
+    </message>
+    <message>
+        <source>it is a table this export reads</source>
+        <translation>è una tabella che questa esportazione legge</translation>
+    </message>
+    <message>
+        <source>it is neither a relink table nor a CSV patch (as a patch, line %1: %2)</source>
+        <translation>non è né una tabella di relink né una patch CSV (come patch, riga %1: %2)</translation>
+    </message>
+    <message>
+        <source>it is no sound that can be read (WAV, FLAC, Ogg Vorbis or Opus, MP3)</source>
+        <translation>non è un suono leggibile (WAV, FLAC, Ogg Vorbis o Opus, MP3)</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>it is the base this merge reads; --in-place writes over it</source>
+        <translation>è la base che questa unione legge; --in-place scrive sopra di essa</translation>
+    </message>
+    <message>
+        <source>it is the merged table&apos;s file</source>
+        <translation>è il file della tabella unita</translation>
+    </message>
+    <message>
+        <source>it is the same file as %1</source>
+        <translation>è lo stesso file di %1</translation>
+    </message>
+    <message>
+        <source>its folder cannot be read: %1</source>
+        <translation>non si può leggere la sua cartella: %1</translation>
+    </message>
+    <message>
+        <source>its folder cannot be written to: %1</source>
+        <translation>non si può scrivere nella sua cartella: %1</translation>
+    </message>
+    <message>
+        <source>its header does not give 48-byte records (data size %1, record count %2)</source>
+        <translation>la sua intestazione non dà record di 48 byte (dimensione dei dati %1, numero di record %2)</translation>
+    </message>
+    <message>
+        <source>keep the silence before and after the sound</source>
+        <translation>mantieni il silenzio prima e dopo il suono</translation>
+    </message>
+    <message>
+        <source>keep the sound&apos;s own loudness instead of matching the folder&apos;s</source>
+        <translation>mantieni il volume percepito proprio del suono invece di adeguarlo a quello della cartella</translation>
+    </message>
+    <message>
+        <source>merge needs -o FILE, --in-place or --dry-run</source>
+        <translation>merge richiede -o FILE, --in-place o --dry-run</translation>
+    </message>
+    <message>
+        <source>merge needs at least one mod</source>
+        <translation>merge richiede almeno una mod</translation>
+    </message>
+    <message>
+        <source>no file was changed</source>
+        <translation>nessun file è stato modificato</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>memoria insufficiente</translation>
+    </message>
+    <message>
+        <source>number %1 is taken by a record</source>
+        <translation>il numero %1 è già usato da un record</translation>
+    </message>
+    <message>
+        <source>number %1 is taken: the folder has %2</source>
+        <translation>il numero %1 è già usato: la cartella contiene %2</translation>
+    </message>
+    <message>
+        <source>only the records that differ from ORIGINAL at the same position, and those beyond its count</source>
+        <translation>solo i record che differiscono da ORIGINAL nella stessa posizione, e quelli oltre il suo numero</translation>
+    </message>
+    <message>
+        <source>print the changes and write nothing</source>
+        <translation>stampa le modifiche senza scrivere nulla</translation>
+    </message>
+    <message>
+        <source>print the conflicts and write nothing</source>
+        <translation>stampa i conflitti e non scrivere nulla</translation>
+    </message>
+    <message>
+        <source>replace a file that has other names (hard links) too; the other names keep the old table</source>
+        <translation>sostituisci anche un file che ha altri nomi (collegamenti fisici); gli altri nomi mantengono la vecchia tabella</translation>
+    </message>
+    <message>
+        <source>replaced: %1; not replaced: %2</source>
+        <translation>sostituiti: %1; non sostituiti: %2</translation>
+    </message>
+    <message>
+        <source>settle each conflict MOD takes part in by its value; may be given again for the next preference</source>
+        <translation>risolvi ogni conflitto a cui partecipa MOD con il suo valore; si può ripetere per la preferenza successiva</translation>
+    </message>
+    <message>
+        <source>settle the other conflicts by the last mod that takes part in each</source>
+        <translation>risolvi gli altri conflitti con l&apos;ultima mod che partecipa a ciascuno</translation>
+    </message>
+    <message>
+        <source>status %1 is neither a 16-bit integer nor national, nationals or club</source>
+        <translation>status %1 non è né un intero a 16 bit né national, nationals o club</translation>
+    </message>
+    <message>
+        <source>text after the closing quote of a cell</source>
+        <translation>testo dopo la virgoletta di chiusura di una cella</translation>
+    </message>
+    <message>
+        <source>the CSV patch</source>
+        <translation>la patch CSV</translation>
+    </message>
+    <message>
+        <source>the audio file</source>
+        <translation>il file audio</translation>
+    </message>
+    <message>
+        <source>the column %1 stands twice</source>
+        <translation>la colonna %1 compare due volte</translation>
+    </message>
+    <message>
+        <source>the commentary folder</source>
+        <translation>la cartella di telecronaca</translation>
+    </message>
+    <message>
+        <source>the decoding library failed on the sound</source>
+        <translation>la libreria di decodifica non è riuscita a elaborare il suono</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>il disco è pieno</translation>
+    </message>
+    <message>
+        <source>the file cannot be read: %1</source>
+        <translation>impossibile leggere il file: %1</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>il file non esiste</translation>
+    </message>
+    <message>
+        <source>the file is UTF-16 text that is cut or damaged; save it as UTF-8</source>
+        <translation>il file è testo UTF-16 troncato o danneggiato; salvalo come UTF-8</translation>
+    </message>
+    <message>
+        <source>the file is mounted over its folder&apos;s disk, so a new file cannot be renamed over it</source>
+        <translation>il file è montato sopra il disco della sua cartella, quindi non si può rinominare un nuovo file sopra di esso</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>il file è di sola lettura</translation>
+    </message>
+    <message>
+        <source>the file is too large for a sound (more than 48 MiB)</source>
+        <translation>il file è troppo grande per un suono (più di 48 MiB)</translation>
+    </message>
+    <message>
+        <source>the first relink table file</source>
+        <translation>il primo file della tabella di relink</translation>
+    </message>
+    <message>
+        <source>the first sound&apos;s number</source>
+        <translation>il numero del primo suono</translation>
+    </message>
+    <message>
+        <source>the folder cannot be read: %1</source>
+        <translation>impossibile leggere la cartella: %1</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>la cartella non esiste</translation>
+    </message>
+    <message>
+        <source>the folder has no ADX sound to take the rate and channels from</source>
+        <translation>la cartella non ha nessun suono ADX da cui prendere frequenza e canali</translation>
+    </message>
+    <message>
+        <source>the folder is read-only</source>
+        <translation>la cartella è di sola lettura</translation>
+    </message>
+    <message>
+        <source>the folder&apos;s sounds have a rate or channel count that ADX does not take</source>
+        <translation>i suoni della cartella hanno una frequenza o un numero di canali che ADX non accetta</translation>
+    </message>
+    <message>
+        <source>the header names no id column</source>
+        <translation>l&apos;intestazione non nomina alcuna colonna id</translation>
+    </message>
+    <message>
+        <source>the link leads to no file: %1</source>
+        <translation>il collegamento non porta ad alcun file: %1</translation>
+    </message>
+    <message>
+        <source>the mods: relink tables or CSV patches, in order</source>
+        <translation>le mod: tabelle di relink o patch CSV, in ordine</translation>
+    </message>
+    <message>
+        <source>the number must be 0 to 32767</source>
+        <translation>il numero deve essere compreso tra 0 e 32767</translation>
+    </message>
+    <message>
+        <source>the number to take, 0 to 32767; by default the smallest that no sound of the folder has</source>
+        <translation>il numero da prendere, da 0 a 32767; se non indicato, il più piccolo che nessun suono della cartella ha</translation>
+    </message>
+    <message>
+        <source>the patch names columns of no field a merge takes: %1</source>
+        <translation>la patch nomina colonne che non sono campi di un&apos;unione: %1</translation>
+    </message>
+    <message>
+        <source>the relink table file</source>
+        <translation>il file della tabella di relink</translation>
+    </message>
+    <message>
+        <source>the relink table files</source>
+        <translation>i file delle tabelle di relink</translation>
+    </message>
+    <message>
+        <source>the row has no id</source>
+        <translation>la riga non ha un id</translation>
+    </message>
+    <message>
+        <source>the second relink table file</source>
+        <translation>il secondo file della tabella di relink</translation>
+    </message>
+    <message>
+        <source>the second-name sound&apos;s number</source>
+        <translation>il numero del suono del secondo nome</translation>
+    </message>
+    <message>
+        <source>the sound could not be encoded as ADX</source>
+        <translation>non è stato possibile codificare il suono in ADX</translation>
+    </message>
+    <message>
+        <source>the sound could not be written: %1</source>
+        <translation>non è stato possibile scrivere il suono: %1</translation>
+    </message>
+    <message>
+        <source>the sound has no samples, or is silent throughout</source>
+        <translation>il suono non ha campioni o è silenzioso dall&apos;inizio alla fine</translation>
+    </message>
+    <message>
+        <source>the sound is damaged: it does not decode</source>
+        <translation>il suono è danneggiato: non si decodifica</translation>
+    </message>
+    <message>
+        <source>the sound is longer than 60 seconds</source>
+        <translation>il suono dura più di 60 secondi</translation>
+    </message>
+    <message>
+        <source>the table the mods were made from</source>
+        <translation>la tabella da cui sono state ricavate le mod</translation>
+    </message>
+    <message>
+        <source>the team ID, 1 to 32767</source>
+        <translation>l&apos;ID della squadra, da 1 a 32767</translation>
+    </message>
+    <message>
+        <source>the value is empty</source>
+        <translation>il valore è vuoto</translation>
+    </message>
+    <message>
+        <source>there is no header row</source>
+        <translation>non c&apos;è una riga di intestazione</translation>
+    </message>
+    <message>
+        <source>there is not enough free space on its disk</source>
+        <translation>non c&apos;è abbastanza spazio libero sul suo disco</translation>
+    </message>
+    <message>
+        <source>unexpected failure: %1</source>
+        <translation>errore imprevisto: %1</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;; did you mean &quot;%2&quot;?</source>
+        <translation>comando sconosciuto «%1»; forse intendevi «%2»?</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;; the commands are %2</source>
+        <translation>comando sconosciuto «%1»; i comandi sono %2</translation>
+    </message>
+    <message>
+        <source>write every touched record and field as CSV into this file; - is standard output</source>
+        <translation>scrivi ogni record e campo toccato come CSV in questo file; - è l&apos;output standard</translation>
+    </message>
+    <message>
+        <source>write the CSV into this file instead; - is standard output</source>
+        <translation>scrivi il CSV in questo file invece; - è l&apos;output standard</translation>
+    </message>
+    <message>
+        <source>write the merged table into this file</source>
+        <translation>scrivi la tabella unita in questo file</translation>
+    </message>
+    <message>
+        <source>write the merged table over BASE</source>
+        <translation>scrivi la tabella unita sopra BASE</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n conflicts are left unsettled; settle them with --prefer MOD or --order</source>
+        <translation>
+            <numerusform>resta %n conflitto irrisolto; risolvilo con --prefer MOD o --order</numerusform>
+            <numerusform>restano %n conflitti irrisolti; risolvili con --prefer MOD o --order</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>its records are %n bytes long, not the 48 of a relink table</source>
+        <translation>
+            <numerusform>i suoi record sono lunghi %n byte, non i 48 di una tabella di relink</numerusform>
+            <numerusform>i suoi record sono lunghi %n byte, non i 48 di una tabella di relink</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>merge takes at most %n mods</source>
+        <translation>
+            <numerusform>merge accetta al massimo %n mod</numerusform>
+            <numerusform>merge accetta al massimo %n mod</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the file has %n other names (hard links), which would keep the old table; --break-hard-links replaces this name only</source>
+        <translation>
+            <numerusform>il file ha %n altro nome (collegamento fisico), che manterrebbe la vecchia tabella; --break-hard-links sostituisce solo questo nome</numerusform>
+            <numerusform>il file ha altri %n nomi (collegamenti fisici), che manterrebbero la vecchia tabella; --break-hard-links sostituisce solo questo nome</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the row has %n cells, the header %1</source>
+        <translation>
+            <numerusform>la riga ha %n cella, l&apos;intestazione %1</numerusform>
+            <numerusform>la riga ha %n celle, l&apos;intestazione %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the input file is empty</source>
+        <translation>il file di input è vuoto</translation>
+    </message>
+    <message>
+        <source>the input is neither a compressed container nor a zlib stream</source>
+        <translation>l&apos;input non è né un contenitore compresso né un flusso zlib</translation>
+    </message>
+    <message>
+        <source>the input ends inside its 16-byte container header</source>
+        <translation>l&apos;input finisce dentro la sua intestazione di contenitore da 16 byte</translation>
+    </message>
+    <message>
+        <source>the header claims an expanded size above the 64 MiB limit</source>
+        <translation>l&apos;intestazione dichiara una dimensione decompressa oltre il limite di 64 MiB</translation>
+    </message>
+    <message>
+        <source>the zlib stream is damaged</source>
+        <translation>il flusso zlib è danneggiato</translation>
+    </message>
+    <message>
+        <source>the zlib stream ends early</source>
+        <translation>il flusso zlib finisce troppo presto</translation>
+    </message>
+    <message>
+        <source>the zlib stream is longer than the header says</source>
+        <translation>il flusso zlib è più lungo di quanto dice l&apos;intestazione</translation>
+    </message>
+    <message>
+        <source>the expanded length differs from the header</source>
+        <translation>la lunghezza decompressa differisce dall&apos;intestazione</translation>
+    </message>
+    <message>
+        <source>the expanded data exceeds the 64 MiB limit</source>
+        <translation>i dati decompressi superano il limite di 64 MiB</translation>
+    </message>
+    <message>
+        <source>the input file is too large</source>
+        <translation>il file di input è troppo grande</translation>
+    </message>
+    <message>
+        <source>cannot read the input file</source>
+        <translation>impossibile leggere il file di input</translation>
+    </message>
+    <message>
+        <source>cannot remove the old output file</source>
+        <translation>impossibile rimuovere il vecchio file di output</translation>
+    </message>
+    <message>
+        <source>cannot write the output file</source>
+        <translation>impossibile scrivere il file di output</translation>
+    </message>
+    <message>
+        <source>compression failed</source>
+        <translation>la compressione non è riuscita</translation>
+    </message>
+    <message>
+        <source>the zlib inflater failed</source>
+        <translation>il decompressore zlib non è riuscito</translation>
+    </message>
+    <message>
+        <source>unexpected failure</source>
+        <translation>errore imprevisto</translation>
+    </message>
 </context>
 </TS>

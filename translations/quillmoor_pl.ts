@@ -1629,5 +1629,697 @@ Przywrócić pozostałe zmiany bez nich?</translation>
         <source>[file]</source>
         <translation>[plik]</translation>
     </message>
+    <message>
+        <source>the column %1 stands twice</source>
+        <translation>kolumna %1 występuje dwa razy</translation>
+    </message>
+    <message>
+        <source>status %1 is neither a 16-bit integer nor national, nationals or club</source>
+        <translation>status %1 nie jest ani 16-bitową liczbą całkowitą, ani national, nationals lub club</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a 16-bit integer</source>
+        <translation>%1 %2 nie jest 16-bitową liczbą całkowitą</translation>
+    </message>
+    <message>
+        <source>id %1 is not a whole number</source>
+        <translation>id %1 nie jest liczbą całkowitą</translation>
+    </message>
+    <message>
+        <source>id %1 is outside 1..32767</source>
+        <translation>id %1 jest poza zakresem 1..32767</translation>
+    </message>
+    <message numerus="yes">
+        <source>the row has %n cells, the header %1</source>
+        <translation>
+            <numerusform>wiersz ma %n komórkę, nagłówek %1</numerusform>
+            <numerusform>wiersz ma %n komórki, nagłówek %1</numerusform>
+            <numerusform>wiersz ma %n komórek, nagłówek %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>quillmoor-cli</name>
+    <message>
+        <source>%1 %2 is not a 16-bit integer</source>
+        <translation>%1 %2 nie jest 16-bitową liczbą całkowitą</translation>
+    </message>
+    <message>
+        <source>%1 (see quillmoor-cli --help)</source>
+        <translation>%1 (zobacz quillmoor-cli --help)</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 i %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be given together with %2</source>
+        <translation>%1 nie może być podane razem z %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot take the value %2</source>
+        <translation>%1 nie może przyjąć wartości %2</translation>
+    </message>
+    <message>
+        <source>%1 is required</source>
+        <translation>%1 jest wymagane</translation>
+    </message>
+    <message>
+        <source>%1 needs %2 too</source>
+        <translation>%1 wymaga także %2</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 wymaga wartości</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 nie przyjmuje wartości</translation>
+    </message>
+    <message>
+        <source>%1 was given the wrong number of values</source>
+        <translation>%1 otrzymało niewłaściwą liczbę wartości</translation>
+    </message>
+    <message>
+        <source>%2 cannot take the value %1</source>
+        <translation>%2 nie może przyjąć wartości %1</translation>
+    </message>
+    <message>
+        <source>--prefer %1 names none of the mods</source>
+        <translation>--prefer %1 nie wskazuje żadnego z modów</translation>
+    </message>
+    <message>
+        <source>Apply a CSV patch to each FILE: every file is read and every row checked before any file is replaced.</source>
+        <translation>Zastosuj łatkę CSV do każdego pliku FILE: każdy plik jest odczytywany, a każdy wiersz sprawdzany, zanim jakikolwiek plik zostanie zastąpiony.</translation>
+    </message>
+    <message>
+        <source>Display program version information and exit</source>
+        <translation>Wypisz informacje o wersji i zakończ</translation>
+    </message>
+    <message>
+        <source>Excludes</source>
+        <extracomment>In --help, before the options an option cannot be given with; a colon follows.</extracomment>
+        <translation>Wyklucza</translation>
+    </message>
+    <message>
+        <source>List the sound files of FOLDER that do not decode, with the reason; exit 0 when every one decodes, 1 when some do not.</source>
+        <translation>Wypisz pliki dźwiękowe z FOLDER, których nie da się zdekodować, wraz z przyczyną; kod wyjścia 0, gdy wszystkie się dekodują, 1, gdy któryś nie.</translation>
+    </message>
+    <message>
+        <source>Make an audio file (WAV, FLAC, Ogg Vorbis or Opus, MP3) into a commentary sound of FOLDER, at the rate and channels of its sounds, and print the number it takes.</source>
+        <translation>Zrób z pliku dźwiękowego (WAV, FLAC, Ogg Vorbis lub Opus, MP3) dźwięk komentarza w FOLDER, z częstotliwością i kanałami jego dźwięków, i wypisz numer, który otrzyma.</translation>
+    </message>
+    <message>
+        <source>Make commentary sounds and check a commentary folder.</source>
+        <translation>Twórz dźwięki komentarza i sprawdzaj folder komentarza.</translation>
+    </message>
+    <message>
+        <source>Merge MODs (relink tables or CSV patches) over the BASE table, three-way and field by field; exit 3, writing nothing, when conflicts are left unsettled.</source>
+        <translation>Scal MOD-y (tabele relink lub łatki CSV) z tabelą BASE, trójstronnie i pole po polu; kod wyjścia 3, bez zapisywania czegokolwiek, gdy zostają nierozstrzygnięte konflikty.</translation>
+    </message>
+    <message>
+        <source>Needs</source>
+        <extracomment>In --help, before the options an option needs; a colon follows.</extracomment>
+        <translation>Wymaga</translation>
+    </message>
+    <message>
+        <source>OPTIONS</source>
+        <extracomment>In --help&apos;s usage line: where the options go.</extracomment>
+        <translation>OPCJE</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opcje</translation>
+    </message>
+    <message>
+        <source>Positionals</source>
+        <extracomment>A heading of --help, followed by a colon: the arguments named by their place.</extracomment>
+        <translation>Argumenty</translation>
+    </message>
+    <message>
+        <source>Print the records as an aligned table.</source>
+        <translation>Wypisz rekordy jako wyrównaną tabelę.</translation>
+    </message>
+    <message>
+        <source>Print the records that differ, field by field; exit 0 when the tables are equal, 1 when they differ.</source>
+        <translation>Wypisz rekordy, które się różnią, pole po polu; kod wyjścia 0, gdy tabele są równe, 1, gdy się różnią.</translation>
+    </message>
+    <message>
+        <source>Print this help message and exit</source>
+        <translation>Wypisz tę pomoc i zakończ</translation>
+    </message>
+    <message>
+        <source>REQUIRED</source>
+        <extracomment>In --help, after an option that must be given.</extracomment>
+        <translation>WYMAGANE</translation>
+    </message>
+    <message>
+        <source>SUBCOMMAND</source>
+        <extracomment>In --help&apos;s usage line: where the command goes.</extracomment>
+        <translation>POLECENIE</translation>
+    </message>
+    <message>
+        <source>SUBCOMMANDS</source>
+        <extracomment>In --help&apos;s usage line: where the commands go.</extracomment>
+        <translation>POLECENIA</translation>
+    </message>
+    <message>
+        <source>Set one ID&apos;s values in each FILE, as a one-row patch would.</source>
+        <translation>Ustaw wartości jednego ID w każdym pliku FILE, tak jak zrobiłaby to jednowierszowa łatka.</translation>
+    </message>
+    <message>
+        <source>Shows, exports, patches and compares relink tables: the game&apos;s compressed container, a bare zlib stream or an expanded table, each written back in the form it was read.</source>
+        <translation>Pokazuje, eksportuje, łata i porównuje tabele relink: skompresowany kontener gry, sam strumień zlib lub rozpakowaną tabelę, każdą zapisując z powrotem w postaci, w jakiej została odczytana.</translation>
+    </message>
+    <message>
+        <source>Subcommands</source>
+        <translation>Polecenia</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <extracomment>In --help, the kind of a value: any text, such as a file&apos;s name.</extracomment>
+        <translation>TEKST</translation>
+    </message>
+    <message>
+        <source>The expanded file could not be opened.</source>
+        <translation>Nie udało się otworzyć rozpakowanego pliku.</translation>
+    </message>
+    <message>
+        <source>The expanded file was not found.</source>
+        <translation>Nie znaleziono rozpakowanego pliku.</translation>
+    </message>
+    <message>
+        <source>The relink table could not be read.</source>
+        <translation>Nie udało się odczytać tabeli relink.</translation>
+    </message>
+    <message>
+        <source>The relink table holds no records.</source>
+        <translation>Tabela relink nie zawiera żadnych rekordów.</translation>
+    </message>
+    <message>
+        <source>The relink table is incomplete: the file ends before its last record.</source>
+        <translation>Tabela relink jest niekompletna: plik kończy się przed jej ostatnim rekordem.</translation>
+    </message>
+    <message>
+        <source>This is not a relink table: a reserved header field is not 0.</source>
+        <translation>To nie jest tabela relink: zarezerwowane pole nagłówka nie wynosi 0.</translation>
+    </message>
+    <message>
+        <source>This is not a relink table: its data offset is not 32.</source>
+        <translation>To nie jest tabela relink: jej przesunięcie danych nie wynosi 32.</translation>
+    </message>
+    <message>
+        <source>This is not a relink table: its data size is not positive.</source>
+        <translation>To nie jest tabela relink: jej rozmiar danych nie jest dodatni.</translation>
+    </message>
+    <message>
+        <source>This is not a relink table: its first signature is not 1.</source>
+        <translation>To nie jest tabela relink: jej pierwsza sygnatura nie wynosi 1.</translation>
+    </message>
+    <message>
+        <source>This is not a relink table: its record count is not positive.</source>
+        <translation>To nie jest tabela relink: jej liczba rekordów nie jest dodatnia.</translation>
+    </message>
+    <message>
+        <source>This is not a relink table: its second signature is not 8.</source>
+        <translation>To nie jest tabela relink: jej druga sygnatura nie wynosi 8.</translation>
+    </message>
+    <message>
+        <source>This is not a relink table: its third signature is not -16.</source>
+        <translation>To nie jest tabela relink: jej trzecia sygnatura nie wynosi -16.</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <extracomment>A heading of --help, followed by a colon.</extracomment>
+        <translation>Użycie</translation>
+    </message>
+    <message>
+        <source>Write the table as CSV, on standard output by default.</source>
+        <translation>Zapisz tabelę jako CSV, domyślnie na standardowe wyjście.</translation>
+    </message>
+    <message>
+        <source>a command is required</source>
+        <translation>wymagane jest polecenie</translation>
+    </message>
+    <message>
+        <source>a number, or national, nationals or club</source>
+        <translation>liczba albo national, nationals lub club</translation>
+    </message>
+    <message>
+        <source>a quote inside a cell that does not start with one</source>
+        <translation>cudzysłów w komórce, która nie zaczyna się od cudzysłowu</translation>
+    </message>
+    <message>
+        <source>a quoted cell is not closed</source>
+        <translation>komórka w cudzysłowie nie jest zamknięta</translation>
+    </message>
+    <message>
+        <source>an argument was not expected: %1</source>
+        <translation>nieoczekiwany argument: %1</translation>
+    </message>
+    <message>
+        <source>another program has the file open</source>
+        <translation>inny program ma ten plik otwarty</translation>
+    </message>
+    <message>
+        <source>arguments were not expected: %1</source>
+        <translation>nieoczekiwane argumenty: %1</translation>
+    </message>
+    <message>
+        <source>every number from 0 to 32767 is taken</source>
+        <translation>wszystkie numery od 0 do 32767 są zajęte</translation>
+    </message>
+    <message>
+        <source>id %1 is not a whole number</source>
+        <translation>id %1 nie jest liczbą całkowitą</translation>
+    </message>
+    <message>
+        <source>id %1 is outside 1..32767</source>
+        <translation>id %1 jest poza zakresem 1..32767</translation>
+    </message>
+    <message>
+        <source>it holds the base&apos;s records, so it changes nothing</source>
+        <translation>zawiera rekordy bazy, więc niczego nie zmienia</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>to urządzenie, a nie plik</translation>
+    </message>
+    <message>
+        <source>it is a file this merge reads</source>
+        <translation>to plik, który to scalanie odczytuje</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>to folder, a nie plik</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a file</source>
+        <translation>to nazwany potok, a nie plik</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>to gniazdo, a nie plik</translation>
+    </message>
+    <message>
+        <source>it is a table this export reads</source>
+        <translation>to tabela, którą odczytuje ten eksport</translation>
+    </message>
+    <message>
+        <source>it is neither a relink table nor a CSV patch (as a patch, line %1: %2)</source>
+        <translation>to nie jest ani tabela relink, ani łatka CSV (jako łatka, wiersz %1: %2)</translation>
+    </message>
+    <message>
+        <source>it is no sound that can be read (WAV, FLAC, Ogg Vorbis or Opus, MP3)</source>
+        <translation>to nie jest dźwięk, który da się odczytać (WAV, FLAC, Ogg Vorbis lub Opus, MP3)</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>to nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>it is the base this merge reads; --in-place writes over it</source>
+        <translation>to baza, którą to scalanie odczytuje; --in-place zapisuje w jej miejsce</translation>
+    </message>
+    <message>
+        <source>it is the merged table&apos;s file</source>
+        <translation>to plik scalonej tabeli</translation>
+    </message>
+    <message>
+        <source>it is the same file as %1</source>
+        <translation>to ten sam plik co %1</translation>
+    </message>
+    <message>
+        <source>its folder cannot be read: %1</source>
+        <translation>nie można odczytać jego folderu: %1</translation>
+    </message>
+    <message>
+        <source>its folder cannot be written to: %1</source>
+        <translation>nie można zapisywać w jego folderze: %1</translation>
+    </message>
+    <message>
+        <source>its header does not give 48-byte records (data size %1, record count %2)</source>
+        <translation>jej nagłówek nie daje rekordów 48-bajtowych (rozmiar danych %1, liczba rekordów %2)</translation>
+    </message>
+    <message>
+        <source>keep the silence before and after the sound</source>
+        <translation>zachowaj ciszę przed dźwiękiem i po nim</translation>
+    </message>
+    <message>
+        <source>keep the sound&apos;s own loudness instead of matching the folder&apos;s</source>
+        <translation>zachowaj własną głośność dźwięku zamiast dopasowywać ją do głośności folderu</translation>
+    </message>
+    <message>
+        <source>merge needs -o FILE, --in-place or --dry-run</source>
+        <translation>merge wymaga -o FILE, --in-place lub --dry-run</translation>
+    </message>
+    <message>
+        <source>merge needs at least one mod</source>
+        <translation>merge wymaga co najmniej jednego moda</translation>
+    </message>
+    <message>
+        <source>no file was changed</source>
+        <translation>żaden plik nie został zmieniony</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>za mało pamięci</translation>
+    </message>
+    <message>
+        <source>number %1 is taken by a record</source>
+        <translation>numer %1 jest zajęty przez rekord</translation>
+    </message>
+    <message>
+        <source>number %1 is taken: the folder has %2</source>
+        <translation>numer %1 jest zajęty: folder zawiera %2</translation>
+    </message>
+    <message>
+        <source>only the records that differ from ORIGINAL at the same position, and those beyond its count</source>
+        <translation>tylko rekordy różniące się od ORIGINAL na tej samej pozycji oraz te poza jego liczbą rekordów</translation>
+    </message>
+    <message>
+        <source>print the changes and write nothing</source>
+        <translation>wypisz zmiany i niczego nie zapisuj</translation>
+    </message>
+    <message>
+        <source>print the conflicts and write nothing</source>
+        <translation>wypisz konflikty i niczego nie zapisuj</translation>
+    </message>
+    <message>
+        <source>replace a file that has other names (hard links) too; the other names keep the old table</source>
+        <translation>zastąp także plik mający inne nazwy (twarde dowiązania); pozostałe nazwy zachowają starą tabelę</translation>
+    </message>
+    <message>
+        <source>replaced: %1; not replaced: %2</source>
+        <translation>zastąpione: %1; niezastąpione: %2</translation>
+    </message>
+    <message>
+        <source>settle each conflict MOD takes part in by its value; may be given again for the next preference</source>
+        <translation>rozstrzygnij każdy konflikt, w którym bierze udział MOD, jego wartością; można podać ponownie dla kolejnego pierwszeństwa</translation>
+    </message>
+    <message>
+        <source>settle the other conflicts by the last mod that takes part in each</source>
+        <translation>rozstrzygnij pozostałe konflikty ostatnim modem, który bierze w nich udział</translation>
+    </message>
+    <message>
+        <source>status %1 is neither a 16-bit integer nor national, nationals or club</source>
+        <translation>status %1 nie jest ani 16-bitową liczbą całkowitą, ani national, nationals lub club</translation>
+    </message>
+    <message>
+        <source>text after the closing quote of a cell</source>
+        <translation>tekst po zamykającym cudzysłowie komórki</translation>
+    </message>
+    <message>
+        <source>the CSV patch</source>
+        <translation>łatka CSV</translation>
+    </message>
+    <message>
+        <source>the audio file</source>
+        <translation>plik dźwiękowy</translation>
+    </message>
+    <message>
+        <source>the column %1 stands twice</source>
+        <translation>kolumna %1 występuje dwa razy</translation>
+    </message>
+    <message>
+        <source>the commentary folder</source>
+        <translation>folder komentarza</translation>
+    </message>
+    <message>
+        <source>the decoding library failed on the sound</source>
+        <translation>biblioteka dekodująca zawiodła na tym dźwięku</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>dysk jest pełny</translation>
+    </message>
+    <message>
+        <source>the file cannot be read: %1</source>
+        <translation>nie można odczytać pliku: %1</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>plik nie istnieje</translation>
+    </message>
+    <message>
+        <source>the file is UTF-16 text that is cut or damaged; save it as UTF-8</source>
+        <translation>plik to tekst UTF-16, który jest ucięty lub uszkodzony; zapisz go jako UTF-8</translation>
+    </message>
+    <message>
+        <source>the file is mounted over its folder&apos;s disk, so a new file cannot be renamed over it</source>
+        <translation>plik jest zamontowany nad dyskiem swojego folderu, więc nie można nad nim przemianować nowego pliku</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>plik jest tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>the file is too large for a sound (more than 48 MiB)</source>
+        <translation>plik jest za duży jak na dźwięk (ponad 48 MiB)</translation>
+    </message>
+    <message>
+        <source>the first relink table file</source>
+        <translation>pierwszy plik tabeli relink</translation>
+    </message>
+    <message>
+        <source>the first sound&apos;s number</source>
+        <translation>numer pierwszego dźwięku</translation>
+    </message>
+    <message>
+        <source>the folder cannot be read: %1</source>
+        <translation>nie można odczytać folderu: %1</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>folder nie istnieje</translation>
+    </message>
+    <message>
+        <source>the folder has no ADX sound to take the rate and channels from</source>
+        <translation>folder nie ma żadnego dźwięku ADX, z którego można by przejąć częstotliwość i kanały</translation>
+    </message>
+    <message>
+        <source>the folder is read-only</source>
+        <translation>folder jest tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>the folder&apos;s sounds have a rate or channel count that ADX does not take</source>
+        <translation>dźwięki folderu mają częstotliwość lub liczbę kanałów, których ADX nie obsługuje</translation>
+    </message>
+    <message>
+        <source>the header names no id column</source>
+        <translation>nagłówek nie zawiera kolumny id</translation>
+    </message>
+    <message>
+        <source>the link leads to no file: %1</source>
+        <translation>dowiązanie nie prowadzi do żadnego pliku: %1</translation>
+    </message>
+    <message>
+        <source>the mods: relink tables or CSV patches, in order</source>
+        <translation>mody: tabele relink lub łatki CSV, po kolei</translation>
+    </message>
+    <message>
+        <source>the number must be 0 to 32767</source>
+        <translation>numer musi mieścić się w zakresie od 0 do 32767</translation>
+    </message>
+    <message>
+        <source>the number to take, 0 to 32767; by default the smallest that no sound of the folder has</source>
+        <translation>numer do zajęcia, od 0 do 32767; domyślnie najmniejszy, którego nie ma żaden dźwięk folderu</translation>
+    </message>
+    <message>
+        <source>the patch names columns of no field a merge takes: %1</source>
+        <translation>łatka podaje kolumny, które nie są żadnym polem scalania: %1</translation>
+    </message>
+    <message>
+        <source>the relink table file</source>
+        <translation>plik tabeli relink</translation>
+    </message>
+    <message>
+        <source>the relink table files</source>
+        <translation>pliki tabel relink</translation>
+    </message>
+    <message>
+        <source>the row has no id</source>
+        <translation>wiersz nie ma id</translation>
+    </message>
+    <message>
+        <source>the second relink table file</source>
+        <translation>drugi plik tabeli relink</translation>
+    </message>
+    <message>
+        <source>the second-name sound&apos;s number</source>
+        <translation>numer dźwięku drugiej nazwy</translation>
+    </message>
+    <message>
+        <source>the sound could not be encoded as ADX</source>
+        <translation>nie udało się zakodować dźwięku jako ADX</translation>
+    </message>
+    <message>
+        <source>the sound could not be written: %1</source>
+        <translation>nie udało się zapisać dźwięku: %1</translation>
+    </message>
+    <message>
+        <source>the sound has no samples, or is silent throughout</source>
+        <translation>dźwięk nie ma próbek albo jest w całości ciszą</translation>
+    </message>
+    <message>
+        <source>the sound is damaged: it does not decode</source>
+        <translation>dźwięk jest uszkodzony: nie da się go zdekodować</translation>
+    </message>
+    <message>
+        <source>the sound is longer than 60 seconds</source>
+        <translation>dźwięk trwa dłużej niż 60 sekund</translation>
+    </message>
+    <message>
+        <source>the table the mods were made from</source>
+        <translation>tabela, z której powstały mody</translation>
+    </message>
+    <message>
+        <source>the team ID, 1 to 32767</source>
+        <translation>ID drużyny, od 1 do 32767</translation>
+    </message>
+    <message>
+        <source>the value is empty</source>
+        <translation>wartość jest pusta</translation>
+    </message>
+    <message>
+        <source>there is no header row</source>
+        <translation>brak wiersza nagłówka</translation>
+    </message>
+    <message>
+        <source>there is not enough free space on its disk</source>
+        <translation>na jego dysku nie ma dość wolnego miejsca</translation>
+    </message>
+    <message>
+        <source>unexpected failure: %1</source>
+        <translation>nieoczekiwany błąd: %1</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;; did you mean &quot;%2&quot;?</source>
+        <translation>nieznane polecenie „%1”; czy chodziło o „%2”?</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;; the commands are %2</source>
+        <translation>nieznane polecenie „%1”; polecenia to %2</translation>
+    </message>
+    <message>
+        <source>write every touched record and field as CSV into this file; - is standard output</source>
+        <translation>zapisz każdy zmieniany rekord i pole jako CSV do tego pliku; - to standardowe wyjście</translation>
+    </message>
+    <message>
+        <source>write the CSV into this file instead; - is standard output</source>
+        <translation>zapisz CSV zamiast tego do tego pliku; - to standardowe wyjście</translation>
+    </message>
+    <message>
+        <source>write the merged table into this file</source>
+        <translation>zapisz scaloną tabelę do tego pliku</translation>
+    </message>
+    <message>
+        <source>write the merged table over BASE</source>
+        <translation>zapisz scaloną tabelę w miejsce BASE</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n conflicts are left unsettled; settle them with --prefer MOD or --order</source>
+        <translation>
+            <numerusform>%n konflikt pozostaje nierozstrzygnięty; rozstrzygnij go opcją --prefer MOD lub --order</numerusform>
+            <numerusform>%n konflikty pozostają nierozstrzygnięte; rozstrzygnij je opcją --prefer MOD lub --order</numerusform>
+            <numerusform>%n konfliktów pozostaje nierozstrzygniętych; rozstrzygnij je opcją --prefer MOD lub --order</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>its records are %n bytes long, not the 48 of a relink table</source>
+        <translation>
+            <numerusform>jej rekordy mają %n bajt długości, a nie 48 jak w tabeli relink</numerusform>
+            <numerusform>jej rekordy mają %n bajty długości, a nie 48 jak w tabeli relink</numerusform>
+            <numerusform>jej rekordy mają %n bajtów długości, a nie 48 jak w tabeli relink</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>merge takes at most %n mods</source>
+        <translation>
+            <numerusform>merge przyjmuje co najwyżej %n mod</numerusform>
+            <numerusform>merge przyjmuje co najwyżej %n mody</numerusform>
+            <numerusform>merge przyjmuje co najwyżej %n modów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the file has %n other names (hard links), which would keep the old table; --break-hard-links replaces this name only</source>
+        <translation>
+            <numerusform>plik ma %n inną nazwę (twarde dowiązanie), która zachowałaby starą tabelę; --break-hard-links zastępuje tylko tę nazwę</numerusform>
+            <numerusform>plik ma %n inne nazwy (twarde dowiązania), które zachowałyby starą tabelę; --break-hard-links zastępuje tylko tę nazwę</numerusform>
+            <numerusform>plik ma %n innych nazw (twardych dowiązań), które zachowałyby starą tabelę; --break-hard-links zastępuje tylko tę nazwę</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the row has %n cells, the header %1</source>
+        <translation>
+            <numerusform>wiersz ma %n komórkę, nagłówek %1</numerusform>
+            <numerusform>wiersz ma %n komórki, nagłówek %1</numerusform>
+            <numerusform>wiersz ma %n komórek, nagłówek %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the input file is empty</source>
+        <translation>plik wejściowy jest pusty</translation>
+    </message>
+    <message>
+        <source>the input is neither a compressed container nor a zlib stream</source>
+        <translation>wejście nie jest ani skompresowanym kontenerem, ani strumieniem zlib</translation>
+    </message>
+    <message>
+        <source>the input ends inside its 16-byte container header</source>
+        <translation>wejście kończy się wewnątrz 16-bajtowego nagłówka kontenera</translation>
+    </message>
+    <message>
+        <source>the header claims an expanded size above the 64 MiB limit</source>
+        <translation>nagłówek podaje rozmiar po rozpakowaniu powyżej limitu 64 MiB</translation>
+    </message>
+    <message>
+        <source>the zlib stream is damaged</source>
+        <translation>strumień zlib jest uszkodzony</translation>
+    </message>
+    <message>
+        <source>the zlib stream ends early</source>
+        <translation>strumień zlib kończy się przedwcześnie</translation>
+    </message>
+    <message>
+        <source>the zlib stream is longer than the header says</source>
+        <translation>strumień zlib jest dłuższy, niż podaje nagłówek</translation>
+    </message>
+    <message>
+        <source>the expanded length differs from the header</source>
+        <translation>długość po rozpakowaniu różni się od nagłówka</translation>
+    </message>
+    <message>
+        <source>the expanded data exceeds the 64 MiB limit</source>
+        <translation>rozpakowane dane przekraczają limit 64 MiB</translation>
+    </message>
+    <message>
+        <source>the input file is too large</source>
+        <translation>plik wejściowy jest za duży</translation>
+    </message>
+    <message>
+        <source>cannot read the input file</source>
+        <translation>nie można odczytać pliku wejściowego</translation>
+    </message>
+    <message>
+        <source>cannot remove the old output file</source>
+        <translation>nie można usunąć starego pliku wyjściowego</translation>
+    </message>
+    <message>
+        <source>cannot write the output file</source>
+        <translation>nie można zapisać pliku wyjściowego</translation>
+    </message>
+    <message>
+        <source>compression failed</source>
+        <translation>kompresja nie powiodła się</translation>
+    </message>
+    <message>
+        <source>the zlib inflater failed</source>
+        <translation>dekompresor zlib zawiódł</translation>
+    </message>
+    <message>
+        <source>unexpected failure</source>
+        <translation>nieoczekiwany błąd</translation>
+    </message>
 </context>
 </TS>

@@ -1608,5 +1608,691 @@ Restaurar as outras alterações sem elas?</translation>
         <source>[file]</source>
         <translation>[arquivo]</translation>
     </message>
+    <message>
+        <source>the column %1 stands twice</source>
+        <translation>a coluna %1 aparece duas vezes</translation>
+    </message>
+    <message>
+        <source>status %1 is neither a 16-bit integer nor national, nationals or club</source>
+        <translation>status %1 não é um inteiro de 16 bits nem national, nationals ou club</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a 16-bit integer</source>
+        <translation>%1 %2 não é um inteiro de 16 bits</translation>
+    </message>
+    <message>
+        <source>id %1 is not a whole number</source>
+        <translation>id %1 não é um número inteiro</translation>
+    </message>
+    <message>
+        <source>id %1 is outside 1..32767</source>
+        <translation>id %1 está fora de 1..32767</translation>
+    </message>
+    <message numerus="yes">
+        <source>the row has %n cells, the header %1</source>
+        <translation>
+            <numerusform>a linha tem %n célula, o cabeçalho %1</numerusform>
+            <numerusform>a linha tem %n células, o cabeçalho %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>quillmoor-cli</name>
+    <message>
+        <source>%1 %2 is not a 16-bit integer</source>
+        <translation>%1 %2 não é um inteiro de 16 bits</translation>
+    </message>
+    <message>
+        <source>%1 (see quillmoor-cli --help)</source>
+        <translation>%1 (veja quillmoor-cli --help)</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be given together with %2</source>
+        <translation>%1 não pode ser dado junto com %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot take the value %2</source>
+        <translation>%1 não aceita o valor %2</translation>
+    </message>
+    <message>
+        <source>%1 is required</source>
+        <translation>%1 é obrigatório</translation>
+    </message>
+    <message>
+        <source>%1 needs %2 too</source>
+        <translation>%1 também precisa de %2</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 precisa de um valor</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 não aceita valor</translation>
+    </message>
+    <message>
+        <source>%1 was given the wrong number of values</source>
+        <translation>%1 recebeu um número errado de valores</translation>
+    </message>
+    <message>
+        <source>%2 cannot take the value %1</source>
+        <translation>%2 não aceita o valor %1</translation>
+    </message>
+    <message>
+        <source>--prefer %1 names none of the mods</source>
+        <translation>--prefer %1 não nomeia nenhum dos mods</translation>
+    </message>
+    <message>
+        <source>Apply a CSV patch to each FILE: every file is read and every row checked before any file is replaced.</source>
+        <translation>Aplicar um patch CSV a cada FILE: todo arquivo é lido e toda linha verificada antes que algum arquivo seja substituído.</translation>
+    </message>
+    <message>
+        <source>Display program version information and exit</source>
+        <translation>Mostrar a versão do programa e sair</translation>
+    </message>
+    <message>
+        <source>Excludes</source>
+        <extracomment>In --help, before the options an option cannot be given with; a colon follows.</extracomment>
+        <translation>Exclui</translation>
+    </message>
+    <message>
+        <source>List the sound files of FOLDER that do not decode, with the reason; exit 0 when every one decodes, 1 when some do not.</source>
+        <translation>Listar os arquivos de som de FOLDER que não decodificam, com o motivo; sai com 0 quando todos decodificam e com 1 quando algum não.</translation>
+    </message>
+    <message>
+        <source>Make an audio file (WAV, FLAC, Ogg Vorbis or Opus, MP3) into a commentary sound of FOLDER, at the rate and channels of its sounds, and print the number it takes.</source>
+        <translation>Transformar um arquivo de áudio (WAV, FLAC, Ogg Vorbis ou Opus, MP3) em um som de narração de FOLDER, com a taxa e os canais dos seus sons, e mostrar o número que ele recebe.</translation>
+    </message>
+    <message>
+        <source>Make commentary sounds and check a commentary folder.</source>
+        <translation>Criar sons de narração e verificar uma pasta de narração.</translation>
+    </message>
+    <message>
+        <source>Merge MODs (relink tables or CSV patches) over the BASE table, three-way and field by field; exit 3, writing nothing, when conflicts are left unsettled.</source>
+        <translation>Mesclar os MODs (tabelas de relink ou patches CSV) sobre a tabela BASE, em três vias e campo a campo; sai com 3, sem gravar nada, quando restam conflitos não resolvidos.</translation>
+    </message>
+    <message>
+        <source>Needs</source>
+        <extracomment>In --help, before the options an option needs; a colon follows.</extracomment>
+        <translation>Requer</translation>
+    </message>
+    <message>
+        <source>OPTIONS</source>
+        <extracomment>In --help&apos;s usage line: where the options go.</extracomment>
+        <translation>OPÇÕES</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opções</translation>
+    </message>
+    <message>
+        <source>Positionals</source>
+        <extracomment>A heading of --help, followed by a colon: the arguments named by their place.</extracomment>
+        <translation>Argumentos</translation>
+    </message>
+    <message>
+        <source>Print the records as an aligned table.</source>
+        <translation>Mostrar os registros como uma tabela alinhada.</translation>
+    </message>
+    <message>
+        <source>Print the records that differ, field by field; exit 0 when the tables are equal, 1 when they differ.</source>
+        <translation>Mostrar os registros que diferem, campo a campo; código de saída 0 quando as tabelas são iguais, 1 quando diferem.</translation>
+    </message>
+    <message>
+        <source>Print this help message and exit</source>
+        <translation>Mostrar esta ajuda e sair</translation>
+    </message>
+    <message>
+        <source>REQUIRED</source>
+        <extracomment>In --help, after an option that must be given.</extracomment>
+        <translation>OBRIGATÓRIO</translation>
+    </message>
+    <message>
+        <source>SUBCOMMAND</source>
+        <extracomment>In --help&apos;s usage line: where the command goes.</extracomment>
+        <translation>SUBCOMANDO</translation>
+    </message>
+    <message>
+        <source>SUBCOMMANDS</source>
+        <extracomment>In --help&apos;s usage line: where the commands go.</extracomment>
+        <translation>SUBCOMANDOS</translation>
+    </message>
+    <message>
+        <source>Set one ID&apos;s values in each FILE, as a one-row patch would.</source>
+        <translation>Definir os valores de um ID em cada FILE, como faria um patch de uma linha.</translation>
+    </message>
+    <message>
+        <source>Shows, exports, patches and compares relink tables: the game&apos;s compressed container, a bare zlib stream or an expanded table, each written back in the form it was read.</source>
+        <translation>Mostra, exporta, aplica patches e compara tabelas de relink: o contêiner compactado do jogo, um fluxo zlib simples ou uma tabela descompactada, cada uma gravada de volta na forma em que foi lida.</translation>
+    </message>
+    <message>
+        <source>Subcommands</source>
+        <translation>Subcomandos</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <extracomment>In --help, the kind of a value: any text, such as a file&apos;s name.</extracomment>
+        <translation>TEXTO</translation>
+    </message>
+    <message>
+        <source>The expanded file could not be opened.</source>
+        <translation>Não foi possível abrir o arquivo descompactado.</translation>
+    </message>
+    <message>
+        <source>The expanded file was not found.</source>
+        <translation>O arquivo descompactado não foi encontrado.</translation>
+    </message>
+    <message>
+        <source>The relink table could not be read.</source>
+        <translation>Não foi possível ler a tabela de relink.</translation>
+    </message>
+    <message>
+        <source>The relink table holds no records.</source>
+        <translation>A tabela de relink não contém registros.</translation>
+    </message>
+    <message>
+        <source>The relink table is incomplete: the file ends before its last record.</source>
+        <translation>A tabela de relink está incompleta: o arquivo termina antes do seu último registro.</translation>
+    </message>
+    <message>
+        <source>This is not a relink table: a reserved header field is not 0.</source>
+        <translation>Esta não é uma tabela de relink: um campo reservado do cabeçalho não é 0.</translation>
+    </message>
+    <message>
+        <source>This is not a relink table: its data offset is not 32.</source>
+        <translation>Esta não é uma tabela de relink: seu deslocamento de dados não é 32.</translation>
+    </message>
+    <message>
+        <source>This is not a relink table: its data size is not positive.</source>
+        <translation>Esta não é uma tabela de relink: seu tamanho de dados não é positivo.</translation>
+    </message>
+    <message>
+        <source>This is not a relink table: its first signature is not 1.</source>
+        <translation>Esta não é uma tabela de relink: sua primeira assinatura não é 1.</translation>
+    </message>
+    <message>
+        <source>This is not a relink table: its record count is not positive.</source>
+        <translation>Esta não é uma tabela de relink: sua contagem de registros não é positiva.</translation>
+    </message>
+    <message>
+        <source>This is not a relink table: its second signature is not 8.</source>
+        <translation>Esta não é uma tabela de relink: sua segunda assinatura não é 8.</translation>
+    </message>
+    <message>
+        <source>This is not a relink table: its third signature is not -16.</source>
+        <translation>Esta não é uma tabela de relink: sua terceira assinatura não é -16.</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <extracomment>A heading of --help, followed by a colon.</extracomment>
+        <translation>Uso</translation>
+    </message>
+    <message>
+        <source>Write the table as CSV, on standard output by default.</source>
+        <translation>Gravar a tabela como CSV, na saída padrão por padrão.</translation>
+    </message>
+    <message>
+        <source>a command is required</source>
+        <translation>é necessário um comando</translation>
+    </message>
+    <message>
+        <source>a number, or national, nationals or club</source>
+        <translation>um número, ou national, nationals ou club</translation>
+    </message>
+    <message>
+        <source>a quote inside a cell that does not start with one</source>
+        <translation>aspas dentro de uma célula que não começa com aspas</translation>
+    </message>
+    <message>
+        <source>a quoted cell is not closed</source>
+        <translation>uma célula entre aspas não está fechada</translation>
+    </message>
+    <message>
+        <source>an argument was not expected: %1</source>
+        <translation>um argumento não era esperado: %1</translation>
+    </message>
+    <message>
+        <source>another program has the file open</source>
+        <translation>outro programa está com o arquivo aberto</translation>
+    </message>
+    <message>
+        <source>arguments were not expected: %1</source>
+        <translation>argumentos não eram esperados: %1</translation>
+    </message>
+    <message>
+        <source>every number from 0 to 32767 is taken</source>
+        <translation>todos os números de 0 a 32767 já estão em uso</translation>
+    </message>
+    <message>
+        <source>id %1 is not a whole number</source>
+        <translation>id %1 não é um número inteiro</translation>
+    </message>
+    <message>
+        <source>id %1 is outside 1..32767</source>
+        <translation>id %1 está fora de 1..32767</translation>
+    </message>
+    <message>
+        <source>it holds the base&apos;s records, so it changes nothing</source>
+        <translation>contém os registros da base, então não muda nada</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>é um dispositivo, não um arquivo</translation>
+    </message>
+    <message>
+        <source>it is a file this merge reads</source>
+        <translation>é um arquivo que esta mesclagem lê</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>é uma pasta, não um arquivo</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a file</source>
+        <translation>é um pipe nomeado, não um arquivo</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>é um socket, não um arquivo</translation>
+    </message>
+    <message>
+        <source>it is a table this export reads</source>
+        <translation>é uma tabela que esta exportação lê</translation>
+    </message>
+    <message>
+        <source>it is neither a relink table nor a CSV patch (as a patch, line %1: %2)</source>
+        <translation>não é uma tabela de relink nem um patch CSV (como patch, linha %1: %2)</translation>
+    </message>
+    <message>
+        <source>it is no sound that can be read (WAV, FLAC, Ogg Vorbis or Opus, MP3)</source>
+        <translation>não é um som que possa ser lido (WAV, FLAC, Ogg Vorbis ou Opus, MP3)</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>it is the base this merge reads; --in-place writes over it</source>
+        <translation>é a base que esta mesclagem lê; --in-place grava por cima dela</translation>
+    </message>
+    <message>
+        <source>it is the merged table&apos;s file</source>
+        <translation>é o arquivo da tabela mesclada</translation>
+    </message>
+    <message>
+        <source>it is the same file as %1</source>
+        <translation>é o mesmo arquivo que %1</translation>
+    </message>
+    <message>
+        <source>its folder cannot be read: %1</source>
+        <translation>não é possível ler a pasta dele: %1</translation>
+    </message>
+    <message>
+        <source>its folder cannot be written to: %1</source>
+        <translation>não é possível gravar na pasta dele: %1</translation>
+    </message>
+    <message>
+        <source>its header does not give 48-byte records (data size %1, record count %2)</source>
+        <translation>seu cabeçalho não dá registros de 48 bytes (tamanho dos dados %1, número de registros %2)</translation>
+    </message>
+    <message>
+        <source>keep the silence before and after the sound</source>
+        <translation>manter o silêncio antes e depois do som</translation>
+    </message>
+    <message>
+        <source>keep the sound&apos;s own loudness instead of matching the folder&apos;s</source>
+        <translation>manter a loudness própria do som em vez de igualá-la à da pasta</translation>
+    </message>
+    <message>
+        <source>merge needs -o FILE, --in-place or --dry-run</source>
+        <translation>merge precisa de -o FILE, --in-place ou --dry-run</translation>
+    </message>
+    <message>
+        <source>merge needs at least one mod</source>
+        <translation>merge precisa de pelo menos um mod</translation>
+    </message>
+    <message>
+        <source>no file was changed</source>
+        <translation>nenhum arquivo foi alterado</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>memória insuficiente</translation>
+    </message>
+    <message>
+        <source>number %1 is taken by a record</source>
+        <translation>o número %1 já está em uso por um registro</translation>
+    </message>
+    <message>
+        <source>number %1 is taken: the folder has %2</source>
+        <translation>o número %1 já está em uso: a pasta tem %2</translation>
+    </message>
+    <message>
+        <source>only the records that differ from ORIGINAL at the same position, and those beyond its count</source>
+        <translation>só os registros que diferem de ORIGINAL na mesma posição, e os que passam da sua contagem</translation>
+    </message>
+    <message>
+        <source>print the changes and write nothing</source>
+        <translation>mostrar as alterações e não gravar nada</translation>
+    </message>
+    <message>
+        <source>print the conflicts and write nothing</source>
+        <translation>mostrar os conflitos e não gravar nada</translation>
+    </message>
+    <message>
+        <source>replace a file that has other names (hard links) too; the other names keep the old table</source>
+        <translation>substituir também um arquivo que tem outros nomes (links físicos); os outros nomes mantêm a tabela antiga</translation>
+    </message>
+    <message>
+        <source>replaced: %1; not replaced: %2</source>
+        <translation>substituídos: %1; não substituídos: %2</translation>
+    </message>
+    <message>
+        <source>settle each conflict MOD takes part in by its value; may be given again for the next preference</source>
+        <translation>resolver cada conflito de que MOD participa pelo valor dele; pode ser repetido para a próxima preferência</translation>
+    </message>
+    <message>
+        <source>settle the other conflicts by the last mod that takes part in each</source>
+        <translation>resolver os demais conflitos pelo último mod que participa de cada um</translation>
+    </message>
+    <message>
+        <source>status %1 is neither a 16-bit integer nor national, nationals or club</source>
+        <translation>status %1 não é um inteiro de 16 bits nem national, nationals ou club</translation>
+    </message>
+    <message>
+        <source>text after the closing quote of a cell</source>
+        <translation>texto depois das aspas de fechamento de uma célula</translation>
+    </message>
+    <message>
+        <source>the CSV patch</source>
+        <translation>o patch CSV</translation>
+    </message>
+    <message>
+        <source>the audio file</source>
+        <translation>o arquivo de áudio</translation>
+    </message>
+    <message>
+        <source>the column %1 stands twice</source>
+        <translation>a coluna %1 aparece duas vezes</translation>
+    </message>
+    <message>
+        <source>the commentary folder</source>
+        <translation>a pasta de narração</translation>
+    </message>
+    <message>
+        <source>the decoding library failed on the sound</source>
+        <translation>a biblioteca de decodificação falhou com o som</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>the file cannot be read: %1</source>
+        <translation>não é possível ler o arquivo: %1</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>o arquivo não existe</translation>
+    </message>
+    <message>
+        <source>the file is UTF-16 text that is cut or damaged; save it as UTF-8</source>
+        <translation>o arquivo é texto UTF-16 cortado ou danificado; salve-o como UTF-8</translation>
+    </message>
+    <message>
+        <source>the file is mounted over its folder&apos;s disk, so a new file cannot be renamed over it</source>
+        <translation>o arquivo está montado sobre o disco da sua pasta, então um novo arquivo não pode ser renomeado sobre ele</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>o arquivo é somente leitura</translation>
+    </message>
+    <message>
+        <source>the file is too large for a sound (more than 48 MiB)</source>
+        <translation>o arquivo é grande demais para um som (mais de 48 MiB)</translation>
+    </message>
+    <message>
+        <source>the first relink table file</source>
+        <translation>o primeiro arquivo de tabela de relink</translation>
+    </message>
+    <message>
+        <source>the first sound&apos;s number</source>
+        <translation>o número do primeiro som</translation>
+    </message>
+    <message>
+        <source>the folder cannot be read: %1</source>
+        <translation>não é possível ler a pasta: %1</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>a pasta não existe</translation>
+    </message>
+    <message>
+        <source>the folder has no ADX sound to take the rate and channels from</source>
+        <translation>a pasta não tem nenhum som ADX do qual tirar a taxa e os canais</translation>
+    </message>
+    <message>
+        <source>the folder is read-only</source>
+        <translation>a pasta é somente leitura</translation>
+    </message>
+    <message>
+        <source>the folder&apos;s sounds have a rate or channel count that ADX does not take</source>
+        <translation>os sons da pasta têm uma taxa ou um número de canais que o ADX não aceita</translation>
+    </message>
+    <message>
+        <source>the header names no id column</source>
+        <translation>o cabeçalho não nomeia nenhuma coluna id</translation>
+    </message>
+    <message>
+        <source>the link leads to no file: %1</source>
+        <translation>o link não leva a nenhum arquivo: %1</translation>
+    </message>
+    <message>
+        <source>the mods: relink tables or CSV patches, in order</source>
+        <translation>os mods: tabelas de relink ou patches CSV, em ordem</translation>
+    </message>
+    <message>
+        <source>the number must be 0 to 32767</source>
+        <translation>o número deve estar entre 0 e 32767</translation>
+    </message>
+    <message>
+        <source>the number to take, 0 to 32767; by default the smallest that no sound of the folder has</source>
+        <translation>o número a usar, de 0 a 32767; por padrão o menor que nenhum som da pasta tem</translation>
+    </message>
+    <message>
+        <source>the patch names columns of no field a merge takes: %1</source>
+        <translation>o patch nomeia colunas que não são campo algum de uma mesclagem: %1</translation>
+    </message>
+    <message>
+        <source>the relink table file</source>
+        <translation>o arquivo da tabela de relink</translation>
+    </message>
+    <message>
+        <source>the relink table files</source>
+        <translation>os arquivos de tabelas de relink</translation>
+    </message>
+    <message>
+        <source>the row has no id</source>
+        <translation>a linha não tem id</translation>
+    </message>
+    <message>
+        <source>the second relink table file</source>
+        <translation>o segundo arquivo de tabela de relink</translation>
+    </message>
+    <message>
+        <source>the second-name sound&apos;s number</source>
+        <translation>o número do som do segundo nome</translation>
+    </message>
+    <message>
+        <source>the sound could not be encoded as ADX</source>
+        <translation>não foi possível codificar o som como ADX</translation>
+    </message>
+    <message>
+        <source>the sound could not be written: %1</source>
+        <translation>não foi possível gravar o som: %1</translation>
+    </message>
+    <message>
+        <source>the sound has no samples, or is silent throughout</source>
+        <translation>o som não tem amostras ou é silêncio do início ao fim</translation>
+    </message>
+    <message>
+        <source>the sound is damaged: it does not decode</source>
+        <translation>o som está danificado: não decodifica</translation>
+    </message>
+    <message>
+        <source>the sound is longer than 60 seconds</source>
+        <translation>o som dura mais de 60 segundos</translation>
+    </message>
+    <message>
+        <source>the table the mods were made from</source>
+        <translation>a tabela da qual os mods foram feitos</translation>
+    </message>
+    <message>
+        <source>the team ID, 1 to 32767</source>
+        <translation>o ID do time, de 1 a 32767</translation>
+    </message>
+    <message>
+        <source>the value is empty</source>
+        <translation>o valor está vazio</translation>
+    </message>
+    <message>
+        <source>there is no header row</source>
+        <translation>não há linha de cabeçalho</translation>
+    </message>
+    <message>
+        <source>there is not enough free space on its disk</source>
+        <translation>não há espaço livre suficiente no disco dele</translation>
+    </message>
+    <message>
+        <source>unexpected failure: %1</source>
+        <translation>falha inesperada: %1</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;; did you mean &quot;%2&quot;?</source>
+        <translation>comando desconhecido “%1”; você quis dizer “%2”?</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;; the commands are %2</source>
+        <translation>comando desconhecido “%1”; os comandos são %2</translation>
+    </message>
+    <message>
+        <source>write every touched record and field as CSV into this file; - is standard output</source>
+        <translation>gravar cada registro e campo tocado como CSV neste arquivo; - é a saída padrão</translation>
+    </message>
+    <message>
+        <source>write the CSV into this file instead; - is standard output</source>
+        <translation>gravar o CSV neste arquivo em vez disso; - é a saída padrão</translation>
+    </message>
+    <message>
+        <source>write the merged table into this file</source>
+        <translation>gravar a tabela mesclada neste arquivo</translation>
+    </message>
+    <message>
+        <source>write the merged table over BASE</source>
+        <translation>gravar a tabela mesclada por cima de BASE</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n conflicts are left unsettled; settle them with --prefer MOD or --order</source>
+        <translation>
+            <numerusform>resta %n conflito não resolvido; resolva-o com --prefer MOD ou --order</numerusform>
+            <numerusform>restam %n conflitos não resolvidos; resolva-os com --prefer MOD ou --order</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>its records are %n bytes long, not the 48 of a relink table</source>
+        <translation>
+            <numerusform>seus registros têm %n byte, não os 48 de uma tabela de relink</numerusform>
+            <numerusform>seus registros têm %n bytes, não os 48 de uma tabela de relink</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>merge takes at most %n mods</source>
+        <translation>
+            <numerusform>merge aceita no máximo %n mod</numerusform>
+            <numerusform>merge aceita no máximo %n mods</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the file has %n other names (hard links), which would keep the old table; --break-hard-links replaces this name only</source>
+        <translation>
+            <numerusform>o arquivo tem mais %n nome (link físico), que manteria a tabela antiga; --break-hard-links substitui só este nome</numerusform>
+            <numerusform>o arquivo tem mais %n nomes (links físicos), que manteriam a tabela antiga; --break-hard-links substitui só este nome</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the row has %n cells, the header %1</source>
+        <translation>
+            <numerusform>a linha tem %n célula, o cabeçalho %1</numerusform>
+            <numerusform>a linha tem %n células, o cabeçalho %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the input file is empty</source>
+        <translation>o arquivo de entrada está vazio</translation>
+    </message>
+    <message>
+        <source>the input is neither a compressed container nor a zlib stream</source>
+        <translation>a entrada não é nem um contêiner compactado nem um fluxo zlib</translation>
+    </message>
+    <message>
+        <source>the input ends inside its 16-byte container header</source>
+        <translation>a entrada termina dentro do seu cabeçalho de contêiner de 16 bytes</translation>
+    </message>
+    <message>
+        <source>the header claims an expanded size above the 64 MiB limit</source>
+        <translation>o cabeçalho indica um tamanho descompactado acima do limite de 64 MiB</translation>
+    </message>
+    <message>
+        <source>the zlib stream is damaged</source>
+        <translation>o fluxo zlib está danificado</translation>
+    </message>
+    <message>
+        <source>the zlib stream ends early</source>
+        <translation>o fluxo zlib termina antes do tempo</translation>
+    </message>
+    <message>
+        <source>the zlib stream is longer than the header says</source>
+        <translation>o fluxo zlib é mais longo do que o cabeçalho indica</translation>
+    </message>
+    <message>
+        <source>the expanded length differs from the header</source>
+        <translation>o comprimento descompactado difere do cabeçalho</translation>
+    </message>
+    <message>
+        <source>the expanded data exceeds the 64 MiB limit</source>
+        <translation>os dados descompactados excedem o limite de 64 MiB</translation>
+    </message>
+    <message>
+        <source>the input file is too large</source>
+        <translation>o arquivo de entrada é grande demais</translation>
+    </message>
+    <message>
+        <source>cannot read the input file</source>
+        <translation>não é possível ler o arquivo de entrada</translation>
+    </message>
+    <message>
+        <source>cannot remove the old output file</source>
+        <translation>não é possível remover o arquivo de saída antigo</translation>
+    </message>
+    <message>
+        <source>cannot write the output file</source>
+        <translation>não é possível gravar o arquivo de saída</translation>
+    </message>
+    <message>
+        <source>compression failed</source>
+        <translation>a compactação falhou</translation>
+    </message>
+    <message>
+        <source>the zlib inflater failed</source>
+        <translation>o descompactador zlib falhou</translation>
+    </message>
+    <message>
+        <source>unexpected failure</source>
+        <translation>falha inesperada</translation>
+    </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "Catalogue.h"
 #include "CliExit.h"
+#include "CoreReasons.h"
 #include "Commands.h"
 #include "Messages.h"
 #include "RecordText.h"
@@ -140,7 +141,7 @@ int applyPatch(const RelinkPatch &patch, const std::vector<std::string> &names, 
     if (readable && !dryRun)
         readable = roomForAll(files, output);
     if (!readable) {
-        reportError(output.errors, tr("no file was changed"));
+        reportError(output.errors, translate("quillmoor-cli", "no file was changed"));
         return ExitFailure;
     }
 
@@ -173,7 +174,7 @@ int applyPatch(const RelinkPatch &patch, const std::vector<std::string> &names, 
                     if (!files[j].plan.empty())
                         left.push_back(files[j].file.name);
                 }
-                reportError(output.errors, format(tr("replaced: %1; not replaced: %2"), {joined(replaced), joined(left)}));
+                reportError(output.errors, format(translate("quillmoor-cli", "replaced: %1; not replaced: %2"), {joined(replaced), joined(left)}));
                 return ExitFailure;
             }
             replaced.push_back(planned.file.name);
@@ -203,14 +204,14 @@ int runApply(const ApplyOptions &options, const Output &output)
     const zlibtool::ToolFailure failure =
         zlibtool::readInputFile(pathFromArgument(options.patchFile), zlibtool::MaxExpandedSize, bytes);
     if (failure.failed()) {
-        reportFileError(output.errors, options.patchFile, describe(failure));
-        reportError(output.errors, tr("no file was changed"));
+        reportFileError(output.errors, options.patchFile, toolFailureText(failure));
+        reportError(output.errors, translate("quillmoor-cli", "no file was changed"));
         return ExitFailure;
     }
     const PatchText patch = readRelinkPatch(std::string_view(reinterpret_cast<const char *>(bytes.data()), bytes.size()));
     if (patch.error) {
-        reportCsvError(output.errors, options.patchFile, patch.error->line, patch.error->reason);
-        reportError(output.errors, tr("no file was changed"));
+        reportCsvError(output.errors, options.patchFile, patch.error->line, csvReasonText(*patch.error));
+        reportError(output.errors, translate("quillmoor-cli", "no file was changed"));
         return ExitFailure;
     }
     return applyPatch(patch.patch, options.files, options.dryRun, options.breakHardLinks, output);
@@ -234,7 +235,7 @@ int runSet(const SetOptions &options, const Output &output)
     }
     const PatchText patch = readRelinkPatch(header + "\n" + row + "\n");
     if (patch.error || patch.patch.rows.size() != 1) {
-        reportError(output.errors, "set: " + std::string(tr(patch.error ? patch.error->reason : "the row has no id")));
+        reportError(output.errors, "set: " + (patch.error ? csvReasonText(*patch.error) : std::string(tr(CsvReasons[4]))));
         return ExitUsage;
     }
     return applyPatch(patch.patch, options.files, false, options.breakHardLinks, output);

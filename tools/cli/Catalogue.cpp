@@ -84,16 +84,78 @@ void setMessageLanguage(std::string_view language)
                                   - MessageLanguages.begin());
 }
 
-std::string_view tr(std::string_view english)
+namespace {
+
+const CatalogueEntry *entryOf(std::string_view source)
 {
-    const std::size_t index = languageIndex();
-    if (index >= MessageLanguages.size())
-        return english;
     for (const CatalogueEntry *entry = catalogueBegin(); entry != catalogueEnd(); ++entry) {
-        if (entry->english == english)
-            return entry->translations[index];
+        if (entry->source == source)
+            return entry;
     }
-    return english;
+    return nullptr;
+}
+
+// English's column of the catalogue is 0, each language's its place in
+// MessageLanguages plus one.
+std::size_t column()
+{
+    return languageIndex() < MessageLanguages.size() ? languageIndex() + 1 : 0;
+}
+
+std::string_view columnLanguage()
+{
+    return column() == 0 ? std::string_view("en") : MessageLanguages[column() - 1];
+}
+
+} // namespace
+
+std::string translate(const char *, std::string_view source)
+{
+    return std::string(tr(source));
+}
+
+std::string translate(const char *, std::string_view source, const char *, long long count)
+{
+    const CatalogueEntry *entry = entryOf(source);
+    std::string_view pattern = source;
+    if (entry && entry->numerus) {
+        const auto &forms = entry->forms[column()];
+        const std::size_t form = pluralForm(columnLanguage(), count);
+        pattern = form < forms.size() && !forms[form].empty() ? forms[form] : forms[0];
+    }
+    std::string result;
+    const std::string number = std::to_string(count);
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] == 'n') {
+            result += number;
+            ++i;
+        } else {
+            result += pattern[i];
+        }
+    }
+    return result;
+}
+
+std::string_view tr(std::string_view source)
+{
+    const CatalogueEntry *entry = entryOf(source);
+    return entry && !entry->numerus ? entry->forms[column()][0] : source;
+}
+
+std::size_t pluralForm(std::string_view language, long long count)
+{
+    const long long n = count < 0 ? -count : count;
+    // French and Brazilian Portuguese say 0 in the singular; Polish has
+    // one, few (2-4, 22-24 ...) and many.
+    if (language == "fr" || language == "pt_BR")
+        return n <= 1 ? 0 : 1;
+    if (language == "pl") {
+        if (n == 1)
+            return 0;
+        const long long tens = n % 100;
+        return n % 10 >= 2 && n % 10 <= 4 && (tens < 10 || tens >= 20) ? 1 : 2;
+    }
+    return n == 1 ? 0 : 1;
 }
 
 std::string format(std::string_view pattern, std::initializer_list<std::string_view> arguments)

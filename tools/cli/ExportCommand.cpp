@@ -34,7 +34,7 @@ bool isInput(const fs::path &output, const ExportOptions &options)
 std::optional<std::string> checkOutput(const fs::path &path, const ExportOptions &options, fs::path &target)
 {
     if (isInput(path, options))
-        return std::string("it is a table this export reads");
+        return std::string(QT_TRANSLATE_NOOP("quillmoor-cli", "it is a table this export reads"));
     return checkWritable(path, options.breakHardLinks, target);
 }
 
@@ -46,7 +46,7 @@ int runExport(const ExportOptions &options, const Output &output)
     const auto failed = [&](const std::string &name, const std::string &reason) {
         reportFileError(output.errors, name, reason);
         if (intoFile)
-            reportError(output.errors, tr("no file was changed"));
+            reportError(output.errors, translate("quillmoor-cli", "no file was changed"));
         return ExitFailure;
     };
 

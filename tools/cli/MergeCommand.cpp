@@ -38,7 +38,7 @@ bool eachGivenOnce(const MergeOptions &options, std::ostream &errors)
         for (std::size_t earlier = 0; earlier < later; ++earlier) {
             if (oneFile(names[earlier], names[later])) {
                 reportFileError(errors, names[later],
-                                format(tr("it is the same file as %1"), {visibleText(names[earlier])}));
+                                format(translate("quillmoor-cli", "it is the same file as %1"), {visibleText(names[earlier])}));
                 once = false;
                 break;
             }
@@ -56,7 +56,7 @@ std::optional<std::vector<std::size_t>> preferredMods(const MergeOptions &option
         while (mod < options.mods.size() && !oneFile(name, options.mods[mod]))
             ++mod;
         if (mod == options.mods.size()) {
-            reportError(errors, format(tr("--prefer %1 names none of the mods"), {visibleText(name)}));
+            reportError(errors, format(translate("quillmoor-cli", "--prefer %1 names none of the mods"), {visibleText(name)}));
             return std::nullopt;
         }
         preferred.push_back(mod);
@@ -71,15 +71,15 @@ std::optional<std::string> checkOutput(const std::string &name, const MergeOptio
 {
     if (!options.inPlace || forReport) {
         if (oneFile(name, options.baseFile))
-            return std::string(forReport ? tr("it is a file this merge reads")
-                                         : tr("it is the base this merge reads; --in-place writes over it"));
+            return std::string(forReport ? translate("quillmoor-cli", "it is a file this merge reads")
+                                         : translate("quillmoor-cli", "it is the base this merge reads; --in-place writes over it"));
         for (const std::string &mod : options.mods) {
             if (oneFile(name, mod))
-                return std::string(tr("it is a file this merge reads"));
+                return translate("quillmoor-cli", "it is a file this merge reads");
         }
     }
     if (forReport && !options.outputFile.empty() && oneFile(name, options.outputFile))
-        return std::string(tr("it is the merged table's file"));
+        return translate("quillmoor-cli", "it is the merged table's file");
     if (options.inPlace && !forReport) {
         FileFacts facts;
         return checkReplaceable(pathFromArgument(name), options.breakHardLinks, target, facts);
@@ -89,10 +89,8 @@ std::optional<std::string> checkOutput(const std::string &name, const MergeOptio
 
 std::string leftText(std::size_t left)
 {
-    if (left == 1)
-        return std::string(tr("1 conflict is left unsettled; settle it with --prefer MOD or --order"));
-    return format(tr("%1 conflicts are left unsettled; settle them with --prefer MOD or --order"),
-                  {std::to_string(left)});
+    return translate("quillmoor-cli", "%n conflicts are left unsettled; settle them with --prefer MOD or --order",
+                     nullptr, left);
 }
 
 } // namespace
@@ -100,19 +98,19 @@ std::string leftText(std::size_t left)
 int runMerge(const MergeOptions &options, const Output &output)
 {
     const auto unchanged = [&](int code) {
-        reportError(output.errors, tr("no file was changed"));
+        reportError(output.errors, translate("quillmoor-cli", "no file was changed"));
         return code;
     };
     if (options.mods.empty()) {
-        reportError(output.errors, tr("merge needs at least one mod"));
+        reportError(output.errors, translate("quillmoor-cli", "merge needs at least one mod"));
         return ExitUsage;
     }
     if (options.mods.size() > MaxMods) {
-        reportError(output.errors, format(tr("merge takes at most %1 mods"), {std::to_string(MaxMods)}));
+        reportError(output.errors, translate("quillmoor-cli", "merge takes at most %n mods", nullptr, MaxMods));
         return ExitUsage;
     }
     if (!options.dryRun && options.outputFile.empty() && !options.inPlace) {
-        reportError(output.errors, tr("merge needs -o FILE, --in-place or --dry-run"));
+        reportError(output.errors, translate("quillmoor-cli", "merge needs -o FILE, --in-place or --dry-run"));
         return ExitUsage;
     }
     if (!eachGivenOnce(options, output.errors))
@@ -126,7 +124,7 @@ int runMerge(const MergeOptions &options, const Output &output)
         return unchanged(ExitFailure);
     MergeResult result = mergeTables(std::move(inputs->base.records), std::move(inputs->mods));
     for (const std::size_t mod : result.unchangingMods)
-        reportFileError(output.errors, options.mods[mod], tr("it holds the base's records, so it changes nothing"));
+        reportFileError(output.errors, options.mods[mod], translate("quillmoor-cli", "it holds the base's records, so it changes nothing"));
     settleConflicts(result, *preferred, options.laterWins);
 
     // The report on standard output is the CSV alone, so that it can be
@@ -187,7 +185,7 @@ int runMerge(const MergeOptions &options, const Output &output)
         removeLeftoverTemporaryFiles(reportTarget.parent_path());
         if (const auto reason = replaceFile(reportTarget, std::vector<std::uint8_t>(csv.begin(), csv.end()))) {
             reportFileError(output.errors, options.reportFile, *reason);
-            reportError(output.errors, format(tr("replaced: %1; not replaced: %2"),
+            reportError(output.errors, format(translate("quillmoor-cli", "replaced: %1; not replaced: %2"),
                                               {writeTable ? visibleText(outputName) : "none",
                                                visibleText(options.reportFile)}));
             return ExitFailure;

@@ -1,6 +1,7 @@
 #include "MergeInputs.h"
 
 #include "Catalogue.h"
+#include "CoreReasons.h"
 #include "Messages.h"
 
 #include "FileInput.h"
@@ -38,22 +39,22 @@ ReadInput readInput(const std::string &name, bool tableOnly)
     const zlibtool::ToolFailure failure =
         zlibtool::readInputFile(pathFromArgument(name), zlibtool::MaxCompressedInputSize, bytes);
     if (failure.failed())
-        return {std::nullopt, std::nullopt, describe(failure)};
+        return {std::nullopt, std::nullopt, toolFailureText(failure)};
     if (tableOnly || looksLikeTable(bytes))
         return readTable(name, bytes);
 
     PatchText patch = readRelinkPatch(std::string_view(reinterpret_cast<const char *>(bytes.data()), bytes.size()));
     if (patch.error) {
         return {std::nullopt, std::nullopt,
-                format(tr("it is neither a relink table nor a CSV patch (as a patch, line %1: %2)"),
-                       {std::to_string(patch.error->line), tr(patch.error->reason)})};
+                format(translate("quillmoor-cli", "it is neither a relink table nor a CSV patch (as a patch, line %1: %2)"),
+                       {std::to_string(patch.error->line), csvReasonText(*patch.error)})};
     }
     if (!patch.patch.unknownColumns.empty()) {
         std::string names;
         for (const std::string &column : patch.patch.unknownColumns)
             names += (names.empty() ? "" : ", ") + visibleText(column);
         return {std::nullopt, std::nullopt,
-                format(tr("the patch names columns of no field a merge takes: %1"), {names})};
+                format(translate("quillmoor-cli", "the patch names columns of no field a merge takes: %1"), {names})};
     }
     return {std::nullopt, std::move(patch.patch), {}};
 }
@@ -66,10 +67,12 @@ std::optional<std::string> recordSizeFault(const RelinkHeader &header)
     const std::int64_t count = header.RecordCount;
     if (count > 0 && recordBytes == count * std::int64_t(relink::RecordSize))
         return std::nullopt;
-    if (count > 0 && recordBytes > 0 && recordBytes % count == 0)
-        return format(tr("its records are %1 bytes long, not the 48 of a relink table"),
-                      {std::to_string(recordBytes / count)});
-    return format(tr("its header does not give 48-byte records (data size %1, record count %2)"),
+    if (count > 0 && recordBytes > 0 && recordBytes % count == 0) {
+        const std::int64_t recordSize = recordBytes / count;
+        return translate("quillmoor-cli", "its records are %n bytes long, not the 48 of a relink table", nullptr,
+                         recordSize);
+    }
+    return format(translate("quillmoor-cli", "its header does not give 48-byte records (data size %1, record count %2)"),
                   {std::to_string(header.DataSize), std::to_string(header.RecordCount)});
 }
 

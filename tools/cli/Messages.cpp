@@ -25,7 +25,7 @@ void reportFileError(std::ostream &errors, std::string_view file, std::string_vi
 
 void reportCsvError(std::ostream &errors, std::string_view file, std::size_t line, std::string_view reason)
 {
-    writeLine(errors, visibleText(file) + ":" + std::to_string(line) + ": " + std::string(tr(reason)));
+    writeLine(errors, visibleText(file) + ":" + std::to_string(line) + ": " + std::string(reason));
 }
 
 void reportError(std::ostream &errors, std::string_view text)

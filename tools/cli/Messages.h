@@ -11,7 +11,7 @@ inline constexpr std::string_view ProgramName = "quillmoor-cli";
 // "quillmoor-cli: FILE: reason", one line on `errors`.
 void reportFileError(std::ostream &errors, std::string_view file, std::string_view reason);
 
-// "PATCH.csv:LINE: reason", one line on `errors`.
+// "PATCH.csv:LINE: reason", one line on `errors`; the reason as translated.
 void reportCsvError(std::ostream &errors, std::string_view file, std::size_t line, std::string_view reason);
 
 // "quillmoor-cli: text", one line on `errors`.

@@ -31,17 +31,15 @@ std::string systemReason(const std::error_code &error)
 std::string hardLinksReason(std::uintmax_t links)
 {
     const std::uintmax_t others = links - 1;
-    if (others == 1)
-        return std::string(tr("the file has 1 other name (hard links), which would keep the old table; "
-                              "--break-hard-links replaces this name only"));
-    return format(tr("the file has %1 other names (hard links), which would keep the old table; "
-                     "--break-hard-links replaces this name only"),
-                  {std::to_string(others)});
+    return translate("quillmoor-cli",
+                     "the file has %n other names (hard links), which would keep the old table; "
+                     "--break-hard-links replaces this name only",
+                     nullptr, others);
 }
 
 std::string folderReason(const std::error_code &error)
 {
-    return format(tr("its folder cannot be written to: %1"), {systemReason(error)});
+    return format(translate("quillmoor-cli", "its folder cannot be written to: %1"), {systemReason(error)});
 }
 
 #ifdef _WIN32
@@ -148,7 +146,7 @@ std::optional<std::string> checkReplaceable(const fs::path &path, bool breakHard
         // The rename goes over the file the link names, in its folder.
         target = fs::canonical(path, error);
         if (error)
-            return format(tr("the link leads to no file: %1"), {systemReason(error)});
+            return format(translate("quillmoor-cli", "the link leads to no file: %1"), {systemReason(error)});
     }
     // A rename would put a plain file where a pipe, a device or a folder
     // was: what is no regular file is never replaced.
@@ -163,7 +161,7 @@ std::optional<std::string> checkReplaceable(const fs::path &path, bool breakHard
     if (attributes == INVALID_FILE_ATTRIBUTES)
         return systemReason(lastError());
     if (attributes & FILE_ATTRIBUTE_READONLY)
-        return std::string(tr("the file is read-only"));
+        return translate("quillmoor-cli", "the file is read-only");
     if (auto reason = checkFolder(folder))
         return reason;
     return checkFile(target, breakHardLinks, facts);
@@ -178,13 +176,13 @@ std::optional<std::string> checkReplaceable(const fs::path &path, bool breakHard
     // No write bit at all counts as read-only for root too, who may write
     // anything: the owner meant the file to stay as it is.
     if ((file.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0)
-        return std::string(tr("the file is read-only"));
+        return translate("quillmoor-cli", "the file is read-only");
     if (file.st_nlink > 1 && !breakHardLinks)
         return hardLinksReason(file.st_nlink);
     if (::stat(folder.c_str(), &place) != 0)
-        return format(tr("its folder cannot be read: %1"), {systemReason(lastError())});
+        return format(translate("quillmoor-cli", "its folder cannot be read: %1"), {systemReason(lastError())});
     if (place.st_dev != file.st_dev)
-        return std::string(tr("the file is mounted over its folder's disk, so a new file cannot be renamed over it"));
+        return translate("quillmoor-cli", "the file is mounted over its folder's disk, so a new file cannot be renamed over it");
     return std::nullopt;
 #endif
 }
@@ -199,7 +197,7 @@ std::optional<std::string> checkRoom(const fs::path &folder, std::uint64_t bytes
     // Whole clusters of 4 KiB at the least.
     constexpr std::uint64_t Cluster = 4096;
     if (available.QuadPart < (bytes + Cluster - 1) / Cluster * Cluster)
-        return std::string(tr("there is not enough free space on its disk"));
+        return translate("quillmoor-cli", "there is not enough free space on its disk");
     return std::nullopt;
 #else
     (void)folder;

@@ -18,7 +18,7 @@ namespace {
 
 using namespace quillmoor::sound;
 
-constexpr std::string_view NumberRange = "the number must be 0 to 32767";
+constexpr std::string_view NumberRange = QT_TRANSLATE_NOOP("quillmoor-cli", "the number must be 0 to 32767");
 
 std::optional<int> numberOf(const std::string &text)
 {
@@ -43,31 +43,31 @@ Reason reasonOf(AddOutcome outcome, const std::error_code &error, int number, co
     const auto folder = [](std::string text) { return Reason{std::move(text), true}; };
     switch (outcome) {
     case AddOutcome::Added: break;
-    case AddOutcome::InputMissing: return file("the file does not exist");
-    case AddOutcome::InputUnreadable: return {format(tr("the file cannot be read: %1"), {error.message()}), false};
-    case AddOutcome::InputTooLarge: return file("the file is too large for a sound (more than 48 MiB)");
-    case AddOutcome::NotSound: return file("it is no sound that can be read (WAV, FLAC, Ogg Vorbis or Opus, MP3)");
-    case AddOutcome::Damaged: return file("the sound is damaged: it does not decode");
-    case AddOutcome::TooLong: return file("the sound is longer than 60 seconds");
-    case AddOutcome::NoSamples: return file("the sound has no samples, or is silent throughout");
-    case AddOutcome::Failed: return file("the decoding library failed on the sound");
-    case AddOutcome::EncodingFailed: return file("the sound could not be encoded as ADX");
-    case AddOutcome::FolderGone: return folder(std::string(tr("the folder does not exist")));
-    case AddOutcome::FolderUnreadable: return folder(format(tr("the folder cannot be read: %1"), {error.message()}));
+    case AddOutcome::InputMissing: return file(QT_TRANSLATE_NOOP("quillmoor-cli", "the file does not exist"));
+    case AddOutcome::InputUnreadable: return {format(translate("quillmoor-cli", "the file cannot be read: %1"), {error.message()}), false};
+    case AddOutcome::InputTooLarge: return file(QT_TRANSLATE_NOOP("quillmoor-cli", "the file is too large for a sound (more than 48 MiB)"));
+    case AddOutcome::NotSound: return file(QT_TRANSLATE_NOOP("quillmoor-cli", "it is no sound that can be read (WAV, FLAC, Ogg Vorbis or Opus, MP3)"));
+    case AddOutcome::Damaged: return file(QT_TRANSLATE_NOOP("quillmoor-cli", "the sound is damaged: it does not decode"));
+    case AddOutcome::TooLong: return file(QT_TRANSLATE_NOOP("quillmoor-cli", "the sound is longer than 60 seconds"));
+    case AddOutcome::NoSamples: return file(QT_TRANSLATE_NOOP("quillmoor-cli", "the sound has no samples, or is silent throughout"));
+    case AddOutcome::Failed: return file(QT_TRANSLATE_NOOP("quillmoor-cli", "the decoding library failed on the sound"));
+    case AddOutcome::EncodingFailed: return file(QT_TRANSLATE_NOOP("quillmoor-cli", "the sound could not be encoded as ADX"));
+    case AddOutcome::FolderGone: return folder(translate("quillmoor-cli", "the folder does not exist"));
+    case AddOutcome::FolderUnreadable: return folder(format(translate("quillmoor-cli", "the folder cannot be read: %1"), {error.message()}));
     case AddOutcome::NoFormat:
-        return folder(std::string(tr("the folder has no ADX sound to take the rate and channels from")));
+        return folder(translate("quillmoor-cli", "the folder has no ADX sound to take the rate and channels from"));
     case AddOutcome::BadFormat:
-        return folder(std::string(tr("the folder's sounds have a rate or channel count that ADX does not take")));
+        return folder(translate("quillmoor-cli", "the folder's sounds have a rate or channel count that ADX does not take"));
     case AddOutcome::NumberOutOfRange: return folder(std::string(tr(NumberRange)));
     case AddOutcome::NumberHasFile:
-        return folder(format(tr("number %1 is taken: the folder has %2"), {std::to_string(number), existing}));
+        return folder(format(translate("quillmoor-cli", "number %1 is taken: the folder has %2"), {std::to_string(number), existing}));
     case AddOutcome::NumberHasRecord:
-        return folder(format(tr("number %1 is taken by a record"), {std::to_string(number)}));
-    case AddOutcome::NoFreeNumber: return folder(std::string(tr("every number from 0 to 32767 is taken")));
-    case AddOutcome::FolderReadOnly: return folder(std::string(tr("the folder is read-only")));
-    case AddOutcome::FolderFull: return folder(std::string(tr("the disk is full")));
+        return folder(format(translate("quillmoor-cli", "number %1 is taken by a record"), {std::to_string(number)}));
+    case AddOutcome::NoFreeNumber: return folder(translate("quillmoor-cli", "every number from 0 to 32767 is taken"));
+    case AddOutcome::FolderReadOnly: return folder(translate("quillmoor-cli", "the folder is read-only"));
+    case AddOutcome::FolderFull: return folder(translate("quillmoor-cli", "the disk is full"));
     case AddOutcome::WriteFailed:
-        return folder(format(tr("the sound could not be written: %1"), {error.message()}));
+        return folder(format(translate("quillmoor-cli", "the sound could not be written: %1"), {error.message()}));
     }
     return {};
 }
@@ -132,8 +132,8 @@ int runSoundCheck(const std::string &folderName, const Output &output)
     if (error) {
         const bool gone = error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory;
         reportFileError(output.errors, folderName,
-                        gone ? std::string(tr("the folder does not exist"))
-                             : format(tr("the folder cannot be read: %1"), {error.message()}));
+                        gone ? translate("quillmoor-cli", "the folder does not exist")
+                             : format(translate("quillmoor-cli", "the folder cannot be read: %1"), {error.message()}));
         return ExitFailure;
     }
     for (const SoundFault &fault : faults)

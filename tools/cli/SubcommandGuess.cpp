@@ -38,7 +38,7 @@ std::string joinedNames(const std::vector<std::string> &names)
     std::string text;
     for (std::size_t i = 0; i + 1 < names.size(); ++i)
         text += (i == 0 ? "" : ", ") + names[i];
-    return format(tr("%1 and %2"), {text, names.back()});
+    return format(translate("quillmoor-cli", "%1 and %2"), {text, names.back()});
 }
 
 } // namespace
@@ -74,8 +74,8 @@ std::optional<std::string> unknownCommand(const std::vector<std::string> &argume
         return std::nullopt;
     const std::string shown = visibleText(*first);
     if (const auto guess = nearestSubcommand(*first, names))
-        return format(tr("unknown command \"%1\"; did you mean \"%2\"?"), {shown, *guess});
-    return format(tr("unknown command \"%1\"; the commands are %2"), {shown, joinedNames(names)});
+        return format(translate("quillmoor-cli", "unknown command \"%1\"; did you mean \"%2\"?"), {shown, *guess});
+    return format(translate("quillmoor-cli", "unknown command \"%1\"; the commands are %2"), {shown, joinedNames(names)});
 }
 
 } // namespace quillmoor::cli

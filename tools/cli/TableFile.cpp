@@ -1,6 +1,7 @@
 #include "TableFile.h"
 
 #include "AtomicFileOutput.h"
+#include "CoreReasons.h"
 #include "Compressor.h"
 #include "Expander.h"
 #include "FileInput.h"
@@ -44,7 +45,7 @@ TableRead readTableFile(const std::string &name)
     std::vector<std::uint8_t> bytes;
     const ToolFailure failure = readInputFile(pathFromArgument(name), MaxCompressedInputSize, bytes);
     if (failure.failed())
-        return {std::nullopt, describe(failure)};
+        return {std::nullopt, toolFailureText(failure)};
     return decodeTableFile(name, bytes);
 }
 
@@ -112,7 +113,7 @@ std::optional<std::string> replaceFile(const std::filesystem::path &path, const 
     const AtomicWriteOptions options{temporaryFilePrefix(), true, true};
     const ToolFailure failure = writeFileAtomically(path, bytes, options);
     if (failure.failed())
-        return describe(failure);
+        return toolFailureText(failure);
     return std::nullopt;
 }
 

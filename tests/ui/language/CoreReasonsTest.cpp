@@ -52,10 +52,14 @@ TEST(CoreReasons, ThePatchReasonsOfEveryFileAreMarked)
 {
     std::set<std::string> said;
     for (const std::string_view patch : {"id\n1\"2\n", "id\n\"1\n", "id\n\"1\"2\n", "status\n0\n", "id,status\n,1\n",
-                                         "\xFF\xFEi", "\n\n"}) {
+                                         "\xFF\xFEi", "\n\n", "id,ID\n1,1\n", "id,status\n1,x\n",
+                                         "id,first_sound\n1,99999\n", "id\n1.5\n", "id\n0\n", "id\n1,2\n"}) {
         const PatchText read = readRelinkPatch(patch);
         ASSERT_TRUE(read.error) << patch;
-        said.insert(read.error->reason);
+        said.insert(std::string(read.error->pattern));
     }
-    EXPECT_EQ(said, asSet(TableTexts::CsvReasons));
+    std::set<std::string> marked = asSet(TableTexts::CsvReasons);
+    marked.merge(asSet(TableTexts::CsvPatterns));
+    marked.merge(asSet(TableTexts::CsvCountPatterns));
+    EXPECT_EQ(said, marked);
 }

@@ -2,6 +2,7 @@
 // language in the menu while windows are open, and what happens when a
 // translation's files are missing or damaged.
 #include "Button_XP.h"
+#include "CsvFiles.h"
 #include "ImportPreviewModel.h"
 #include "LanguageTexts.h"
 #include "MainTexts.h"
@@ -19,6 +20,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -29,6 +31,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidgetItem>
 
@@ -270,6 +273,35 @@ private slots:
         QCOMPARE(ImportPreviewModel::addedValues(added),
                  QStringLiteral("Status 1, Erster Sound 77, Sound des Zweitnamens 0, ID der weiteren Sounds 78"));
         QCOMPARE(QString::fromUtf8(plannedFieldName(PlannedField::FirstSound)), QStringLiteral("first_sound"));
+    }
+
+    // A CSV file's faults in the window's language: only the cells they
+    // quote and the file's column names stay as the file has them.
+    void csvFaultsAreSaidInTheWindowsLanguage()
+    {
+        QCOMPARE(ProgramLanguage::install(QStringLiteral("de"), BuiltTranslations), QStringLiteral("de"));
+        const struct
+        {
+            const char *csv;
+            const char *reason;
+        } cases[] = {
+            {"id\n0\n", ":2: id 0 liegt außerhalb von 1..32767\n"},
+            {"id,first_sound\n1,99999\n", ":2: first_sound \"99999\" ist keine 16-Bit-Ganzzahl\n"},
+            {"id\n1,2,3\n", ":2: die Zeile hat 3 Zellen, die Kopfzeile 1\n"},
+            {"id\n\"1\n", ":2: eine Zelle in Anführungszeichen ist nicht geschlossen\n"},
+        };
+        QTemporaryDir folder;
+        const std::vector<RelinkRecord> records{record(1, 0, 10, 0, 10)};
+        for (const auto &c : cases) {
+            const QString path = folder.filePath(QStringLiteral("patch.csv"));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(c.csv);
+            file.close();
+            const CsvImport read = readCsvImport(path, records);
+            QVERIFY(read.error);
+            QVERIFY2(read.error->contains(QString::fromUtf8(c.reason)), qPrintable(*read.error));
+        }
     }
 
     void missingFilesFallBackToEnglish()

@@ -2,6 +2,7 @@
 // differ between the languages: the compiled translation, read through Qt's
 // own plural rules, gives the form of the .ts file each language's grammar
 // asks for.
+#include "Catalogue.h"
 #include "TsReading.h"
 
 #include <QTranslator>
@@ -77,6 +78,34 @@ TEST_P(PluralForms, GiveEachCountItsForm)
 
 INSTANTIATE_TEST_SUITE_P(EachLanguage, PluralForms, ::testing::ValuesIn(Languages),
                          [](const ::testing::TestParamInfo<Language> &info) { return std::string(info.param.code); });
+
+// The companion reads its texts from a catalogue the build makes of the
+// same files, with plural rules of its own (it has no Qt): for every text
+// that says a count, in every language, it says what Qt would.
+TEST_P(PluralForms, AreTheCompanionsToo)
+{
+    const Language &language = GetParam();
+    const QString name = QStringLiteral("quillmoor_") + QString::fromLatin1(language.code);
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(name, QStringLiteral(QUILLMOOR_TRANSLATIONS_DIR)));
+    quillmoor::cli::setMessageLanguage(language.code);
+    int counted = 0;
+    for (const auto *entry = quillmoor::cli::catalogueBegin(); entry != quillmoor::cli::catalogueEnd(); ++entry) {
+        if (!entry->numerus)
+            continue;
+        ++counted;
+        const std::string source(entry->source);
+        for (const int count : {0, 1, 2, 3, 5, 11, 12, 21, 22, 25, 101, 102, 112}) {
+            const QString expected = translator.translate("quillmoor-cli", source.c_str(), nullptr, count)
+                                         .replace(QStringLiteral("%n"), QString::number(count));
+            EXPECT_EQ(QString::fromStdString(quillmoor::cli::translate("quillmoor-cli", source, nullptr, count)),
+                      expected)
+                << language.code << ": \"" << source << "\" for " << count;
+        }
+    }
+    quillmoor::cli::setMessageLanguage("en");
+    EXPECT_GE(counted, 4);
+}
 
 // The forms a reader expects, so that forms in the wrong order are found.
 TEST(PluralForms, ReadAsEachLanguageSaysTheCount)
