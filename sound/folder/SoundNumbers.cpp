@@ -66,6 +66,7 @@ void SoundNumbers::list()
 {
     const quint64 listing = ++m_listing;
     if (m_folder.isEmpty()) {
+        m_finished = listing;
         m_state = State::NoFolder;
         m_files.clear();
         m_fileNames.clear();
@@ -99,6 +100,7 @@ void SoundNumbers::listed(quint64 listing, std::vector<sound::SoundFileEntry> fi
 {
     if (listing != m_listing)
         return;
+    m_finished = listing;
     const QString shown = QDir::toNativeSeparators(m_folder);
     m_state = state;
     m_files.clear();

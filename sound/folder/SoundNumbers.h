@@ -42,6 +42,9 @@ public:
 
     const QString &folder() const { return m_folder; }
     State state() const { return m_state; }
+    // A listing (the first or a rescan) is on its way: what files() says
+    // may change at its end.
+    bool isListing() const { return m_finished != m_listing; }
     // Why the folder could not be listed, for the user; empty otherwise.
     const QString &problem() const { return m_problem; }
     // The numbers of the folder's files, ascending; empty until listed.
@@ -72,6 +75,7 @@ private:
     std::vector<sound::SoundUse> m_uses;
     sound::SoundUsage m_usage;
     std::atomic<quint64> m_listing = 0;
+    quint64 m_finished = 0; // the last listing whose files are in
     QThreadPool m_workers;
 };
 

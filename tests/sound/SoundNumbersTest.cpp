@@ -24,7 +24,7 @@ QString text(const std::filesystem::path &path)
 void settle(SoundNumbers &numbers)
 {
     QSignalSpy changed(&numbers, &SoundNumbers::changed);
-    while (numbers.state() == SoundNumbers::State::Listing && changed.wait(ListingWait)) {}
+    while (numbers.isListing() && changed.wait(ListingWait)) {}
 }
 
 TEST(SoundNumbers, ListsTheFolderOffTheThreadAndSetsItAgainstTheRecords)
@@ -85,7 +85,7 @@ TEST(SoundNumbers, SaysWhenTheFolderIsGoneOrIsNoFolder)
     settle(numbers);
     std::filesystem::remove_all(dir / "gone");
     numbers.rescan();
-    QSignalSpy(&numbers, &SoundNumbers::changed).wait(ListingWait);
+    settle(numbers);
     ASSERT_EQ(numbers.state(), SoundNumbers::State::FolderMissing);
     std::filesystem::create_directory(dir / "gone");
     writeFile(dir / "gone" / "unnamed_6.adx", "");
@@ -110,7 +110,9 @@ TEST(SoundNumbers, ALaterFolderOrRescanWinsOverAnEarlierListing)
     writeFile(dir / "other" / "unnamed_9.adx", "");
     numbers.rescan();
     EXPECT_EQ(numbers.state(), SoundNumbers::State::Listed) << "the old listing stays on show meanwhile";
-    QSignalSpy(&numbers, &SoundNumbers::changed).wait(ListingWait);
+    EXPECT_TRUE(numbers.isListing());
+    settle(numbers);
+    EXPECT_FALSE(numbers.isListing());
     EXPECT_EQ(numbers.files(), (std::vector<int>{8, 9}));
 
     numbers.setFolder({});

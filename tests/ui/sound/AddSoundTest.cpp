@@ -35,8 +35,8 @@ namespace {
 void settle(SoundNumbers &numbers)
 {
     QSignalSpy changed(&numbers, &SoundNumbers::changed);
-    changed.wait(50);
-    while (numbers.state() == SoundNumbers::State::Listing && changed.wait(ResultWait)) {}
+    changed.wait(50); // the uses of an edit come on a later turn of the event loop
+    while (numbers.isListing() && changed.wait(ResultWait)) {}
 }
 
 QString labelText(const AddSoundDialog &dialog, const char *name)

@@ -146,8 +146,9 @@ TEST_F(CommentaryControlsTest, TheContextMenuOffersTheNextFreeNumberAsIfTyped)
 
     SoundNumbers numbers;
     numbers.setUses({{1421, 0, 21}, {77, 0, 21}});
+    QSignalSpy listed(&numbers, &SoundNumbers::changed);
     numbers.setFolder(testSoundFolderText());
-    QSignalSpy(&numbers, &SoundNumbers::changed).wait(ResultWait);
+    while (numbers.isListing() && listed.wait(ResultWait)) {}
     controls.setNumbers(&numbers);
     QSignalSpy edited(first, &QLineEdit::textEdited);
 

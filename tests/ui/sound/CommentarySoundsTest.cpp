@@ -23,7 +23,7 @@ void settle(SoundNumbers &numbers)
 {
     QSignalSpy changed(&numbers, &SoundNumbers::changed);
     changed.wait(50);
-    while (numbers.state() == SoundNumbers::State::Listing && changed.wait(ResultWait)) {}
+    while (numbers.isListing() && changed.wait(ResultWait)) {}
 }
 
 TEST(CommentarySounds, TheNumbersFollowEveryEditAndUndoWhileAFolderIsChosen)
@@ -85,7 +85,7 @@ TEST(CommentarySounds, ChoosingTheFolderAgainReadsItAgain)
     EXPECT_EQ(sounds.numbers().files(), std::vector<int>{1});
     writeFile(commentary / "unnamed_2.adx", "");
     sounds.folderAction()->trigger();
-    QSignalSpy(&sounds.numbers(), &SoundNumbers::changed).wait(ResultWait);
+    settle(sounds.numbers());
     EXPECT_EQ(sounds.numbers().files(), (std::vector<int>{1, 2}));
 }
 

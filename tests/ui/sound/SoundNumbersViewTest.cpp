@@ -30,7 +30,7 @@ std::vector<std::pair<QString, QString>> rows(const QTreeWidgetItem *group)
 void settle(SoundNumbers &numbers)
 {
     QSignalSpy changed(&numbers, &SoundNumbers::changed);
-    while (numbers.state() == SoundNumbers::State::Listing && changed.wait(ResultWait)) {}
+    while (numbers.isListing() && changed.wait(ResultWait)) {}
 }
 
 using Rows = std::vector<std::pair<QString, QString>>;

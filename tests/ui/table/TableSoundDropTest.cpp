@@ -29,7 +29,7 @@ void settle(SoundNumbers &numbers)
 {
     QSignalSpy changed(&numbers, &SoundNumbers::changed);
     changed.wait(50);
-    while (numbers.state() == SoundNumbers::State::Listing && changed.wait(ResultWait)) {}
+    while (numbers.isListing() && changed.wait(ResultWait)) {}
 }
 
 // Drags `file` over `widget` to `at` and drops it there when it is taken;
