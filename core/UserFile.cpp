@@ -8,6 +8,8 @@
 #define NOMINMAX
 #endif
 #include <windows.h>
+
+#include "WindowsHandle.h"
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -127,27 +129,13 @@ std::error_code kindOf(HANDLE handle)
     }
 }
 
-class Handle
+// `path` opened for reading, sharing all; backup semantics let a folder be
+// opened, to be named as one.
+HANDLE openForReading(const std::filesystem::path &path)
 {
-public:
-    explicit Handle(const std::filesystem::path &path)
-        // Backup semantics let a folder be opened, to be named as one.
-        : m_handle(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                               nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr))
-    {
-    }
-    ~Handle()
-    {
-        if (m_handle != INVALID_HANDLE_VALUE)
-            CloseHandle(m_handle);
-    }
-    Handle(const Handle &) = delete;
-    Handle &operator=(const Handle &) = delete;
-    HANDLE get() const { return m_handle; }
-
-private:
-    HANDLE m_handle;
-};
+    return CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                       OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+}
 
 #else
 
@@ -322,7 +310,7 @@ std::error_code notAFileReason(const std::filesystem::path &path)
     // Opening some devices has effects (a serial port, a console).
     if (isReservedDeviceName(path))
         return NotAFile::Device;
-    const Handle file(path);
+    const WindowsHandle file(openForReading(path));
     if (file.get() == INVALID_HANDLE_VALUE)
         return windowsError(GetLastError());
     return kindOf(file.get());
@@ -335,7 +323,7 @@ UserFileRead readUserFile(const std::filesystem::path &path, std::size_t maxByte
         result.error = NotAFile::Device;
         return result;
     }
-    const Handle file(path);
+    const WindowsHandle file(openForReading(path));
     if (file.get() == INVALID_HANDLE_VALUE) {
         result.error = windowsError(GetLastError());
         return result;

@@ -12,6 +12,8 @@
 #define NOMINMAX
 #endif
 #include <windows.h>
+
+#include "WindowsHandle.h"
 #else
 #include <sys/stat.h>
 #include <unistd.h>
@@ -44,23 +46,6 @@ std::string folderReason(const std::error_code &error)
 
 #ifdef _WIN32
 
-class Handle
-{
-public:
-    explicit Handle(HANDLE handle) : m_handle(handle) {}
-    ~Handle()
-    {
-        if (m_handle != INVALID_HANDLE_VALUE)
-            CloseHandle(m_handle);
-    }
-    Handle(const Handle &) = delete;
-    Handle &operator=(const Handle &) = delete;
-    HANDLE get() const { return m_handle; }
-
-private:
-    HANDLE m_handle;
-};
-
 std::error_code lastError()
 {
     return windowsErrorCode(GetLastError());
@@ -71,7 +56,7 @@ std::error_code lastError()
 // without sharing refuses this open as it would refuse the rename.
 std::optional<std::string> checkFile(const fs::path &target, bool breakHardLinks, FileFacts &facts)
 {
-    const Handle file(CreateFileW(target.c_str(), FILE_WRITE_DATA | DELETE | FILE_READ_ATTRIBUTES,
+    const WindowsHandle file(CreateFileW(target.c_str(), FILE_WRITE_DATA | DELETE | FILE_READ_ATTRIBUTES,
                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                                   FILE_ATTRIBUTE_NORMAL, nullptr));
     if (file.get() == INVALID_HANDLE_VALUE)
@@ -94,7 +79,7 @@ std::optional<std::string> checkFile(const fs::path &target, bool breakHardLinks
 std::optional<std::string> checkFolder(const fs::path &folder)
 {
     const fs::path probe = folder / (temporaryFilePrefix() + "0000000000000000.tmp");
-    const Handle made(CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+    const WindowsHandle made(CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                   FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr));
     if (made.get() == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS)
         return folderReason(lastError());
@@ -117,7 +102,7 @@ bool identifyFile(const fs::path &path, FileFacts &facts)
 #ifdef _WIN32
     if (isReservedDeviceName(path))
         return false;
-    const Handle file(CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
+    const WindowsHandle file(CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                                   FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     BY_HANDLE_FILE_INFORMATION info{};
