@@ -4,6 +4,7 @@
 #include "Catalogue.h"
 #include "CoreReasons.h"
 #include "LoadError.h"
+#include "PatchFaults.h"
 #include "RelinkPatch.h"
 #include "ToolError.h"
 #include "UserFile.h"
@@ -169,9 +170,7 @@ TEST(CliCatalogue, TheReasonsOfTheLayersBelowAreMarked)
     EXPECT_EQ(said, std::set<std::string>(FileReasons.begin(), FileReasons.end()));
 
     said.clear();
-    for (const std::string_view patch : {"id\n1\"2\n", "id\n\"1\n", "id\n\"1\"2\n", "status\n0\n", "id,status\n,1\n",
-                                         "\xFF\xFEi", "\n\n", "id,ID\n1,1\n", "id,status\n1,x\n",
-                                         "id,first_sound\n1,99999\n", "id\n1.5\n", "id\n0\n", "id\n1,2\n"}) {
+    for (const std::string_view patch : quillmoor::test::PatchOfEachFault) {
         const PatchText read = readRelinkPatch(patch);
         ASSERT_TRUE(read.error) << patch;
         said.insert(std::string(read.error->pattern));

@@ -3,6 +3,7 @@
 // or that reason would stay English unnoticed.
 #include "DocumentTexts.h"
 #include "LoadError.h"
+#include "PatchFaults.h"
 #include "RelinkPatch.h"
 #include "TableTexts.h"
 #include "UserFile.h"
@@ -51,9 +52,7 @@ TEST(CoreReasons, AFileHeldByAnotherProgramIsMarked)
 TEST(CoreReasons, ThePatchReasonsOfEveryFileAreMarked)
 {
     std::set<std::string> said;
-    for (const std::string_view patch : {"id\n1\"2\n", "id\n\"1\n", "id\n\"1\"2\n", "status\n0\n", "id,status\n,1\n",
-                                         "\xFF\xFEi", "\n\n", "id,ID\n1,1\n", "id,status\n1,x\n",
-                                         "id,first_sound\n1,99999\n", "id\n1.5\n", "id\n0\n", "id\n1,2\n"}) {
+    for (const std::string_view patch : quillmoor::test::PatchOfEachFault) {
         const PatchText read = readRelinkPatch(patch);
         ASSERT_TRUE(read.error) << patch;
         said.insert(std::string(read.error->pattern));

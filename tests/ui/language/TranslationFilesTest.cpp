@@ -101,6 +101,25 @@ TEST_P(TranslationFiles, HoldEveryTextOfTheSourcesTranslated)
 
 // English is the source, but a count's forms are not: its file holds each
 // text that says a count, and only those.
+// A text both programs say (core's reasons) reads the same in the editor and
+// in the companion, whose texts are a context of their own.
+TEST_P(TranslationFiles, SayATextOfBothProgramsAlike)
+{
+    const TsFile ts = readTs(QStringLiteral(QUILLMOOR_TS_FOLDER "/quillmoor_") + QString::fromLatin1(GetParam())
+                             + QStringLiteral(".ts"));
+    const auto editor = ts.value(QStringLiteral("Quillmoor"));
+    const auto companion = ts.value(QStringLiteral("quillmoor-cli"));
+    ASSERT_FALSE(companion.isEmpty());
+    int shared = 0;
+    for (auto text = companion.cbegin(); text != companion.cend(); ++text) {
+        if (!editor.contains(text.key()))
+            continue;
+        ++shared;
+        EXPECT_EQ(text->forms, editor.value(text.key()).forms) << GetParam() << ": \"" << text.key().toStdString() << "\"";
+    }
+    EXPECT_GE(shared, 10);
+}
+
 TEST(EnglishPluralForms, HoldEveryTextThatSaysACount)
 {
     QTemporaryDir scratch;
