@@ -22,7 +22,7 @@ TEST(CliConsole, ShowsNamesAndMessagesAsTheyAreOnATerminalAndInAFile)
 {
     TempDir dir;
     writeFile(dir.path() / "a.bin",
-              containerWithFlags(tableBytes({{127, 0, 1550, 2700, 1550, 1}}), {0x02, 0x00, 0x7F}));
+              containerWithFlags(tableBytes({{127, 0, 1550, 2700, 1550, 1}}), KeptFlags));
     const std::string team = "BAYERN M\xC3\x9CNCHEN";
     const std::string missing = "\xC5\xBB\xC3\xB3\xC5\x82\xC4\x87.bin"; // Żółć.bin
 

@@ -30,7 +30,7 @@ TEST(CliFileNames, ANameOfNoSingleCodePageIsThatFileNotItsLookAlike)
     TempDir dir;
     const std::string named = "\xC5\xBB\xC3\xB3\xC5\x82\xC4\x87 \xD0\x81\xD0\xB6 \xF0\x9F\x8E\x89.bin"; // Żółć Ёж 🎉
     const std::string lookalike = "Z\xC3\xB3lc.bin";                                                   // Zólc
-    const Bytes table = containerWithFlags(tableBytes({{21, 0, 100, 200, 100, 1}}), {0x02, 0x00, 0x7F});
+    const Bytes table = containerWithFlags(tableBytes({{21, 0, 100, 200, 100, 1}}), KeptFlags);
     writeFile(dir.path() / utf8Path(named), table);
     writeFile(dir.path() / utf8Path(lookalike), table);
 

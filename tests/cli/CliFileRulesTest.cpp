@@ -33,16 +33,12 @@ using zlibtool::test::readText;
 using zlibtool::test::TempDir;
 using zlibtool::test::writeFile;
 
-constexpr int ExitFailure = 1;
-constexpr int ExitUsage = 2;
-
-constexpr std::array<std::uint8_t, 3> Flags{0x02, 0x00, 0x7F};
 const std::vector<Row> Rows = {{21, 0, 100, 200, 100, 1}, {5, 0, 300, 400, 300, 2}};
 const std::string SetFirst[] = {"--id", "21", "--first", "7"};
 
 Bytes table()
 {
-    return containerWithFlags(tableBytes(Rows), Flags);
+    return containerWithFlags(tableBytes(Rows), KeptFlags);
 }
 
 ino_t inodeOf(const fs::path &path)

@@ -21,14 +21,6 @@ using zlibtool::test::readText;
 using zlibtool::test::TempDir;
 using zlibtool::test::writeFile;
 
-constexpr int ExitSuccess = 0;
-constexpr int ExitFailure = 1;
-constexpr int ExitUsage = 2;
-constexpr int ExitConflicts = 3;
-
-constexpr std::array<std::uint8_t, 3> Flags{0x02, 0x00, 0x7F};
-constexpr std::size_t ContainerHeaderSize = 16;
-
 const std::vector<Row> BaseRows = {
     {21, 0, 100, 200, 100, 1},
     {5, 0, 300, 400, 300, 2},
@@ -53,7 +45,7 @@ protected:
     fs::path path(const std::string &name) const { return dir.path() / name; }
     void writeContainer(const std::string &name, const std::vector<Row> &rows)
     {
-        writeFile(path(name), containerWithFlags(tableBytes(rows), Flags));
+        writeFile(path(name), containerWithFlags(tableBytes(rows), KeptFlags));
     }
     void writeText(const std::string &name, const std::string &text)
     {
@@ -62,7 +54,7 @@ protected:
     std::vector<Row> containerRows(const std::string &name)
     {
         Bytes bytes = readFile(path(name));
-        EXPECT_TRUE(std::equal(Flags.begin(), Flags.end(), bytes.begin()));
+        EXPECT_TRUE(std::equal(KeptFlags.begin(), KeptFlags.end(), bytes.begin()));
         bytes.erase(bytes.begin(), bytes.begin() + ContainerHeaderSize);
         return rowsOf(inflated(bytes));
     }

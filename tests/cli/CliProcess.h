@@ -6,6 +6,13 @@
 
 namespace quillmoor::cli::test {
 
+// The exit codes the companion documents, written out here so that a
+// change to them in the program shows.
+inline constexpr int ExitSuccess = 0;
+inline constexpr int ExitFailure = 1;
+inline constexpr int ExitUsage = 2;
+inline constexpr int ExitConflicts = 3;
+
 // How a run of the built quillmoor-cli ended.
 struct CliProcess
 {

@@ -26,13 +26,7 @@ using zlibtool::test::readText;
 using zlibtool::test::TempDir;
 using zlibtool::test::writeFile;
 
-constexpr int ExitSuccess = 0;
-constexpr int ExitFailure = 1;
-constexpr int ExitUsage = 2;
-
-constexpr std::array<std::uint8_t, 3> OtherFlags{0x02, 0x00, 0x7F};
 constexpr std::array<std::uint8_t, 5> Magic{0x57, 0x45, 0x53, 0x59, 0x53};
-constexpr std::size_t ContainerHeaderSize = 16;
 constexpr int FlagLevelShift = 6;
 constexpr int BestCompressionLevelFlag = 3;
 
@@ -79,7 +73,7 @@ void PrintTo(const FormCase &entry, std::ostream *out)
 Bytes inForm(const Bytes &plain, Form form)
 {
     switch (form) {
-    case Form::Container: return containerWithFlags(plain, OtherFlags);
+    case Form::Container: return containerWithFlags(plain, KeptFlags);
     case Form::Stream: return zlibtool::test::zlibStream(plain, 6);
     case Form::Expanded: return plain;
     }
@@ -96,7 +90,7 @@ Bytes expandedFrom(const Bytes &bytes, Form form)
     Bytes stream = bytes;
     if (form == Form::Container) {
         EXPECT_GE(bytes.size(), ContainerHeaderSize);
-        EXPECT_TRUE(std::equal(OtherFlags.begin(), OtherFlags.end(), bytes.begin()));
+        EXPECT_TRUE(std::equal(KeptFlags.begin(), KeptFlags.end(), bytes.begin()));
         EXPECT_TRUE(std::equal(Magic.begin(), Magic.end(), bytes.begin() + 3));
         stream.erase(stream.begin(), stream.begin() + ContainerHeaderSize);
         const Bytes plain = inflated(stream);
@@ -185,7 +179,7 @@ protected:
     fs::path writeTable(const std::string &name, const std::vector<Row> &rows)
     {
         const fs::path path = dir.path() / name;
-        writeFile(path, containerWithFlags(tableBytes(rows), OtherFlags));
+        writeFile(path, containerWithFlags(tableBytes(rows), KeptFlags));
         return path;
     }
     void writeText(const std::string &name, const std::string &text)
@@ -282,7 +276,7 @@ TEST_F(Cli, AFailedReplacementSaysWhichFilesWereReplaced)
     if (!disk.mounted())
         GTEST_SKIP() << "mounting a small file system needs root";
     writeTable("a.bin", BaseRows);
-    writeFile(disk.path() / "b.bin", containerWithFlags(tableBytes(BaseRows), OtherFlags));
+    writeFile(disk.path() / "b.bin", containerWithFlags(tableBytes(BaseRows), KeptFlags));
     writeTable("c.bin", BaseRows);
     disk.fill();
     const Bytes before = readFile(dir.path() / "c.bin");
@@ -429,28 +423,28 @@ const RefusalCase RefusalCases[] = {
      [] {
          Bytes table = tableBytes(BaseRows);
          table.pop_back();
-         return containerWithFlags(table, OtherFlags);
+         return containerWithFlags(table, KeptFlags);
      },
      "The relink table is incomplete: the file ends before its last record."},
     {"ExpandedWithABadSignature", [] { return withTableField(4, 9); },
      "This is not a relink table: its second signature is not 8."},
     {"DamagedStream",
      [] {
-         Bytes bytes = containerWithFlags(tableBytes(BaseRows), OtherFlags);
+         Bytes bytes = containerWithFlags(tableBytes(BaseRows), KeptFlags);
          bytes.back() ^= 0xFF;
          return bytes;
      },
      "the zlib stream is damaged"},
     {"LyingLength",
      [] {
-         Bytes bytes = containerWithFlags(tableBytes(BaseRows), OtherFlags);
+         Bytes bytes = containerWithFlags(tableBytes(BaseRows), KeptFlags);
          bytes[12] += 1;
          return bytes;
      },
      "the expanded length differs from the header"},
     {"ClaimAboveTheLimit",
      [] {
-         Bytes bytes = containerWithFlags(tableBytes(BaseRows), OtherFlags);
+         Bytes bytes = containerWithFlags(tableBytes(BaseRows), KeptFlags);
          bytes[15] = 0x10;
          return bytes;
      },

@@ -2,6 +2,8 @@
 
 #include "TestFiles.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -27,6 +29,11 @@ struct Row
 // The expanded file of `rows`, laid out byte by byte here rather than with
 // the program's coders.
 Bytes tableBytes(const std::vector<Row> &rows);
+
+// Container flags other than the ones the program writes, so that keeping
+// a file's own shows.
+inline constexpr std::array<std::uint8_t, 3> KeptFlags{0x02, 0x00, 0x7F};
+inline constexpr std::size_t ContainerHeaderSize = 16;
 
 // The container of `plain` with the given flags, at zlib's default level.
 Bytes containerWithFlags(const Bytes &plain, const std::array<std::uint8_t, 3> &flags);
