@@ -95,21 +95,26 @@ std::int16_t RelinkDocument::addRecord(std::u16string_view typed)
     return *id;
 }
 
-bool RelinkDocument::applyPlan(const PatchPlan &plan)
+bool RelinkDocument::applyPlan(PatchPlan plan)
 {
     if (m_state != FileState::Loaded || plan.empty())
         return false;
-    std::vector<std::pair<std::int32_t, RelinkRecord>> before;
-    std::vector<std::pair<std::int32_t, RelinkRecord>> after;
+    const std::vector<RelinkRecord> &records = m_table.Records();
+    std::vector<FieldStep> fields;
+    fields.reserve(plan.changes.size());
+    std::size_t changedRecords = 0;
     for (const FieldChange &change : plan.changes) {
         const auto row = static_cast<std::int32_t>(change.position);
-        if (before.empty() || before.back().first != row) {
-            before.emplace_back(row, m_table.Records().at(change.position));
-            after.push_back(before.back());
-        }
-        after.back().second.*plannedMember(change.field) = change.newValue;
+        if (fields.empty() || fields.back().row != row)
+            ++changedRecords;
+        // The value undo gives back is the table's own.
+        fields.push_back({row, records.at(change.position).*plannedMember(change.field), change.newValue,
+                          change.field});
     }
-    m_undo.push(new RecordsImportCommand(*this, std::move(before), std::move(after), plan.added));
+    // The plan's changes go before the step is taken, as it can reach
+    // every record.
+    plan.changes = {};
+    m_undo.push(new RecordsImportCommand(*this, std::move(fields), changedRecords, std::move(plan.added)));
     return true;
 }
 
@@ -155,6 +160,33 @@ void RelinkDocument::putRecords(std::span<const std::pair<std::int32_t, RelinkRe
     std::int32_t last = first;
     for (const auto &[row, record] : records) {
         const RelinkRecord before = m_table.Records().at(std::size_t(row));
+        m_table.setRecord(row, record);
+        noteChange(row, before);
+        first = std::min(first, row);
+        last = std::max(last, row);
+    }
+    announce(RecordsChange::Kind::Values, true, first, last);
+}
+
+void RelinkDocument::putFields(std::span<const FieldStep> fields, bool newValues)
+{
+    if (fields.empty())
+        return;
+    std::int32_t first = fields.front().row;
+    std::int32_t last = first;
+    // Back to the old values the other way round, so that a field set twice
+    // ends as it was before the first.
+    const auto count = std::ptrdiff_t(fields.size());
+    for (std::ptrdiff_t i = 0; i < count;) {
+        const std::int32_t row = fields[std::size_t(newValues ? i : count - 1 - i)].row;
+        const RelinkRecord before = m_table.Records().at(std::size_t(row));
+        RelinkRecord record = before;
+        for (; i < count; ++i) {
+            const FieldStep &field = fields[std::size_t(newValues ? i : count - 1 - i)];
+            if (field.row != row)
+                break;
+            record.*plannedMember(field.field) = newValues ? field.newValue : field.oldValue;
+        }
         m_table.setRecord(row, record);
         noteChange(row, before);
         first = std::min(first, row);

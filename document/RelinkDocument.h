@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FieldStep.h"
 #include "FileIdentity.h"
 #include "RecordTable.h"
 #include "RecordsChange.h"
@@ -95,9 +96,10 @@ public:
     bool editValues(std::int32_t row, std::int16_t Pole, std::int16_t FirstValue,
                     std::int16_t TwoValue, int typingRun = OwnStep);
 
-    // Carries out `plan`, made for the table as it stands, as one undo step.
-    // False, changing nothing, when the plan is empty or no file is loaded.
-    bool applyPlan(const PatchPlan &plan);
+    // Carries out `plan`, made for the table as it stands, as one undo step,
+    // which keeps the changed fields rather than the plan itself. False,
+    // changing nothing, when the plan is empty or no file is loaded.
+    bool applyPlan(PatchPlan plan);
 
     // Puts a merge's result of `mods` mods in place of the table, as one
     // undo step. False, changing nothing, when no file is loaded, `merged`
@@ -148,6 +150,9 @@ private:
     void dropLastRecord();
     // Many records at once, each announced as one range.
     void putRecords(std::span<const std::pair<std::int32_t, RelinkRecord>> records);
+    // Each field to its new value, or back to its old one (`newValues`
+    // false); `fields` are ordered by row.
+    void putFields(std::span<const FieldStep> fields, bool newValues);
     void appendRecords(std::span<const RelinkRecord> records);
     void dropLastRecords(std::int32_t count);
 

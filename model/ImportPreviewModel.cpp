@@ -33,6 +33,17 @@ ImportPreviewModel::ImportPreviewModel(PatchPlan plan, std::span<const RelinkRec
         m_ids.push_back(change.position < records.size() ? records[change.position].ID : 0);
 }
 
+PatchPlan ImportPreviewModel::takePlan()
+{
+    beginResetModel();
+    PatchPlan taken = std::move(m_plan);
+    m_plan = {};
+    m_ids = {};
+    m_tableSize = 0;
+    endResetModel();
+    return taken;
+}
+
 int ImportPreviewModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(m_plan.changes.size() + m_plan.added.size());

@@ -25,6 +25,9 @@ public:
                        QObject *parent = nullptr);
 
     const PatchPlan &plan() const { return m_plan; }
+    // Hands the plan over to be applied, and shows nothing from then on:
+    // a plan can reach every record, and is not kept twice.
+    PatchPlan takePlan();
 
     // The field as the table window's column titles name it, in the language
     // in use; CSV files name it by its column (plannedFieldName).

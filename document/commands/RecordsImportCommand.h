@@ -1,25 +1,25 @@
 #pragma once
 
+#include "FieldStep.h"
 #include "RelinkFormat.h"
 
 #include <QUndoCommand>
 
-#include <cstdint>
-#include <utility>
+#include <cstddef>
 #include <vector>
 
 namespace quillmoor {
 
 class RelinkDocument;
 
-// A CSV import as one step: records changed in place (each one's values
-// before and after) and records added at the end.
+// A CSV import or a paste as one step: fields of records changed in place
+// (each one's value before and after, ordered by row) and records added at
+// the end.
 class RecordsImportCommand final : public QUndoCommand
 {
 public:
-    using Placed = std::vector<std::pair<std::int32_t, RelinkRecord>>;
-
-    RecordsImportCommand(RelinkDocument &document, Placed before, Placed after,
+    // `changedRecords`: how many rows `fields` reach, for the step's name.
+    RecordsImportCommand(RelinkDocument &document, std::vector<FieldStep> fields, std::size_t changedRecords,
                          std::vector<RelinkRecord> added);
 
     void undo() override;
@@ -27,8 +27,7 @@ public:
 
 private:
     RelinkDocument &m_document;
-    Placed m_before;
-    Placed m_after;
+    std::vector<FieldStep> m_fields;
     std::vector<RelinkRecord> m_added;
 };
 

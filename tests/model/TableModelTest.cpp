@@ -3,6 +3,7 @@
 // as one step and the records changed since the file was opened.
 #include "OpenTable.h"
 
+#include "ImportPreviewModel.h"
 #include "PatchPlan.h"
 #include "RelinkPatch.h"
 
@@ -175,6 +176,27 @@ TEST(TableModel, AnImportIsOneStepAnnouncedAsRanges)
     EXPECT_EQ(open.records()[2].FirstValue, 900);
 
     EXPECT_FALSE(open.document.applyPlan(PatchPlan{}));
+}
+
+// The preview gives its plan up to be applied, rather than keep a second
+// one beside the step: a view on it is told it lists nothing from then on.
+TEST(TableModel, ThePreviewHandsItsPlanOver)
+{
+    OpenTable open(threeRecords());
+    const PatchPlan plan = planFor(open, "id,first_sound\n118,900\n88,6\n");
+    ImportPreviewModel preview(plan, open.records());
+    ASSERT_EQ(preview.rowCount(), int(plan.changes.size() + plan.added.size()));
+    QSignalSpy reset(&preview, &QAbstractItemModel::modelReset);
+
+    PatchPlan taken = preview.takePlan();
+    EXPECT_EQ(taken.changes, plan.changes);
+    EXPECT_EQ(taken.added, plan.added);
+    EXPECT_EQ(reset.count(), 1);
+    EXPECT_EQ(preview.rowCount(), 0);
+    EXPECT_TRUE(preview.plan().empty());
+    ASSERT_TRUE(open.document.applyPlan(std::move(taken)));
+    EXPECT_EQ(open.records()[1].ThreeValue, 900);
+    EXPECT_EQ(open.records()[3].ID, 88);
 }
 
 TEST(TableModel, ChangedSinceOpenHoldsChangedThenAddedRecords)

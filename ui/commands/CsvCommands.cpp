@@ -144,7 +144,7 @@ void CsvCommands::applyPreview()
         return;
     }
     const BusyPointer busy;
-    m_document.applyPlan(m_preview->plan());
+    m_document.applyPlan(m_preview->takePlan());
 }
 
 } // namespace quillmoor

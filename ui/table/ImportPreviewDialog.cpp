@@ -99,4 +99,9 @@ const PatchPlan &ImportPreviewDialog::plan() const
     return m_model->plan();
 }
 
+PatchPlan ImportPreviewDialog::takePlan()
+{
+    return m_model->takePlan();
+}
+
 } // namespace quillmoor

@@ -24,6 +24,9 @@ public:
                         std::span<const RelinkRecord> records);
 
     const PatchPlan &plan() const;
+    // The plan, to be applied once the dialog is accepted; it lists nothing
+    // after.
+    PatchPlan takePlan();
     QTableView *changesView() const { return m_view; }
 
 private:
