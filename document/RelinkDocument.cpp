@@ -27,6 +27,7 @@ RelinkDocument::Result RelinkDocument::open(const QString &P, const QString &T)
     m_undo.clear();
     m_openedFile = FileIdentity::of(P);
     m_openedCount = 0;
+    unshareSaved();
     m_openedRecords.clear();
     announce(RecordsChange::Kind::Reset, false);
     Result result = m_store.load(P, T, m_table);
@@ -34,6 +35,7 @@ RelinkDocument::Result RelinkDocument::open(const QString &P, const QString &T)
         m_state = FileState::Loaded;
         m_openedCount = m_table.Count();
         markSaved();
+        m_savedIsOpened = true;
     }
     announce(RecordsChange::Kind::Reset, true);
     return result;
@@ -47,6 +49,7 @@ void RelinkDocument::openRecords(std::vector<RelinkRecord> records, const QStrin
     m_undo.clear();
     m_openedFile = {};
     m_openedCount = 0;
+    unshareSaved();
     m_openedRecords.clear();
     announce(RecordsChange::Kind::Reset, false);
     m_table.setRecords(std::move(records));
@@ -54,6 +57,7 @@ void RelinkDocument::openRecords(std::vector<RelinkRecord> records, const QStrin
         m_state = FileState::Loaded;
         m_openedCount = m_table.Count();
         markSaved();
+        m_savedIsOpened = true;
     }
     announce(RecordsChange::Kind::Reset, true);
 }
@@ -134,8 +138,8 @@ bool RelinkDocument::applyMerge(const std::vector<RelinkRecord> &merged, int mod
 const RelinkRecord &RelinkDocument::savedRecord(std::int32_t row) const
 {
     // A changed record, or one taken away, has its saved self kept.
-    const auto saved = m_savedRecords.find(row);
-    return saved != m_savedRecords.end() ? saved->second : m_table.Records().at(std::size_t(row));
+    const RelinkRecord *saved = savedRecords().find(row);
+    return saved ? *saved : m_table.Records().at(std::size_t(row));
 }
 
 std::vector<RelinkRecord> RelinkDocument::recordsChangedSinceOpen() const
@@ -144,11 +148,13 @@ std::vector<RelinkRecord> RelinkDocument::recordsChangedSinceOpen() const
     if (m_state != FileState::Loaded)
         return changed;
     const std::vector<RelinkRecord> &records = m_table.Records();
-    for (const auto &[row, original] : m_openedRecords) {
-        if (records.at(std::size_t(row)) != original)
+    // A row of the file that a merge took away is no record now.
+    m_openedRecords.forEach([&](std::int32_t row, const RelinkRecord &original) {
+        if (std::size_t(row) < records.size() && records[std::size_t(row)] != original)
             changed.push_back(records[std::size_t(row)]);
-    }
-    changed.insert(changed.end(), records.begin() + m_openedCount, records.end());
+    });
+    changed.insert(changed.end(), records.begin() + std::min(std::size_t(m_openedCount), records.size()),
+                   records.end());
     return changed;
 }
 
@@ -174,6 +180,7 @@ void RelinkDocument::putFields(std::span<const FieldStep> fields, bool newValues
         return;
     std::int32_t first = fields.front().row;
     std::int32_t last = first;
+    reserveKept(fields);
     // Back to the old values the other way round, so that a field set twice
     // ends as it was before the first.
     const auto count = std::ptrdiff_t(fields.size());
@@ -193,6 +200,23 @@ void RelinkDocument::putFields(std::span<const FieldStep> fields, bool newValues
         last = std::max(last, row);
     }
     announce(RecordsChange::Kind::Values, true, first, last);
+}
+
+void RelinkDocument::reserveKept(std::span<const FieldStep> fields)
+{
+    // A step can reach every record: the records kept aside grow once to
+    // what it adds, not by doubling.
+    std::size_t opened = 0;
+    std::size_t saved = 0;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const std::int32_t row = fields[i].row;
+        if (i > 0 && fields[i - 1].row == row)
+            continue;
+        opened += row < m_openedCount && !m_openedRecords.find(row);
+        saved += !m_savedIsOpened && row < m_savedCount && !m_savedRecords.find(row);
+    }
+    m_openedRecords.reserve(opened);
+    m_savedRecords.reserve(saved);
 }
 
 void RelinkDocument::appendRecords(std::span<const RelinkRecord> records)
@@ -274,52 +298,76 @@ void RelinkDocument::markSaved()
 {
     m_savedCount = m_table.Count();
     m_savedRecords.clear();
-    m_differing.clear();
+    m_savedIsOpened = false;
+    m_differing = {};
+    m_differingCount = 0;
     updateModified();
+}
+
+void RelinkDocument::unshareSaved()
+{
+    if (!m_savedIsOpened)
+        return;
+    m_savedRecords = std::move(m_openedRecords);
+    m_openedRecords.clear();
+    m_savedIsOpened = false;
 }
 
 void RelinkDocument::noteChange(std::int32_t row, const RelinkRecord &before)
 {
     if (row < m_openedCount)
-        m_openedRecords.try_emplace(row, before);
+        m_openedRecords.keep(row, before);
     if (row >= m_savedCount)
         return; // an added record differs whatever it holds
-    const auto saved = m_savedRecords.try_emplace(row, before).first->second;
-    if (m_table.Records()[std::size_t(row)] == saved)
-        m_differing.erase(row);
-    else
-        m_differing.insert(row);
+    if (!m_savedIsOpened)
+        m_savedRecords.keep(row, before);
+    setDiffering(row, m_table.Records()[std::size_t(row)] != *savedRecords().find(row));
     updateModified();
 }
 
 void RelinkDocument::noteDeparture(std::int32_t row, const RelinkRecord &record)
 {
-    m_differing.erase(row);
+    setDiffering(row, false);
     // A row of the file that leaves is kept, to compare with whatever
-    // comes back at its place (a redo of its add).
-    if (row < m_savedCount)
-        m_savedRecords.try_emplace(row, record);
+    // comes back at its place (a redo of its add, an undo of a merge).
+    if (!m_savedIsOpened) {
+        if (row < m_savedCount)
+            m_savedRecords.keep(row, record);
+        else
+            m_savedRecords.erase(row);
+    }
+    if (row < m_openedCount)
+        m_openedRecords.keep(row, record);
     else
-        m_savedRecords.erase(row);
-    // Rows of the file as opened never leave: only added rows are taken
-    // back.
-    m_openedRecords.erase(row);
+        m_openedRecords.erase(row);
 }
 
 void RelinkDocument::noteArrival(std::int32_t row)
 {
-    const auto saved = m_savedRecords.find(row);
-    if (row < m_savedCount && saved != m_savedRecords.end()
-        && saved->second == m_table.Records()[std::size_t(row)])
-        m_differing.erase(row);
-    else
-        m_differing.insert(row);
+    const RelinkRecord *saved = row < m_savedCount ? savedRecords().find(row) : nullptr;
+    setDiffering(row, !saved || *saved != m_table.Records()[std::size_t(row)]);
+}
+
+void RelinkDocument::setDiffering(std::int32_t row, bool differs)
+{
+    const auto at = std::size_t(row);
+    if (differs) {
+        if (at >= m_differing.size())
+            m_differing.resize(at + 1);
+        if (!m_differing[at]) {
+            m_differing[at] = true;
+            ++m_differingCount;
+        }
+    } else if (at < m_differing.size() && m_differing[at]) {
+        m_differing[at] = false;
+        --m_differingCount;
+    }
 }
 
 void RelinkDocument::updateModified()
 {
     // A saved row that was taken away leaves no differing row behind.
-    const bool modified = !m_differing.empty() || m_table.Count() != m_savedCount;
+    const bool modified = m_differingCount > 0 || m_table.Count() != m_savedCount;
     if (modified == m_modified)
         return;
     m_modified = modified;

@@ -2,6 +2,7 @@
 
 #include "FieldStep.h"
 #include "FileIdentity.h"
+#include "KeptRecords.h"
 #include "RecordTable.h"
 #include "RecordsChange.h"
 #include "RelinkFileStore.h"
@@ -13,11 +14,8 @@
 #include <chrono>
 #include <cstdint>
 #include <limits>
-#include <map>
 #include <span>
 #include <string_view>
-#include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -153,6 +151,7 @@ private:
     // Each field to its new value, or back to its old one (`newValues`
     // false); `fields` are ordered by row.
     void putFields(std::span<const FieldStep> fields, bool newValues);
+    void reserveKept(std::span<const FieldStep> fields);
     void appendRecords(std::span<const RelinkRecord> records);
     void dropLastRecords(std::int32_t count);
 
@@ -162,7 +161,12 @@ private:
     // The last row leaves the table, or a row is appended.
     void noteDeparture(std::int32_t row, const RelinkRecord &record);
     void noteArrival(std::int32_t row);
+    void setDiffering(std::int32_t row, bool differs);
     void updateModified();
+    const KeptRecords &savedRecords() const { return m_savedIsOpened ? m_openedRecords : m_savedRecords; }
+    // The saved records become a store of their own, as the opened ones
+    // are about to change.
+    void unshareSaved();
 
     RecordTable m_table;
     RelinkFileStore m_store;
@@ -172,16 +176,18 @@ private:
     QString m_fileName;
     FileIdentity m_openedFile;
 
-    // Records as last saved, kept only for those changed since; and which
-    // records now differ from that (added ones always do).
+    // Records as last saved, kept only for those changed or taken away
+    // since; and which rows of them the table holds otherwise now. Until the
+    // first Save they are the records as opened, kept once.
     std::int32_t m_savedCount = 0;
-    std::unordered_map<std::int32_t, RelinkRecord> m_savedRecords;
-    std::unordered_set<std::int32_t> m_differing;
+    KeptRecords m_savedRecords;
+    bool m_savedIsOpened = false;
+    std::vector<bool> m_differing;
+    std::size_t m_differingCount = 0;
     bool m_modified = false;
-    // The same since the file was opened: records as opened, kept only for
-    // those changed since, by position (ordered, for the export).
+    // The same since the file was opened.
     std::int32_t m_openedCount = 0;
-    std::map<std::int32_t, RelinkRecord> m_openedRecords;
+    KeptRecords m_openedRecords;
 };
 
 } // namespace quillmoor

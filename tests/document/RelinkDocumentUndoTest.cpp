@@ -1,6 +1,7 @@
 // Undo and redo through the document's own stack: each step gives back the
 // exact records, and the table counts as unchanged exactly where it matches
 // the file as last saved, wherever in the history that was.
+#include "HeapWatch.h"
 #include "OpenedTable.h"
 #include "PatchPlan.h"
 
@@ -145,6 +146,63 @@ TEST(RelinkDocumentUndo, TheSavedTableIsKeptThroughEveryStep)
         h.step();
         EXPECT_EQ(savedView(), saved);
     }
+}
+
+// A record a merge takes away and its undo brings back is compared with the
+// file as opened again: an edit made to it before shows as a change.
+TEST(RelinkDocumentUndo, ARecordAMergeTookAwayAndGaveBackIsStillAChange)
+{
+    OpenedTable table;
+    ASSERT_TRUE(table.isValid()) << table.opened.message.toStdString();
+    RelinkDocument &document = table.document;
+    ASSERT_TRUE(document.editValues(2, 1, 900, 901));
+    const RelinkRecord edited = document.table().Records()[2];
+    std::vector<RelinkRecord> merged = document.table().Records();
+    merged.pop_back();
+    ASSERT_TRUE(document.applyMerge(merged, 1));
+    EXPECT_TRUE(document.recordsChangedSinceOpen().empty());
+
+    document.undoStack().undo();
+    EXPECT_EQ(document.recordsChangedSinceOpen(), std::vector<RelinkRecord>{edited});
+    EXPECT_TRUE(document.isModified());
+    document.undoStack().undo();
+    EXPECT_TRUE(document.recordsChangedSinceOpen().empty());
+    EXPECT_FALSE(document.isModified());
+}
+
+// An import that reaches every record of a large table: its undo step and
+// what the document keeps of the table as opened (which is the table as
+// saved until a Save) hold less than two tables beside the table itself,
+// and give it back whole.
+TEST(RelinkDocumentUndo, AnImportOfEveryRecordKeepsLessThanTwoTables)
+{
+    constexpr std::int32_t Records = 200'000;
+    std::vector<RelinkRecord> opened(std::size_t{Records});
+    for (std::int32_t i = 0; i < Records; ++i)
+        opened[std::size_t(i)] = record(std::int16_t(i % 32'767 + 1), 0, std::int16_t(i % 50), 7, std::int16_t(i % 50));
+    RelinkDocument document;
+    document.openRecords(opened, QStringLiteral("relink.bin"));
+    PatchPlan plan;
+    for (std::int32_t i = 0; i < Records; ++i) {
+        const auto old = std::int16_t(i % 50);
+        plan.changes.push_back({std::size_t(i), PlannedField::FirstSound, old, 1500});
+        plan.changes.push_back({std::size_t(i), PlannedField::OtherSoundsId, old, 1500});
+    }
+    plan.changes.shrink_to_fit();
+
+    const HeapWatch heap;
+    ASSERT_TRUE(document.applyPlan(std::move(plan)));
+    const std::size_t table = std::size_t{Records} * sizeof(RelinkRecord);
+    EXPECT_LT(heap.peakHeld(), 2 * table) << heap.peakHeld();
+    EXPECT_TRUE(document.isModified());
+    EXPECT_EQ(document.table().Records()[Records - 1].ThreeValue, 1500);
+    EXPECT_EQ(document.savedRecord(Records - 1), opened.back());
+
+    document.undoStack().undo();
+    EXPECT_EQ(document.table().Records(), opened);
+    EXPECT_FALSE(document.isModified());
+    document.undoStack().redo();
+    EXPECT_EQ(document.recordsChangedSinceOpen().size(), std::size_t{Records});
 }
 
 } // namespace
