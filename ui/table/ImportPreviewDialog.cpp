@@ -101,7 +101,13 @@ const PatchPlan &ImportPreviewDialog::plan() const
 
 PatchPlan ImportPreviewDialog::takePlan()
 {
-    return m_model->takePlan();
+    PatchPlan plan = m_model->takePlan();
+    // What the view kept for each row (its header's sections, one per
+    // change) goes with the plan, not once the closed dialog is deleted,
+    // after the plan is applied.
+    delete m_view;
+    m_view = nullptr;
+    return plan;
 }
 
 } // namespace quillmoor

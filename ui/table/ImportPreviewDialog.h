@@ -25,7 +25,7 @@ public:
 
     const PatchPlan &plan() const;
     // The plan, to be applied once the dialog is accepted; it lists nothing
-    // after.
+    // after, and has no changesView().
     PatchPlan takePlan();
     QTableView *changesView() const { return m_view; }
 

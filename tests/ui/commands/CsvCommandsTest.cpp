@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QDir>
 #include <QLabel>
+#include <QPointer>
 #include <QTableView>
 
 #include <gtest/gtest.h>
@@ -106,7 +107,13 @@ TEST(CsvImport, ASpreadsheetsFileIsPreviewedThenAppliedAsOneStep)
     EXPECT_GT(view->columnWidth(3), view->fontMetrics().horizontalAdvance(QStringLiteral("second_name_sound")));
     EXPECT_EQ(t.records(), records()); // nothing yet
 
+    const QPointer<ImportPreviewDialog> closed = preview;
     preview->accept();
+    // The closed preview lets go of its plan and its rows at once, before
+    // it is deleted.
+    ASSERT_FALSE(closed.isNull());
+    EXPECT_EQ(closed->changesView(), nullptr);
+    EXPECT_EQ(closed->plan().changes.size(), 0u);
     ASSERT_EQ(t.records().size(), 4u);
     EXPECT_EQ(t.records()[0].FirstValue, 1600);
     EXPECT_EQ(t.records()[0].ThreeValue, 1600);
