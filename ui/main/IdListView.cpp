@@ -3,6 +3,9 @@
 #include "ListBox.h"
 
 #include <QMouseEvent>
+#include <QScrollBar>
+
+#include <algorithm>
 
 namespace quillmoor {
 
@@ -10,6 +13,36 @@ IdListView::IdListView(QWidget *parent) : QListView(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &IdListView::alignTopEntry);
+}
+
+int IdListView::entryHeight() const
+{
+    return count() > 0 ? rectForIndex(model()->index(0, modelColumn())).height() : 0;
+}
+
+void IdListView::updateGeometries()
+{
+    QListView::updateGeometries();
+    const int height = entryHeight();
+    if (height <= 0)
+        return;
+    // Steps of whole entries, and room at the end for the last one to be
+    // whole below a whole one on top.
+    QScrollBar *bar = verticalScrollBar();
+    bar->setSingleStep(height);
+    bar->setPageStep(std::max(height, viewport()->height() / height * height));
+    bar->setMaximum((bar->maximum() + height - 1) / height * height);
+}
+
+void IdListView::alignTopEntry(int value)
+{
+    // Onwards to the next whole entry: an entry scrolled to at the bottom
+    // stays whole.
+    const int height = entryHeight();
+    if (height > 0 && value % height != 0)
+        verticalScrollBar()->setValue(std::min(verticalScrollBar()->maximum(), (value / height + 1) * height));
 }
 
 void IdListView::setModel(QAbstractItemModel *model)

@@ -12,7 +12,9 @@ namespace quillmoor {
 // (setListIndex, or Qt's own setCurrentIndex), also when the code selects
 // what was selected already. Only the left button selects, and the user
 // can never take the selection away. A new table (a model reset) is no
-// click.
+// click. It scrolls by pixels, which keeps no list of positions per entry
+// beside Qt's layout, and always stops with a whole entry on top, as a list
+// that scrolls by entries does.
 class IdListView : public QListView
 {
     Q_OBJECT
@@ -39,11 +41,15 @@ protected:
     // a neighbour, and show a record nobody picked.
     void rowsAboutToBeRemoved(const QModelIndex &parent, int start, int end) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void updateGeometries() override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
                                                          const QEvent *event) const override;
 
 private:
     void selectionChangedByQt();
+    // An entry's height, or 0 with no entries.
+    int entryHeight() const;
+    void alignTopEntry(int value);
 
     // While setListIndex runs, or the model is reset, Qt's own selection
     // signals are not counted.

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -181,6 +182,41 @@ private slots:
         QCOMPARE(w.List1->ListIndex(), -1);
         QVERIFY(w.box(1)->text().isEmpty());
         QVERIFY2(services.messages.shown.empty(), qPrintable(services.messages.lastText()));
+    }
+
+    // However the list is scrolled (to an entry chosen below or above, by
+    // page, by a drag of the bar to anywhere), a whole entry stands on top
+    // and the chosen one is whole in view, as in a list that scrolls by
+    // entries.
+    void scrollsByWholeEntries()
+    {
+        FakeServices services;
+        TestProgramFolder folder;
+        frmMain window(folder.appDir());
+        std::vector<RelinkRecord> many;
+        for (int i = 0; i < 2000; ++i)
+            many.push_back(record(std::int16_t(i + 1), 0, std::int16_t(i), 0, std::int16_t(i)));
+        window.document().openRecords(many, QStringLiteral("relink.bin"));
+        window.show();
+        auto *list = window.findChild<IdListView *>("List1");
+        QScrollBar *bar = list->verticalScrollBar();
+        const auto topIsWhole = [list] {
+            return list->visualRect(list->indexAt(QPoint(1, 1))).top() == 0;
+        };
+        for (const int row : {1500, 3, 1999, 700, 701, 0}) {
+            list->setListIndex(row);
+            list->scrollTo(list->currentIndex());
+            QVERIFY2(topIsWhole(), qPrintable(QStringLiteral("row %1").arg(row)));
+            QVERIFY(list->viewport()->rect().contains(list->visualRect(list->currentIndex())));
+        }
+        bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        QVERIFY(topIsWhole());
+        for (const int value : {bar->maximum() / 3 + 1, bar->maximum() - 1, bar->maximum()}) {
+            bar->setValue(value);
+            QVERIFY2(topIsWhole(), qPrintable(QStringLiteral("value %1").arg(value)));
+        }
+        // At the end, the last entry is whole too.
+        QVERIFY(list->viewport()->rect().contains(list->visualRect(entryAt(list, 1999))));
     }
 
     // The CSV commands stand in the menu after the existing entries' order,
