@@ -181,19 +181,14 @@ void RelinkDocument::putFields(std::span<const FieldStep> fields, bool newValues
     std::int32_t first = fields.front().row;
     std::int32_t last = first;
     reserveKept(fields);
-    // Back to the old values the other way round, so that a field set twice
-    // ends as it was before the first.
-    const auto count = std::ptrdiff_t(fields.size());
-    for (std::ptrdiff_t i = 0; i < count;) {
-        const std::int32_t row = fields[std::size_t(newValues ? i : count - 1 - i)].row;
+    // Rows in rising order, undone too, as the records kept aside take
+    // them best.
+    for (std::size_t i = 0; i < fields.size();) {
+        const std::int32_t row = fields[i].row;
         const RelinkRecord before = m_table.Records().at(std::size_t(row));
         RelinkRecord record = before;
-        for (; i < count; ++i) {
-            const FieldStep &field = fields[std::size_t(newValues ? i : count - 1 - i)];
-            if (field.row != row)
-                break;
-            record.*plannedMember(field.field) = newValues ? field.newValue : field.oldValue;
-        }
+        for (; i < fields.size() && fields[i].row == row; ++i)
+            record.*plannedMember(fields[i].field) = newValues ? fields[i].newValue : fields[i].oldValue;
         m_table.setRecord(row, record);
         noteChange(row, before);
         first = std::min(first, row);

@@ -149,7 +149,8 @@ private:
     // Many records at once, each announced as one range.
     void putRecords(std::span<const std::pair<std::int32_t, RelinkRecord>> records);
     // Each field to its new value, or back to its old one (`newValues`
-    // false); `fields` are ordered by row.
+    // false); `fields` are ordered by row, and a field set twice has the
+    // same old value in both.
     void putFields(std::span<const FieldStep> fields, bool newValues);
     void reserveKept(std::span<const FieldStep> fields);
     void appendRecords(std::span<const RelinkRecord> records);
