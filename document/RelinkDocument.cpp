@@ -109,11 +109,11 @@ bool RelinkDocument::applyPlan(PatchPlan plan)
     std::size_t changedRecords = 0;
     for (const FieldChange &change : plan.changes) {
         const auto row = static_cast<std::int32_t>(change.position);
-        if (fields.empty() || fields.back().row != row)
+        if (fields.empty() || fields.back().at() != row)
             ++changedRecords;
         // The value undo gives back is the table's own.
-        fields.push_back({row, records.at(change.position).*plannedMember(change.field), change.newValue,
-                          change.field});
+        fields.emplace_back(row, change.field, records.at(change.position).*plannedMember(change.field),
+                            change.newValue);
     }
     // The plan's changes go before the step is taken, as it can reach
     // every record.
@@ -178,17 +178,17 @@ void RelinkDocument::putFields(std::span<const FieldStep> fields, bool newValues
 {
     if (fields.empty())
         return;
-    std::int32_t first = fields.front().row;
+    std::int32_t first = fields.front().at();
     std::int32_t last = first;
     reserveKept(fields);
     // Rows in rising order, undone too, as the records kept aside take
     // them best.
     for (std::size_t i = 0; i < fields.size();) {
-        const std::int32_t row = fields[i].row;
+        const std::int32_t row = fields[i].at();
         const RelinkRecord before = m_table.Records().at(std::size_t(row));
         RelinkRecord record = before;
-        for (; i < fields.size() && fields[i].row == row; ++i)
-            record.*plannedMember(fields[i].field) = newValues ? fields[i].newValue : fields[i].oldValue;
+        for (; i < fields.size() && fields[i].at() == row; ++i)
+            record.*plannedMember(fields[i].plannedField()) = newValues ? fields[i].newValue : fields[i].oldValue;
         m_table.setRecord(row, record);
         noteChange(row, before);
         first = std::min(first, row);
@@ -204,8 +204,8 @@ void RelinkDocument::reserveKept(std::span<const FieldStep> fields)
     std::size_t opened = 0;
     std::size_t saved = 0;
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        const std::int32_t row = fields[i].row;
-        if (i > 0 && fields[i - 1].row == row)
+        const std::int32_t row = fields[i].at();
+        if (i > 0 && fields[i - 1].at() == row)
             continue;
         opened += row < m_openedCount && !m_openedRecords.find(row);
         saved += !m_savedIsOpened && row < m_savedCount && !m_savedRecords.find(row);
