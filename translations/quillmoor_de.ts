@@ -2294,5 +2294,9 @@ Die übrigen Änderungen ohne sie wiederherstellen?</translation>
         <source>unexpected failure</source>
         <translation>unerwarteter Fehler</translation>
     </message>
+    <message>
+        <source>the sound commands cannot be loaded: %1</source>
+        <translation>die Sound-Befehle können nicht geladen werden: %1</translation>
+    </message>
 </context>
 </TS>

@@ -2294,5 +2294,9 @@ Restore the other changes without them?</source>
         <source>unexpected failure</source>
         <translation>fallo inesperado</translation>
     </message>
+    <message>
+        <source>the sound commands cannot be loaded: %1</source>
+        <translation>no se pueden cargar los comandos de sonido: %1</translation>
+    </message>
 </context>
 </TS>

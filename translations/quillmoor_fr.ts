@@ -2294,5 +2294,9 @@ Restaurer les autres modifications sans elles&#xa0;?</translation>
         <source>unexpected failure</source>
         <translation>échec inattendu</translation>
     </message>
+    <message>
+        <source>the sound commands cannot be loaded: %1</source>
+        <translation>les commandes de son ne peuvent pas être chargées&#xa0;: %1</translation>
+    </message>
 </context>
 </TS>

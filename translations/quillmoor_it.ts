@@ -2294,5 +2294,9 @@ Ripristinare le altre modifiche senza di esse?</translation>
         <source>unexpected failure</source>
         <translation>errore imprevisto</translation>
     </message>
+    <message>
+        <source>the sound commands cannot be loaded: %1</source>
+        <translation>impossibile caricare i comandi dei suoni: %1</translation>
+    </message>
 </context>
 </TS>

@@ -2321,5 +2321,9 @@ Przywrócić pozostałe zmiany bez nich?</translation>
         <source>unexpected failure</source>
         <translation>nieoczekiwany błąd</translation>
     </message>
+    <message>
+        <source>the sound commands cannot be loaded: %1</source>
+        <translation>nie można wczytać poleceń dźwięków: %1</translation>
+    </message>
 </context>
 </TS>

@@ -2294,5 +2294,9 @@ Restaurar as outras alterações sem elas?</translation>
         <source>unexpected failure</source>
         <translation>falha inesperada</translation>
     </message>
+    <message>
+        <source>the sound commands cannot be loaded: %1</source>
+        <translation>não é possível carregar os comandos de som: %1</translation>
+    </message>
 </context>
 </TS>

@@ -176,6 +176,32 @@ TEST_F(CliSound, CheckListsTheFilesThatDoNotDecodeInEveryLanguage)
     EXPECT_NE(gone.errors.find("none: the folder does not exist"), std::string::npos) << gone.errors;
 }
 
+// The sound commands run in a module of their own, loaded only for them:
+// it speaks the program's language, and a program without it says so.
+TEST_F(CliSound, TheCommandsModuleSpeaksTheProgramsLanguageAndIsMissedAloud)
+{
+    setenv("LANGUAGE", "de", 1);
+    const CliProcess german = run({"sound", "check", (work.path() / "none").string()});
+    setenv("LANGUAGE", "en", 1);
+    EXPECT_EQ(german.exitCode, 1);
+    EXPECT_NE(german.errors.find("none: der Ordner existiert nicht\n"), std::string::npos) << german.errors;
+
+    if (CliProcess::windowsProgram())
+        GTEST_SKIP() << "the Windows program links the sound commands";
+    const fs::path alone = work.path() / "alone" / "quillmoor-cli";
+    fs::create_directory(alone.parent_path());
+    fs::copy_file(QUILLMOOR_CLI_PATH, alone);
+    setenv("QUILLMOOR_CLI", alone.c_str(), 1);
+    const CliProcess missing = run({"sound", "check", folder.string()});
+    const CliProcess show = run({"show", (work.path() / "none.bin").string()});
+    unsetenv("QUILLMOOR_CLI");
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(missing.out, "");
+    EXPECT_EQ(missing.errors.rfind("quillmoor-cli: the sound commands cannot be loaded: ", 0), 0u) << missing.errors;
+    // The other commands need no module.
+    EXPECT_NE(show.errors.find("none.bin: cannot read the input file"), std::string::npos) << show.errors;
+}
+
 } // namespace
 
 } // namespace quillmoor::cli::test

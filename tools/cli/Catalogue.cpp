@@ -102,12 +102,12 @@ std::size_t column()
     return languageIndex() < MessageLanguages.size() ? languageIndex() + 1 : 0;
 }
 
-std::string_view columnLanguage()
+} // namespace
+
+std::string_view messageLanguage()
 {
     return column() == 0 ? std::string_view("en") : MessageLanguages[column() - 1];
 }
-
-} // namespace
 
 std::string translate(const char *, std::string_view source)
 {
@@ -120,7 +120,7 @@ std::string translate(const char *, std::string_view source, const char *, long 
     std::string_view pattern = source;
     if (entry && entry->numerus) {
         const auto &forms = entry->forms[column()];
-        const std::size_t form = pluralForm(columnLanguage(), count);
+        const std::size_t form = pluralForm(messageLanguage(), count);
         pattern = form < forms.size() && !forms[form].empty() ? forms[form] : forms[0];
     }
     std::string result;

@@ -29,6 +29,8 @@ std::string environmentLanguage();
 // The language the texts are given in from now on; English when `language`
 // is none of MessageLanguages.
 void setMessageLanguage(std::string_view language);
+// The language set: one of MessageLanguages, or "en".
+std::string_view messageLanguage();
 
 // The companion's texts are kept in the program's translation files
 // (translations/quillmoor_<code>.ts), in their own context, where lupdate

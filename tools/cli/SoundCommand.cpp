@@ -1,9 +1,9 @@
 #include "SoundCommands.h"
 
+#include "ArgumentPath.h"
 #include "Catalogue.h"
 #include "CliExit.h"
 #include "Messages.h"
-#include "TableFile.h"
 #include "VisibleText.h"
 
 #include "FolderCheck.h"

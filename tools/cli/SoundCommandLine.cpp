@@ -3,13 +3,13 @@
 #include "SoundCommands.h"
 
 #include "Catalogue.h"
+#include "SoundModuleRun.h"
 
 #include <CLI/CLI.hpp>
 
 namespace quillmoor::cli {
 
 namespace {
-
 
 const CLI::Validator NotEmpty(
     [](std::string &value) { return value.empty() ? translate("quillmoor-cli", "the value is empty") : std::string(); }, "",
@@ -52,11 +52,14 @@ CLI::App *addSoundCommands(CLI::App &app, SoundCommandLine &line)
 
 std::optional<int> SoundCommandLine::run(const Output &output) const
 {
+    SoundModuleCall call{messageLanguage(), nullptr, nullptr, &output};
     if (add && add->parsed())
-        return runSoundAdd(addOptions, output);
-    if (check && check->parsed())
-        return runSoundCheck(checkFolder, output);
-    return std::nullopt;
+        call.add = &addOptions;
+    else if (check && check->parsed())
+        call.checkFolder = &checkFolder;
+    else
+        return std::nullopt;
+    return runSoundCommand(call);
 }
 
 } // namespace quillmoor::cli

@@ -31,15 +31,6 @@ bool looksLikeTable(const std::vector<std::uint8_t> &bytes)
     return ContainerHeader::hasMagic(bytes) || hasZlibStreamHeader(bytes) || looksExpanded(bytes);
 }
 
-std::filesystem::path pathFromArgument(const std::string &argument)
-{
-#ifdef _WIN32
-    return std::filesystem::path(std::u8string(argument.begin(), argument.end()));
-#else
-    return std::filesystem::path(argument);
-#endif
-}
-
 TableRead readTableFile(const std::string &name)
 {
     std::vector<std::uint8_t> bytes;

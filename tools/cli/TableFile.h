@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ArgumentPath.h"
 #include "ContainerHeader.h"
 #include "RelinkFormat.h"
 
@@ -57,8 +58,5 @@ std::optional<std::string> encodeTableFile(const TableFile &file, const std::vec
 // old file's mode, renamed over it, and the folder flushed after the
 // rename. Returns the reason on failure.
 std::optional<std::string> replaceFile(const std::filesystem::path &path, const std::vector<std::uint8_t> &bytes);
-
-// A path from a command-line argument (UTF-8 on Windows, bytes elsewhere).
-std::filesystem::path pathFromArgument(const std::string &argument);
 
 } // namespace quillmoor::cli
