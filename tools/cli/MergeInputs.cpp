@@ -23,9 +23,9 @@ struct ReadInput
     std::string reason;
 };
 
-ReadInput readTable(const std::string &name, const std::vector<std::uint8_t> &bytes)
+ReadInput readTable(const std::string &name, const std::vector<std::uint8_t> &bytes, std::vector<std::uint8_t> &expanded)
 {
-    TableRead read = decodeTableFile(name, bytes);
+    TableRead read = decodeTableFile(name, bytes, expanded);
     if (!read.file)
         return {std::nullopt, std::nullopt, read.reason};
     if (auto fault = recordSizeFault(read.file->header))
@@ -33,7 +33,8 @@ ReadInput readTable(const std::string &name, const std::vector<std::uint8_t> &by
     return {std::move(read.file), std::nullopt, {}};
 }
 
-ReadInput readInput(const std::string &name, bool tableOnly)
+// `expanded` is the buffer each table is expanded into in turn.
+ReadInput readInput(const std::string &name, bool tableOnly, std::vector<std::uint8_t> &expanded)
 {
     std::vector<std::uint8_t> bytes;
     const zlibtool::ToolFailure failure =
@@ -41,7 +42,7 @@ ReadInput readInput(const std::string &name, bool tableOnly)
     if (failure.failed())
         return {std::nullopt, std::nullopt, toolFailureText(failure)};
     if (tableOnly || looksLikeTable(bytes))
-        return readTable(name, bytes);
+        return readTable(name, bytes, expanded);
 
     PatchText patch = readRelinkPatch(std::string_view(reinterpret_cast<const char *>(bytes.data()), bytes.size()));
     if (patch.error) {
@@ -81,7 +82,8 @@ std::optional<MergeInputs> readMergeInputs(const std::string &base, const std::v
 {
     MergeInputs inputs;
     bool readable = true;
-    ReadInput read = readInput(base, true);
+    std::vector<std::uint8_t> expanded;
+    ReadInput read = readInput(base, true, expanded);
     if (read.table) {
         inputs.base = std::move(*read.table);
     } else {
@@ -91,7 +93,7 @@ std::optional<MergeInputs> readMergeInputs(const std::string &base, const std::v
     // Patches are planned on the base: each read first, then made tables.
     std::vector<std::optional<RelinkPatch>> patches;
     for (const std::string &name : mods) {
-        read = readInput(name, false);
+        read = readInput(name, false, expanded);
         if (!read.table && !read.patch) {
             reportFileError(errors, name, read.reason);
             readable = false;

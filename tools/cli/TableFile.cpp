@@ -42,13 +42,19 @@ TableRead readTableFile(const std::string &name)
 
 TableRead decodeTableFile(const std::string &name, const std::vector<std::uint8_t> &bytes)
 {
+    std::vector<std::uint8_t> expanded;
+    return decodeTableFile(name, bytes, expanded);
+}
+
+TableRead decodeTableFile(const std::string &name, const std::vector<std::uint8_t> &bytes,
+                          std::vector<std::uint8_t> &expanded)
+{
     TableFile file;
     file.name = visibleText(name);
     file.path = pathFromArgument(name);
     if (bytes.size() > MaxCompressedInputSize)
         return {std::nullopt, std::string(toolErrorText(ToolError::InputTooLarge))};
 
-    std::vector<std::uint8_t> expanded;
     const std::vector<std::uint8_t> *table = &bytes;
     if (ContainerHeader::hasMagic(bytes) || hasZlibStreamHeader(bytes)) {
         if (const auto header = ContainerHeader::decode(bytes)) {

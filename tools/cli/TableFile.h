@@ -48,6 +48,11 @@ bool looksLikeTable(const std::vector<std::uint8_t> &bytes);
 
 // The same on bytes already read: a file's whole contents.
 TableRead decodeTableFile(const std::string &name, const std::vector<std::uint8_t> &bytes);
+// The same, expanding into `expanded`, whose memory a caller decoding one
+// table after another hands on from each to the next: the records are
+// copied out of it, and a fresh buffer for each would cost its pages anew.
+TableRead decodeTableFile(const std::string &name, const std::vector<std::uint8_t> &bytes,
+                          std::vector<std::uint8_t> &expanded);
 
 // The file's bytes with `records`, in its form (a container keeps its flag
 // bytes; compressed at the best level). Returns the reason on failure.
