@@ -314,6 +314,25 @@ std::optional<RelinkRecord> mergedRecord(const MergeResult &result, std::size_t 
     return record;
 }
 
+bool changesBaseRecord(const MergeResult &result, std::size_t row)
+{
+    const RelinkRecord *base = result.sideRecord(row, BaseSide);
+    if (!base || endsDropped(result, row))
+        return false;
+    const MergeRow &entry = result.rows[row];
+    for (std::size_t field = 0; field < MergeFieldCount; ++field) {
+        const MergeCell &cell = entry.fields[field];
+        if (cell.taken == BaseSide)
+            continue;
+        // The merge and its rules take only a side that changed the field.
+        if (cell.settling != Settling::Chosen)
+            return true;
+        if (MergeFields[field].get(*result.sideRecord(row, cell.taken)) != MergeFields[field].get(*base))
+            return true;
+    }
+    return false;
+}
+
 std::vector<RelinkRecord> mergedRecords(const MergeResult &result)
 {
     if (result.conflictsLeft() > 0)

@@ -137,6 +137,13 @@ std::optional<std::int32_t> takenValue(const MergeResult &result, std::size_t ro
 // for a row with no conflict left.
 std::optional<RelinkRecord> mergedRecord(const MergeResult &result, std::size_t row);
 
+// Whether a row's record stays and, as merged, differs from the base's:
+// false for an added record. Only for a row with no conflict left. Reads
+// the records only for a field whose side was chosen, as any other side a
+// field takes has changed it; a summary of a large merge counts its
+// changed records without another pass over the tables.
+bool changesBaseRecord(const MergeResult &result, std::size_t row);
+
 // The merged table: the base's records in order, each touched one with the
 // values taken and the dropped ones left out, then the added ones. Empty
 // while a conflict is left.

@@ -44,6 +44,17 @@ Table plus(RelinkRecord record, Table table = Base)
     return table;
 }
 
+// Whether each row changes its base record, as the merged record itself
+// says.
+void expectChangesAsMerged(const MergeResult &result)
+{
+    for (std::size_t row = 0; row < result.rows.size(); ++row) {
+        const RelinkRecord *base = result.sideRecord(row, BaseSide);
+        const std::optional<RelinkRecord> merged = mergedRecord(result, row);
+        EXPECT_EQ(changesBaseRecord(result, row), base && merged && *merged != *base) << "row " << row;
+    }
+}
+
 // "ID:field" for each conflict, "ID:record" for a record's own.
 std::vector<std::string> conflictNames(const MergeResult &result)
 {
@@ -109,10 +120,12 @@ class MergeRule : public ::testing::TestWithParam<RuleCase>
 TEST_P(MergeRule, GivesTheResultOrTheConflicts)
 {
     const RuleCase &entry = GetParam();
-    const MergeResult result = mergeTables(entry.base, entry.mods);
+    MergeResult result = mergeTables(entry.base, entry.mods);
     EXPECT_EQ(conflictNames(result), entry.conflicts);
     EXPECT_EQ(result.conflictsLeft(), entry.conflicts.size());
     EXPECT_EQ(mergedRecords(result), entry.merged);
+    settleConflicts(result, {}, true);
+    expectChangesAsMerged(result);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MergeRule, ::testing::ValuesIn(RuleCases),
@@ -236,6 +249,20 @@ TEST(MergeChoosing, TakesAnySidesValueThatHasTheRecord)
     // Record 9 stays after all.
     EXPECT_TRUE(chooseSide(result, dropped, std::nullopt, BaseSide));
     EXPECT_EQ(mergedRecords(result), with(0, rec(21, 8, 200)));
+    expectChangesAsMerged(result);
+}
+
+TEST(MergeChoosing, ChoicesOfSidesThatKeepTheBasesValuesChangeNoRecord)
+{
+    // Each field one mod changed takes another side that did not.
+    MergeResult result = mergeTables(Base, {with(0, rec(21, 7, 200)), with(0, rec(21, 100, 201))});
+    ASSERT_TRUE(chooseSide(result, 0, FirstSound, modSide(1)));
+    ASSERT_TRUE(chooseSide(result, 0, 5, modSide(1)));
+    EXPECT_TRUE(changesBaseRecord(result, 0)); // the second-name sound still the second mod's
+    ASSERT_TRUE(chooseSide(result, 0, SecondNameSound, modSide(0)));
+    EXPECT_FALSE(changesBaseRecord(result, 0));
+    EXPECT_EQ(mergedRecords(result), Base);
+    expectChangesAsMerged(result);
 }
 
 } // namespace

@@ -144,13 +144,14 @@ std::string mergeSummary(const MergeResult &result, const std::string &name)
     std::size_t added = 0;
     std::size_t dropped = 0;
     for (std::size_t row = 0; row < result.rows.size(); ++row) {
-        const RelinkRecord *base = result.sideRecord(row, BaseSide);
-        const std::optional<RelinkRecord> record = mergedRecord(result, row);
-        if (!record)
-            dropped += base ? 1 : 0;
-        else if (!base)
+        const MergeRow &entry = result.rows[row];
+        const bool fromBase = entry.basePosition.has_value();
+        const bool stays = entry.presence.unsettled() || result.sideRecord(row, entry.presence.taken);
+        if (!stays)
+            dropped += fromBase ? 1 : 0;
+        else if (!fromBase)
             ++added;
-        else if (*record != *base)
+        else if (changesBaseRecord(result, row))
             ++changed;
     }
     return name + ": " + plural(changed, "record", "records") + " changed, " + std::to_string(added) + " added, "
