@@ -3,12 +3,17 @@
 // write (no checks, no limits, no temporary file, no sync).
 //   bench_oneshot FILE -d   expands a container into FILE.unzlib
 //   bench_oneshot FILE      compresses FILE into FILE.zlib at level 9
+//   bench_oneshot --keep FILE...
+//                           expands each container and keeps it, writing
+//                           nothing: the reading of the tables of a merge,
+//                           which holds them all
 #include "ContainerHeader.h"
 
 #include <zlib.h>
 
 #include <cstdlib>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,6 +64,24 @@ bool expand(const char *path)
            && writeAll(std::string(path) + ".unzlib", expanded.get(), size);
 }
 
+bool expandAndKeep(std::span<char *const> paths)
+{
+    std::vector<std::unique_ptr<Bytef[]>> tables;
+    for (const char *path : paths) {
+        const auto input = readAll(path);
+        const auto header = ContainerHeader::decode(input);
+        if (!header)
+            return false;
+        uLongf size = header->expandedLength;
+        tables.push_back(std::make_unique_for_overwrite<Bytef[]>(size));
+        if (uncompress(tables.back().get(), &size, input.data() + ContainerHeader::Size,
+                       uLong(input.size() - ContainerHeader::Size))
+            != Z_OK)
+            return false;
+    }
+    return true;
+}
+
 bool compress(const char *path)
 {
     const auto input = readAll(path);
@@ -82,6 +105,8 @@ int main(int argc, char **argv)
 {
     if (argc == 3 && std::string_view(argv[2]) == "-d")
         return expand(argv[1]) ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (argc >= 3 && std::string_view(argv[1]) == "--keep")
+        return expandAndKeep(std::span<char *const>(argv + 2, std::size_t(argc - 2))) ? EXIT_SUCCESS : EXIT_FAILURE;
     if (argc == 2)
         return compress(argv[1]) ? EXIT_SUCCESS : EXIT_FAILURE;
     return EXIT_FAILURE;
