@@ -180,14 +180,15 @@ TEST_F(CliSound, CheckListsTheFilesThatDoNotDecodeInEveryLanguage)
 // it speaks the program's language, and a program without it says so.
 TEST_F(CliSound, TheCommandsModuleSpeaksTheProgramsLanguageAndIsMissedAloud)
 {
+    // The Windows program links them, and follows the display language.
+    if (CliProcess::windowsProgram())
+        GTEST_SKIP() << "the Windows program links the sound commands";
     setenv("LANGUAGE", "de", 1);
     const CliProcess german = run({"sound", "check", (work.path() / "none").string()});
     setenv("LANGUAGE", "en", 1);
     EXPECT_EQ(german.exitCode, 1);
     EXPECT_NE(german.errors.find("none: der Ordner existiert nicht\n"), std::string::npos) << german.errors;
 
-    if (CliProcess::windowsProgram())
-        GTEST_SKIP() << "the Windows program links the sound commands";
     const fs::path alone = work.path() / "alone" / "quillmoor-cli";
     fs::create_directory(alone.parent_path());
     fs::copy_file(QUILLMOOR_CLI_PATH, alone);
