@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <utility>
+
 namespace quillmoor {
 
 namespace JournalFiles {
@@ -86,10 +88,19 @@ Left takeAbandoned(const QString &folder)
         if (!QFileInfo::exists(path))
             continue; // its window removed it before letting the lock go
         journal::Summary summary;
-        if (QFileInfo(path).size() > qint64(journal::MaxBytes))
+        std::optional<Taken::Whole> whole;
+        if (QFileInfo(path).size() > qint64(journal::MaxBytes)) {
             summary.state = journal::State::TooLarge;
-        else
+        } else if (left.journals.empty()) {
+            // The one a Restore takes: its table is unpacked once, not
+            // again when the user says Restore.
+            whole.emplace();
+            whole->bytes = bytesOf(path);
+            whole->contents = journal::read(spanOf(whole->bytes));
+            summary = journal::summaryOf(whole->contents);
+        } else {
             summary = journal::summarize(spanOf(bytesOf(path)));
+        }
         if (!isReplayable(summary.state)) {
             left.keptAside.append(putAside(path, std::move(lock)));
             continue;
@@ -98,14 +109,17 @@ Left takeAbandoned(const QString &folder)
             remove(path, std::move(lock));
             continue;
         }
-        left.journals.push_back({path, summary, std::move(lock)});
+        left.journals.push_back({path, std::move(summary), std::move(lock), std::move(whole)});
     }
     return left;
 }
 
 journal::Contents readWhole(Taken &taken)
 {
-    journal::Contents contents = journal::read(spanOf(bytesOf(taken.path)));
+    const QByteArray bytes = bytesOf(taken.path);
+    std::optional<Taken::Whole> whole = std::exchange(taken.whole, std::nullopt);
+    journal::Contents contents =
+        whole && whole->bytes == bytes ? std::move(whole->contents) : journal::read(spanOf(bytes));
     if (!isReplayable(contents.state) || contents.steps.empty()) {
         contents.state = journal::State::Damaged;
         putAside(taken.path, std::move(taken.lock));

@@ -3,10 +3,12 @@
 #include "JournalFormat.h"
 #include "WorkAreaLock.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace quillmoor {
@@ -39,6 +41,15 @@ struct Taken
     QString path;
     journal::Summary summary;
     std::unique_ptr<WorkAreaLock> lock;
+    // The first journal taken, read whole for its summary: its Restore
+    // takes it as read while the file holds the same bytes. The others are
+    // only summarized.
+    struct Whole
+    {
+        QByteArray bytes;
+        journal::Contents contents;
+    };
+    std::optional<Whole> whole;
 };
 
 struct Left
@@ -54,7 +65,8 @@ struct Left
 
 // Takes the journals in `folder` whose window is gone and that hold steps to
 // restore; empty ones go, and so do starts written ahead by such windows.
-// Only their summaries are read.
+// The first is kept read whole, as Restore takes it; of the others only
+// their summaries are kept.
 Left takeAbandoned(const QString &folder);
 
 // The whole of a taken journal. Read again, it may be damaged after all:

@@ -336,18 +336,38 @@ Contents read(std::span<const std::uint8_t> bytes)
     return contents;
 }
 
+namespace {
+
+void tally(Summary &summary, const Step &step)
+{
+    if (!step.continues || summary.changes == 0)
+        ++summary.changes;
+    summary.lastTimeMs = step.timeMs;
+}
+
+} // namespace
+
 Summary summarize(std::span<const std::uint8_t> bytes)
 {
     Summary summary;
-    summary.state = walk(bytes, false, summary.header, [&summary](Step &&step) {
-        if (!step.continues || summary.changes == 0)
-            ++summary.changes;
-        summary.lastTimeMs = step.timeMs;
-    });
+    summary.state = walk(bytes, false, summary.header, [&summary](Step &&step) { tally(summary, step); });
     if (summary.state == State::Damaged) {
         summary.changes = 0;
         summary.lastTimeMs = 0;
     }
+    return summary;
+}
+
+Summary summaryOf(const Contents &contents)
+{
+    const Header &header = contents.header;
+    Summary summary;
+    summary.state = contents.state;
+    // All but the table, which would be a copy of it.
+    summary.header = Header{header.createdMs, header.sourcePath, header.fileName, header.device, header.inode,
+                            header.size,      header.modifiedNs, header.checksum, {}};
+    for (const Step &step : contents.steps)
+        tally(summary, step);
     return summary;
 }
 

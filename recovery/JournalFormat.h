@@ -97,6 +97,8 @@ std::vector<std::uint8_t> encodeStep(const Step &step);
 
 Contents read(std::span<const std::uint8_t> bytes);
 Summary summarize(std::span<const std::uint8_t> bytes);
+// What summarize() says of the journal read() gave `contents`.
+Summary summaryOf(const Contents &contents);
 
 // The records of `opened` after `steps` (read() found them fitting its
 // header's table; onto another table, rows past its end are added).

@@ -97,6 +97,38 @@ TEST(JournalFormat, KeepsTheFileAndEveryStep)
     EXPECT_EQ(summary.lastTimeMs, 4);
 }
 
+// A journal read whole says of itself what its summary says, whatever state
+// it is in.
+TEST(JournalFormat, ReadWholeItSaysWhatItsSummarySays)
+{
+    const std::vector<std::uint8_t> good = bytesOf(header(), steps());
+    std::vector<std::uint8_t> flipped = good;
+    flipped[bytesOf(header(), {steps().front()}).size() + 12] ^= 0x40;
+    std::vector<std::uint8_t> newer = good;
+    newer[8] = 2;
+    const struct
+    {
+        const char *what;
+        std::vector<std::uint8_t> bytes;
+    } cases[] = {
+        {"whole, a typing run in it", good},
+        {"its last frame cut short", {good.begin(), good.end() - 3}},
+        {"a typing run going on first", bytesOf(header(), {{5, true, 3, {}}, {6, true, 3, {}}})},
+        {"no step", journal::encodeStart(header())},
+        {"damaged", flipped},
+        {"of a later version", newer},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const journal::Summary summary = journal::summarize(c.bytes);
+        const journal::Summary whole = journal::summaryOf(journal::read(c.bytes));
+        EXPECT_EQ(whole.state, summary.state);
+        EXPECT_EQ(whole.header, summary.header);
+        EXPECT_EQ(whole.changes, summary.changes);
+        EXPECT_EQ(whole.lastTimeMs, summary.lastTimeMs);
+    }
+}
+
 // A header whose table comes packed ahead, in blocks, and is written after
 // the rest: the same journal, however the blocks fall.
 TEST(JournalFormat, AStartWithItsTablePackedAheadIsTheSame)

@@ -900,6 +900,48 @@ private slots:
         }
     }
 
+    // The journal asked about is read once, but a journal whose bytes
+    // changed while the question waited is read again: what it holds then
+    // is restored, and a damaged one is kept aside as any other.
+    void aJournalChangedUnderTheQuestionIsReadAgain()
+    {
+        const struct
+        {
+            const char *what;
+            std::function<void(const QString &)> change;
+            bool restored;
+        } cases[] = {
+            {"another change",
+             [](const QString &file) { leaveJournal(QStringLiteral("window-1"), file, opened(), {oneChange(2'000, 5555)}); },
+             true},
+            {"damaged", [](const QString &) { QVERIFY(writeAll(journalPath(QStringLiteral("window-1")), "QMJOURN\n\x01\0\0\0garbage")); },
+             false},
+        };
+        for (const auto &c : cases) {
+            init();
+            TestProgramFolder folder;
+            const QString file = folder.makeUserFile(QStringLiteral("table.bin"), opened());
+            leaveJournal(QStringLiteral("window-1"), file, opened(), {oneChange(1'000)});
+            ActingMessages messages;
+            const MessageBoxSeam::Guard guard(&messages);
+            messages.onAsk = [&] { c.change(file); };
+            Window w(folder);
+            w.window.offerRestore();
+
+            QVERIFY2(messages.asked.size() == 1, c.what);
+            const RelinkDocument &document = w.window.document();
+            if (c.restored) {
+                QVERIFY2(document.isModified(), c.what);
+                QVERIFY2(document.table().Records()[1] == record(5, 1, 5555, 1450, 1999), c.what);
+            } else {
+                QVERIFY2(document.fileState() == RelinkDocument::FileState::None, c.what);
+                QVERIFY2(!messages.shown.empty()
+                             && messages.shown.back().text.contains(QStringLiteral("window-1.journal.kept")),
+                         c.what);
+            }
+        }
+    }
+
     // A journal that cannot be read is kept aside, named, and never replayed.
     void aDamagedJournalIsKeptAside()
     {

@@ -137,7 +137,7 @@ Answer RestoreOffer::askAll(const std::vector<JournalFiles::Taken> &journals)
 
 void RestoreOffer::restore(JournalFiles::Taken &taken, bool toldChanged)
 {
-    const Found found{taken.path, JournalFiles::readWhole(taken)};
+    Found found{taken.path, JournalFiles::readWhole(taken)};
     if (!taken.lock) {
         tellKeptAside({taken.path + QLatin1String(JournalFiles::AsideSuffix)});
         return;
@@ -184,12 +184,12 @@ void RestoreOffer::restore(JournalFiles::Taken &taken, bool toldChanged)
     }
     // Onto any other table than their own they go by ID, and what does
     // not fit is said before any goes on.
-    const journal::ReplayPlan plan = journal::planOnto(m_document.table().Records(), header.base, found.contents.steps);
+    journal::ReplayPlan plan = journal::planOnto(m_document.table().Records(), header.base, found.contents.steps);
     if (!plan.misfits.empty() && !RestoreMisfits::restoreTheRest(m_window, name, plan))
         return;
-    journal::Contents onto{found.contents.state, header, plan.steps};
+    found.contents.steps = std::move(plan.steps);
     // The window's own journal holds them afterwards.
-    m_journal.restore(found.path, onto, std::move(taken.lock));
+    m_journal.restore(found.path, found.contents, std::move(taken.lock));
 }
 
 } // namespace quillmoor
