@@ -51,6 +51,22 @@ public:
     // after an Open or Save.
     bool isPrepared() const { return m_base.isReady(); }
 
+    // While one lives, the table opened is not packed for a journal's header:
+    // the Restore it is opened for mostly goes on in the journal it restores,
+    // which holds that table already. Packing begins when it goes, unless
+    // the restore let the table go.
+    class OpeningToRestore
+    {
+    public:
+        explicit OpeningToRestore(EditJournal &journal) : m_journal(journal) { m_journal.m_base.hold(true); }
+        ~OpeningToRestore() { m_journal.m_base.hold(false); }
+        OpeningToRestore(const OpeningToRestore &) = delete;
+        OpeningToRestore &operator=(const OpeningToRestore &) = delete;
+
+    private:
+        EditJournal &m_journal;
+    };
+
     // Carries out the steps of `journal` (at `path`, left by a window that
     // is gone, its `lock` held) on the open table, undoable. Where the table
     // is that journal's own as opened and the journal is whole, this window

@@ -155,7 +155,9 @@ void JournalBase::restart()
         m_header = std::move(header);
     }
     m_packer = std::make_unique<Packer>(std::uint32_t(m_count));
-    handOver();
+    m_waiting = m_held;
+    if (!m_waiting)
+        handOver();
 }
 
 std::optional<JournalBase::Prepared> JournalBase::takePrepared()
@@ -192,8 +194,19 @@ const JournalBase::Packed &JournalBase::take()
     return m_packed;
 }
 
+void JournalBase::hold(bool held)
+{
+    m_held = held;
+    if (held || !m_waiting)
+        return;
+    m_waiting = false;
+    if (m_packer && !m_ready)
+        handOver();
+}
+
 void JournalBase::release()
 {
+    m_waiting = false;
     m_pool.waitForDone();
     collect();
     ++m_round;

@@ -61,6 +61,10 @@ public:
     std::optional<Prepared> takePrepared();
     // The packed table; what is not packed yet is packed now, on this thread.
     const Packed &take();
+    // While held, a table opened is not packed on the thread until let go
+    // (take() still packs it here): one that turns out to be needed for no
+    // journal costs nothing.
+    void hold(bool held);
     // Nothing packed is needed any more: a later take() packs it again.
     void release();
 
@@ -90,6 +94,9 @@ private:
     // saved; none where it has no file.
     std::optional<journal::Header> m_header;
     std::uint64_t m_finishedRound = 0;
+    bool m_held = false;
+    // Held when it changed: packing begins when let go.
+    bool m_waiting = false;
     bool m_ready = false;
     Packed m_packed;
     bool m_packedKept = false;

@@ -11,6 +11,7 @@
 #include "RelinkTestFiles.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <zlib.h>
@@ -123,6 +124,46 @@ TEST(JournalBase, ReleasedOrRestartedItIsPackedAnew)
     base.restart();
     EXPECT_EQ(base.take().count, 0u);
     EXPECT_TRUE(unpacked(base.take()).empty());
+}
+
+// Events for a while, as a window that waits on a tool would take them.
+void spin(int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+}
+
+// Held (a table opened for a Restore), the table is packed on no thread:
+// only once let go, or here when taken; let go of meanwhile, not at all.
+TEST(JournalBase, HeldItIsPackedOnlyWhenLetGoOrTaken)
+{
+    const std::vector<RelinkRecord> opened = manyRecords();
+    RelinkDocument document;
+    document.openRecords(opened, QStringLiteral("relink.bin"));
+    JournalBase base(document, QString());
+
+    base.hold(true);
+    base.restart();
+    spin(100);
+    EXPECT_FALSE(base.isReady());
+    base.hold(false);
+    untilReady(base);
+    EXPECT_EQ(unpacked(base.take()), opened);
+
+    base.hold(true);
+    base.restart();
+    EXPECT_EQ(unpacked(base.take()), opened);
+    base.hold(false);
+    EXPECT_TRUE(base.isReady());
+
+    base.hold(true);
+    base.restart();
+    base.release();
+    base.hold(false);
+    spin(100);
+    EXPECT_FALSE(base.isReady());
 }
 
 // The journal's base is the document's own saved records: the window holds

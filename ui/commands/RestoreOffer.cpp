@@ -149,6 +149,7 @@ void RestoreOffer::restore(JournalFiles::Taken &taken, bool toldChanged)
     const bool gone = now.kind == FileIdentity::Kind::Missing;
     const bool changed = toldChanged && !gone && !JournalReplay::isTheFile(now, header);
 
+    const EditJournal::OpeningToRestore opening(m_journal);
     QString target = source;
     if (gone) {
         FileChooserRequest request{toQString(CommandTexts::RestoreNewFileTitle),
