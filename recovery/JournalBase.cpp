@@ -207,8 +207,12 @@ void JournalBase::hold(bool held)
 void JournalBase::release()
 {
     m_waiting = false;
-    m_pool.waitForDone();
-    collect();
+    // Ready, the thread has nothing of it left to do: it is not waited for,
+    // which ends the pool's thread (as the first edit would in the keystroke).
+    if (!m_ready) {
+        m_pool.waitForDone();
+        collect();
+    }
     ++m_round;
     m_ready = false;
     m_packed = {};
