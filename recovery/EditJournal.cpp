@@ -289,7 +289,7 @@ void EditJournal::restore(const QString &path, const journal::Contents &journal,
             // Its header is written: the packed table is not needed.
             m_base.release();
             m_restoring = true;
-            JournalReplay::replay(m_document, journal.steps);
+            JournalReplay::replay(m_document, journal.steps, JournalReplay::Heard::FirstAndLast);
             m_restoring = false;
             return;
         }

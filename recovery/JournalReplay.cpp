@@ -7,6 +7,8 @@
 #include "ReplayPlan.h"
 
 #include <QCryptographicHash>
+#include <QSignalBlocker>
+#include <QUndoStack>
 
 #include <algorithm>
 
@@ -48,10 +50,17 @@ bool isPlausibleTime(std::int64_t ms, std::int64_t nowMs)
     return ms >= FirstJournalMs && ms <= nowMs + DayMs;
 }
 
-void replay(RelinkDocument &document, std::span<const journal::Step> steps)
+void replay(RelinkDocument &document, std::span<const journal::Step> steps, Heard heard)
 {
-    for (journal::Step &step : journal::undoSteps(steps))
-        document.undoStack().push(new RestoredStepCommand(document, step.countAfter, std::move(step.rows)));
+    std::vector<journal::Step> undo = journal::undoSteps(steps);
+    QUndoStack &stack = document.undoStack();
+    for (std::size_t i = 0; i < undo.size(); ++i) {
+        // The first step is heard too, as the one that leaves the stack's
+        // clean state, which is said only at the change.
+        const bool quiet = heard == Heard::FirstAndLast && i > 0 && i + 1 < undo.size();
+        const QSignalBlocker blocker(quiet ? &stack : nullptr);
+        stack.push(new RestoredStepCommand(document, undo[i].countAfter, std::move(undo[i].rows)));
+    }
 }
 
 QString writeTable(const QString &path, std::span<const RelinkRecord> records)

@@ -197,8 +197,16 @@ private slots:
         QCOMPARE(w.window.windowTitle(), QStringLiteral("table.bin[*] - Quillmoor"));
         // The window journals them now, in the one it restored.
         QCOMPARE(journals().size(), 1);
+        // Its commands are those of the last step restored.
+        const auto *undo = w.window.findChild<QAction *>(QStringLiteral("MnuUndo"));
+        const auto *redo = w.window.findChild<QAction *>(QStringLiteral("MnuRedo"));
+        QVERIFY(undo->isEnabled());
+        QCOMPARE(undo->text(), QStringLiteral("&Undo Restored step"));
+        QVERIFY(!redo->isEnabled());
         while (document.undoStack().canUndo())
             document.undoStack().undo();
+        QVERIFY(!undo->isEnabled());
+        QVERIFY(redo->isEnabled());
         QCOMPARE(document.table().Records(), opened());
         QVERIFY(!document.isModified());
         QCOMPARE(journals().size(), 0);
