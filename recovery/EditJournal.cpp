@@ -269,18 +269,21 @@ void EditJournal::dropPrevious()
     m_previousPath.clear();
 }
 
+bool EditJournal::goesOnWith(const journal::Contents &journal) const
+{
+    // A frame cut short would sit before the next one appended, and the
+    // journal would read as damaged: such a journal is written anew.
+    return !m_file && journal.state == journal::State::Complete
+        && JournalReplay::isTheFile(FileIdentity::of(m_document.sourcePath()), journal.header)
+        && JournalReplay::isTheBase(m_document, journal.header);
+}
+
 void EditJournal::restore(const QString &path, const journal::Contents &journal, std::unique_ptr<WorkAreaLock> lock)
 {
-    const journal::Header &header = journal.header;
     // This window's now: no other is offering it back.
     if (lock)
         lock->setNote({});
-    // A frame cut short would sit before the next one appended, and the
-    // journal would read as damaged: such a journal is written anew.
-    const bool goesOn = !m_file && journal.state == journal::State::Complete
-                     && JournalReplay::isTheFile(FileIdentity::of(m_document.sourcePath()), header)
-                     && JournalReplay::isTheBase(m_document, header);
-    if (goesOn) {
+    if (goesOnWith(journal)) {
         auto file = std::make_unique<QFile>(path);
         if (file->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
             m_lock = std::move(lock);

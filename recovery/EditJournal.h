@@ -54,7 +54,8 @@ public:
     // While one lives, the table opened is not packed for a journal's header:
     // the Restore it is opened for mostly goes on in the journal it restores,
     // which holds that table already. Packing begins when it goes, unless
-    // the restore let the table go.
+    // the restore let the table go; let it go as soon as goesOnWith() says
+    // no, so that packing is under way while any question waits.
     class OpeningToRestore
     {
     public:
@@ -66,6 +67,10 @@ public:
     private:
         EditJournal &m_journal;
     };
+
+    // Whether restoring `journal` onto the open table goes on in that
+    // journal rather than writing its steps into a new one.
+    bool goesOnWith(const journal::Contents &journal) const;
 
     // Carries out the steps of `journal` (at `path`, left by a window that
     // is gone, its `lock` held) on the open table, undoable. Where the table

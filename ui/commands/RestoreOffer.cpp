@@ -19,6 +19,8 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include <optional>
+
 namespace quillmoor {
 
 namespace {
@@ -149,7 +151,7 @@ void RestoreOffer::restore(JournalFiles::Taken &taken, bool toldChanged)
     const bool gone = now.kind == FileIdentity::Kind::Missing;
     const bool changed = toldChanged && !gone && !JournalReplay::isTheFile(now, header);
 
-    const EditJournal::OpeningToRestore opening(m_journal);
+    std::optional<EditJournal::OpeningToRestore> opening(std::in_place, m_journal);
     QString target = source;
     if (gone) {
         FileChooserRequest request{toQString(CommandTexts::RestoreNewFileTitle),
@@ -169,6 +171,8 @@ void RestoreOffer::restore(JournalFiles::Taken &taken, bool toldChanged)
         }
     }
     m_files.openFile(target);
+    if (!m_journal.goesOnWith(found.contents))
+        opening.reset();
     if (m_document.fileState() != RelinkDocument::FileState::Loaded
         || QFileInfo(m_document.sourcePath()) != QFileInfo(target)) {
         showMessage(&m_window, Message{toQString(CommandTexts::RestoreKept).arg(name), {}, MessageIcon::Warning});
