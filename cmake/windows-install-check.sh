@@ -47,8 +47,9 @@ uninstall_in_place() {
 rm -rf "$work"
 mkdir -p "$work/user"
 # The X server takes the first free display and says which: two checks
-# on one machine do not meet.
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+# on one machine do not meet. It is never reset, so that it keeps the
+# number it took (see tests/accessibility/run-atspi-check.sh).
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
 xserver=$!
 editor=""
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all LC_ALL=C.UTF-8

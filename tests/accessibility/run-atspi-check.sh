@@ -25,9 +25,12 @@ chmod 700 "$run/runtime"
 cmake --install "$build" --prefix "$run/program" >"$run/install.log" 2>&1 || { cat "$run/install.log"; exit 1; }
 cp "$source/samples/sample_relink.bin" "$run/relink.bin"
 
-# A display of its own: the X server names the first free one.
+# A display of its own: the X server names the first free one. It is never
+# reset: a server that regenerates when its last client leaves (here the
+# check below) makes its listening sockets anew, and another run's server
+# looking for a free display at that moment can take the number.
 exec 3>"$run/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$run/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset >"$run/xvfb.log" 2>&1 &
 xserver=$!
 tries=0
 until [ -s "$run/display" ]; do
@@ -65,7 +68,11 @@ dbus-run-session -- sh -c '
     /usr/bin/python3 "$1/editor_job.py" "$0/relink.bin"
     status=$?
     kill $editor $bus 2>/dev/null
-    [ $status -eq 0 ] || { echo "--- editor output:"; cat "$0/editor.log"; }
+    if [ $status -ne 0 ]; then
+        echo "--- editor output:"; cat "$0/editor.log"
+        echo "--- the X server on $DISPLAY:"; cat "$0/xvfb.log"
+        xdotool getmouselocation >/dev/null 2>&1 && echo "(it takes programs)" || echo "(it takes no program now)"
+    fi
     exit $status
 ' "$run" "$here" >"$run/job.log" 2>&1
 status=$?

@@ -13,7 +13,7 @@ display=:71
 
 fail() { echo "installed editor: $*"; exit 1; }
 
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xserver=$!
 editor=""
 trap 'kill $editor $xserver 2>/dev/null || true' EXIT
